@@ -1,0 +1,47 @@
+#include "calc/conseil_ve.h"
+
+#include <string>
+
+#include "calc/die_table.h"
+#include "calc/real.h"
+#include "window/number_text.h"
+
+namespace cintrelle {
+
+namespace {
+
+struct Window {
+  Real lo;
+  Real hi;
+};
+
+Window SuitableWidths(Real e) {
+  if (e >= 15) return {e * 10, e * 13.5L};
+  if (e > 3) return {e * 7.5L, e * 12};
+  if (e > 1) return {e * 6, e * 8.4L};
+  return {6, 8};
+}
+
+}  // namespace
+
+void conseil_ve(CintrelleFields& f) {
+  std::string list;
+  int last = 0;
+  const Window window = SuitableWidths(ReadReal(f.ed_ep.Text()));
+  for (int position = 1; position <= kDieCount; ++position) {
+    const Real W = DieWidthAt(position);
+    if (!(window.lo <= W && W <= window.hi)) continue;
+    if (last == 0) {
+      f.ed_ve.SetText(IntegerText(DieWidthAt(position)));
+      f.Ed_ri.SetText(FormatReal(DieRadiusAt(position)));
+    }
+    list += " - " + IntegerText(DieWidthAt(position));
+    last = position;
+  }
+  // Every thickness step has a suitable die; a thickness without one leaves
+  // the chosen die as it is.
+  if (last != 0) f.ed_ve.SetText(IntegerText(DieWidthAt(last)));
+  f.Ed_veconseil.SetText(list.empty() ? list : list.substr(3));
+}
+
+}  // namespace cintrelle

@@ -1,0 +1,76 @@
+// Real: an 80-bit extended value whose every operation is checked.
+//
+// The calculator runs with three floating-point faults enabled: invalid
+// operation, division by zero and overflow. Traps do not mix with C++
+// exceptions, so each operation is checked on its result instead: the fault
+// is raised as an exception at the faulting operation, before anything
+// computed from it can be written anywhere. Underflow is never a fault.
+//
+// All values of the calculator are finite (readings refuse out-of-range
+// texts), so an infinite result means overflow and a NaN an invalid operation.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "calc/errors.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the calculator needs the x87 80-bit extended format");
+
+namespace cintrelle {
+
+class Real {
+ public:
+  constexpr Real() = default;
+  // Implicit on purpose: constants and die widths enter formulas as they are.
+  constexpr Real(long double v) : v_(v) {}  // NOLINT(google-explicit-constructor)
+  constexpr Real(int v) : v_(static_cast<long double>(v)) {}  // NOLINT(google-explicit-constructor)
+  constexpr Real(double v) : v_(static_cast<long double>(v)) {}  // NOLINT(google-explicit-constructor)
+
+  constexpr long double value() const { return v_; }
+
+  friend Real operator+(Real a, Real b) { return Checked(a.v_ + b.v_); }
+  friend Real operator-(Real a, Real b) { return Checked(a.v_ - b.v_); }
+  friend Real operator*(Real a, Real b) { return Checked(a.v_ * b.v_); }
+  friend Real operator/(Real a, Real b) {
+    if (b.v_ == 0) {
+      if (a.v_ == 0) throw EInvalidOp();
+      throw EZeroDivide();
+    }
+    return Checked(a.v_ / b.v_);
+  }
+  friend constexpr Real operator-(Real a) { return Real(-a.v_); }
+
+  friend constexpr bool operator==(Real a, Real b) { return a.v_ == b.v_; }
+  friend constexpr bool operator<(Real a, Real b) { return a.v_ < b.v_; }
+  friend constexpr bool operator<=(Real a, Real b) { return a.v_ <= b.v_; }
+  friend constexpr bool operator>(Real a, Real b) { return a.v_ > b.v_; }
+  friend constexpr bool operator>=(Real a, Real b) { return a.v_ >= b.v_; }
+
+ private:
+  static Real Checked(long double r) {
+    if (std::isnan(r)) throw EInvalidOp();
+    if (std::isinf(r)) throw EOverflow();
+    return Real(r);
+  }
+
+  long double v_ = 0.0L;
+};
+
+inline Real Abs(Real x) { return Real(std::fabs(x.value())); }
+
+// Rounds to IEEE double; a value beyond the double range overflows, a value
+// below it becomes subnormal or zero without a fault.
+inline double ToDouble(Real x) {
+  const double d = static_cast<double>(x.value());
+  if (std::isinf(d)) throw EOverflow();
+  return d;
+}
+
+// Tronc: the integer part toward zero, as a real; exact, keeps the sign, so
+// Tronc(-0.4) is negative zero.
+inline Real Tronc(Real x) { return Real(std::trunc(x.value())); }
+
+}  // namespace cintrelle

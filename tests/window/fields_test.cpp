@@ -1,0 +1,180 @@
+// The change notification, the spinners and the error box, on bare fields.
+#include "window/fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/errors.h"
+#include "window_fixture.h"
+
+namespace cintrelle {
+namespace {
+
+using testing_support::RecordingErrorBox;
+using Strings = std::vector<std::string>;
+
+class CountingView : public EditView {
+ public:
+  void TextWritten() override { ++texts; }
+  void ColorWritten() override { ++colors; }
+  int texts = 0;
+  int colors = 0;
+};
+
+class Fields : public testing::Test {
+ protected:
+  RecordingErrorBox box;
+  TApplication app{box, "projet_cintrelle"};
+  TForm form{app};
+  TEdit edit{form, "6", clBlack};
+  CountingView view;
+  Strings seen;  // the text in place each time the handler ran
+
+  void SetUp() override {
+    edit.SetView(&view);
+    edit.OnChange = [this] { seen.push_back(edit.Text()); };
+  }
+};
+
+TEST_F(Fields, AnEqualTextChangesNothingAndADifferentOneNotifiesOnceInsideTheWrite) {
+  edit.SetText("6");
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(view.texts, 0);
+  edit.SetText("06");
+  EXPECT_EQ(seen, Strings{"06"});
+  EXPECT_EQ(view.texts, 1);
+  edit.SetText(" 06");
+  EXPECT_EQ(seen, (Strings{"06", " 06"}));
+}
+
+TEST_F(Fields, AnEqualColourIsNotRepainted) {
+  edit.SetColor(clBlack);
+  EXPECT_EQ(view.colors, 0);
+  edit.SetColor(clRed);
+  EXPECT_EQ(edit.GetColor(), clRed);
+  EXPECT_EQ(view.colors, 1);
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(Fields, EveryUserEditRunsTheHandlerWithTheEditedTextInPlace) {
+  edit.UserEdit("1");
+  edit.UserEdit("10");
+  EXPECT_EQ(seen, (Strings{"1", "10"}));
+  EXPECT_EQ(view.texts, 0);  // the screen already shows what the user typed
+}
+
+TEST_F(Fields, BeforeTheWindowShowsAFailingHandlerFailsTheWrite) {
+  edit.OnChange = [] { throw EZeroDivide(); };
+  EXPECT_THROW(edit.SetText("0"), EZeroDivide);
+  EXPECT_EQ(edit.Text(), "0");
+  EXPECT_TRUE(box.texts.empty());
+}
+
+TEST_F(Fields, OnScreenAFailingHandlerShowsItsBoxAndTheWriterGoesOn) {
+  form.Show();
+  edit.OnChange = [] { throw EOverflow(); };
+  EXPECT_NO_THROW(edit.SetText("1"));
+  EXPECT_NO_THROW(edit.SetText("2"));
+  EXPECT_EQ(box.texts, (Strings{"Débordement en virgule flottante.", "Débordement en virgule flottante."}));
+  EXPECT_EQ(box.captions, (Strings{"projet_cintrelle", "projet_cintrelle"}));
+}
+
+TEST_F(Fields, AFailingUserEditIsShownAndKeepsTheTypedText) {
+  edit.OnChange = [this] { throw EConvertError("'" + edit.Text() + "' n'est pas une valeur entière correcte"); };
+  edit.UserEdit("");
+  EXPECT_EQ(box.texts, Strings{"'' n'est pas une valeur entière correcte."});
+  EXPECT_EQ(edit.Text(), "");
+}
+
+class Spinner : public testing::Test {
+ protected:
+  RecordingErrorBox box;
+  TApplication app{box, "t"};
+  TForm form{app};
+  TUpDown spinner{form, TUDOrientation::udVertical, 1, 20, 3};
+  std::vector<int> clicks;  // the position each click handler read
+
+  void SetUp() override {
+    spinner.OnClick = [this](TUDBtnType) { clicks.push_back(spinner.Position()); };
+  }
+};
+
+TEST_F(Spinner, AWrittenPositionIsHeldWithinTheRangeAndRunsNothing) {
+  spinner.SetPosition(0);
+  EXPECT_EQ(spinner.Position(), 1);
+  spinner.SetPosition(99);
+  EXPECT_EQ(spinner.Position(), 20);
+  spinner.SetPosition(-70000);
+  EXPECT_EQ(spinner.Position(), 1);
+  spinner.SetPosition(7);
+  EXPECT_EQ(spinner.Position(), 7);
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(Spinner, APressMovesByOneThenClicksAndStopsAtTheLimits) {
+  spinner.Press(TUDBtnType::btNext);
+  for (int i = 0; i < 4; ++i) spinner.Press(TUDBtnType::btPrev);  // the last one at 1
+  EXPECT_EQ(clicks, (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_EQ(spinner.Position(), 1);
+  spinner.SetPosition(20);
+  spinner.Press(TUDBtnType::btNext);
+  EXPECT_EQ(spinner.Position(), 20);
+  EXPECT_EQ(clicks.size(), 4U);
+}
+
+TEST_F(Spinner, AFailingClickIsShown) {
+  spinner.OnClick = [](TUDBtnType) { throw EInvalidOp(); };
+  spinner.Press(TUDBtnType::btNext);
+  EXPECT_EQ(box.texts, Strings{"Opération en virgule flottante incorrecte."});
+  EXPECT_EQ(spinner.Position(), 4);
+}
+
+struct TitleRow {
+  const char* name;
+  const char* program_file;
+  const char* title;
+};
+
+class ApplicationTitleTest : public testing::TestWithParam<TitleRow> {};
+
+TEST_P(ApplicationTitleTest, IsTheProgramFileNameWithItsTailInLowerCase) {
+  EXPECT_EQ(ApplicationTitle(GetParam().program_file), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ApplicationTitleTest,
+    testing::Values(TitleRow{"Plain", "projet_cintrelle", "projet_cintrelle"},
+                    TitleRow{"InAFolder", "/usr/local/bin/projet_cintrelle", "projet_cintrelle"},
+                    TitleRow{"FirstLetterKept", "/opt/Projet_CINTRELLE", "Projet_cintrelle"},
+                    TitleRow{"WindowsPath", "C:\\Outils\\PROJET_Cintrelle.exe", "Projet_cintrelle"},
+                    TitleRow{"CutAtTheFirstDot", "./calc.v2.bin", "calc"},
+                    TitleRow{"NonAsciiKept", "/x/Épure", "Épure"}),
+    [](const testing::TestParamInfo<TitleRow>& p) { return p.param.name; });
+
+struct BoxTextRow {
+  const char* name;
+  std::string message;
+  std::string text;
+};
+
+class ErrorBoxTextTest : public testing::TestWithParam<BoxTextRow> {};
+
+TEST_P(ErrorBoxTextTest, AddsAFinalDotAfterALetter) {
+  EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ErrorBoxTextTest,
+    testing::Values(BoxTextRow{"Letter", "Débordement en virgule flottante",
+                               "Débordement en virgule flottante."},
+                    BoxTextRow{"Quote", "n'est pas '", "n'est pas '"},
+                    BoxTextRow{"Dot", "fin.", "fin."},
+                    BoxTextRow{"Digit", "valeur 5", "valeur 5."},
+                    BoxTextRow{"Empty", "", ""},
+                    BoxTextRow{"NonAscii", "déjà", "déjà."}),
+    [](const testing::TestParamInfo<BoxTextRow>& p) { return p.param.name; });
+
+}  // namespace
+}  // namespace cintrelle

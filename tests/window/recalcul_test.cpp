@@ -1,0 +1,225 @@
+// The recalculation through the window model: what each run writes, and what
+// a failing run leaves behind.
+#include "calc/recalcul.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "window/number_text.h"
+#include "window/thickness_steps.h"
+#include "window_fixture.h"
+
+namespace cintrelle {
+namespace {
+
+using testing_support::WindowTest;
+
+// The texts of Ed_ri and of the seven results, and the two warning colours.
+struct Shown {
+  std::string ri, force, flange, dl, p, cor, tdef, redux;
+  Color force_color = clPurple, tdef_color = clPurple;
+};
+
+Shown Read(const Tcintrelle& w) {
+  return {w.Ed_ri.Text(),  w.Ed_force.Text(), w.Ed_bord_mini.Text(), w.Ed_dl.Text(),
+          w.Ed_p.Text(),   w.Ed_cor.Text(),   w.Ed_tdef.Text(),     w.Ed_redux.Text(),
+          w.Ed_force.GetColor(), w.Ed_tdef.GetColor()};
+}
+
+void ExpectShown(const Shown& expected, const Tcintrelle& w) {
+  const Shown got = Read(w);
+  EXPECT_EQ(got.ri, expected.ri) << "Ed_ri";
+  EXPECT_EQ(got.force, expected.force) << "Ed_force";
+  EXPECT_EQ(got.flange, expected.flange) << "Ed_bord_mini";
+  EXPECT_EQ(got.dl, expected.dl) << "Ed_dl";
+  EXPECT_EQ(got.p, expected.p) << "Ed_p";
+  EXPECT_EQ(got.cor, expected.cor) << "Ed_cor";
+  EXPECT_EQ(got.tdef, expected.tdef) << "Ed_tdef";
+  EXPECT_EQ(got.redux, expected.redux) << "Ed_redux";
+  EXPECT_EQ(got.force_color, expected.force_color) << "Ed_force colour";
+  EXPECT_EQ(got.tdef_color, expected.tdef_color) << "Ed_tdef colour";
+}
+
+const Shown kStartUp{"1", "9", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9", clPurple, clRed};
+
+using StartUp = WindowTest;
+
+TEST_F(StartUp, ShowsTheResultsForDieSixOnTheDesignInputs) {
+  EXPECT_EQ(w.ed_ep.Text(), "1");
+  EXPECT_EQ(w.ed_ve.Text(), "6");
+  EXPECT_EQ(w.Ed_veconseil.Text(), "6 - 8");
+  ExpectShown(kStartUp, w);
+  EXPECT_TRUE(Errors().empty());
+}
+
+// The twenty thickness steps, each with the die the recommendation picks for
+// it and that die's radius, at 90°, 1000 mm and Re 235.
+struct StepRow {
+  double e;
+  const char* V;
+  Shown shown;
+};
+
+class ThicknessSteps : public WindowTest, public testing::WithParamInterface<StepRow> {};
+
+TEST_P(ThicknessSteps, ShowTheirResults) {
+  const StepRow& row = GetParam();
+  w.ed_ep.UserEdit(FormatReal(row.e));
+  w.ed_ve.UserEdit(row.V);
+  Shown expected = row.shown;
+  expected.force_color = std::stoi(expected.force) >= 50 ? clRed : clPurple;
+  ExpectShown(expected, w);
+  EXPECT_TRUE(Errors().empty());
+}
+
+// The texts shown, on purple.
+Shown S(const char* ri, const char* f, const char* b, const char* dl, const char* p,
+        const char* cor, const char* tdef, const char* redux) {
+  return {ri, f, b, dl, p, cor, tdef, redux, clPurple, clPurple};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ThicknessSteps,
+    testing::Values(StepRow{0.6, "8", S("1.3", "2", "5.6", "-1.3", "3.21", "-0.04", "18", "12.3")},
+                    StepRow{0.8, "8", S("1.3", "4", "5.6", "-1.6", "3.13", "-0.04", "23", "7.1")},
+                    StepRow{1, "8", S("1.3", "7", "5.6", "-2", "3.04", "-0.04", "27", "4.7")},
+                    StepRow{1.2, "10", S("1.6", "8", "7", "-2.4", "3.84", "-0.05", "27", "4.9")},
+                    StepRow{1.5, "12", S("2", "11", "8.4", "-3", "4.55", "-0.06", "27", "4.9")},
+                    StepRow{2, "16", S("2.6", "14", "11.3", "-4", "6.09", "-0.08", "27", "4.7")},
+                    StepRow{2.5, "20", S("3.3", "18", "14.1", "-5", "7.59", "-0.1", "27", "4.8")},
+                    StepRow{3, "25", S("4", "21", "17.6", "-6", "9.6", "-0.13", "27", "4.9")},
+                    StepRow{4, "40", S("6.5", "23", "28.2", "-8.4", "15.65", "-0.21", "23", "7.1")},
+                    StepRow{5, "50", S("8", "29", "35.3", "-10.4", "19.61", "-0.27", "23", "6.9")},
+                    StepRow{6, "63", S("10", "33", "44.5", "-12.6", "24.87", "-0.35", "23", "7.5")},
+                    StepRow{8, "80", S("13", "47", "56.5", "-16.8", "31.3", "-0.43", "23", "7.1")},
+                    StepRow{10, "100", S("16", "58", "70.7", "-20.8", "39.23", "-0.55", "23", "6.9")},
+                    StepRow{12, "125", S("20", "67", "88.4", "-25.2", "49.24", "-0.69", "23", "7.5")},
+                    StepRow{15, "200", S("33", "66", "141.4", "-33.9", "80.11", "-1.15", "18", "12.6")},
+                    StepRow{20, "250", S("41", "94", "176.8", "-44.4", "99.73", "-1.42", "19", "11")},
+                    StepRow{25, "320", S("53", "114", "226.3", "-56", "127.69", "-1.83", "19", "11.8")},
+                    StepRow{30, "400", S("65", "132", "282.8", "-67.4", "160.64", "-2.31", "18", "12.3")},
+                    StepRow{40, "500", S("83", "188", "353.6", "-89.2", "199.05", "-2.84", "19", "11.3")},
+                    StepRow{50, "500", S("83", "293", "353.6", "-105.7", "194.9", "-2.72", "23", "7.4")}),
+    [](const testing::TestParamInfo<StepRow>& p) {
+      std::string name = "e" + FormatReal(p.param.e);
+      for (char& c : name) {
+        if (c == '.') c = '_';
+      }
+      return name;
+    });
+
+// One run of the recalculation after the user has typed some inputs and then
+// the die: what it shows, and the error box it raises, if any.
+struct RunRow {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> typed;  // field, text
+  std::string die;
+  Shown shown;
+  std::string error;  // empty: no error box
+};
+
+class Recalculation : public WindowTest, public testing::WithParamInterface<RunRow> {};
+
+TEST_P(Recalculation, WritesUpToItsFirstFailure) {
+  const RunRow& row = GetParam();
+  for (const auto& [field, text] : row.typed) w.EditNamed(field)->UserEdit(text);
+  w.ed_ve.UserEdit(row.die);
+  ExpectShown(row.shown, w);
+  if (row.error.empty()) {
+    EXPECT_TRUE(Errors().empty());
+  } else {
+    EXPECT_EQ(Errors(), std::vector<std::string>{row.error});
+  }
+}
+
+Shown With(Shown s, Color force_color, Color tdef_color) {
+  s.force_color = force_color;
+  s.tdef_color = tdef_color;
+  return s;
+}
+
+const std::string kZeroDivide = "Division par zéro en virgule flottante.";
+const std::string kInvalidOp = "Opération en virgule flottante incorrecte.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Recalculation,
+    testing::Values(
+        RunRow{"ZeroDieFaultsNowhere", {}, "0",
+               With(S("1", "0", "0", "-2", "-0.82", "0.02", "33", "2.9"), clPurple, clRed), ""},
+        RunRow{"FlatSheetNeverShowsMinusZero", {{"ed_angle_pli", "180"}}, "06",
+               With(S("1", "9", "4.2", "0", "0", "-0.02", "33", "2.9"), clPurple, clRed), ""},
+        RunRow{"DieNotInTheTableKeepsTheRadiusShown", {}, "9",
+               With(S("1", "6", "6.3", "-1.8", "3.67", "-0.05", "33", "2.9"), clPurple, clRed), ""},
+        RunRow{"ForceOfExactlyFiftyTonnesIsRed", {{"Ed_re", "1200"}}, "06",
+               With(S("1", "50", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9"), clRed, clRed), ""},
+        RunRow{"ForceJustBelowFiftyTonnesIsPurple", {{"Ed_re", "1199.99"}}, "06",
+               With(S("1", "49", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9"), clPurple, clRed),
+               ""},
+        RunRow{"RateEqualToElongationIsRed", {{"Ed_ri", "0.5"}, {"Ed_apcent", "50"}}, "9",
+               With(S("0.5", "6", "6.3", "-1.6", "3.87", "-0.06", "50", "0.8"), clPurple, clRed),
+               ""},
+        RunRow{"RateBelowElongationIsPurple", {{"Ed_ri", "0.5"}, {"Ed_apcent", "50.0001"}}, "9",
+               With(S("0.5", "6", "6.3", "-1.6", "3.87", "-0.06", "50", "0.8"), clPurple,
+                    clPurple),
+               ""},
+        RunRow{"EmptyDieWritesNothing", {}, "", kStartUp,
+               "'' n'est pas une valeur entière correcte."},
+        RunRow{"DecimalDieWritesNothing", {}, "8.0", kStartUp,
+               "'8.0' n'est pas une valeur entière correcte."},
+        RunRow{"UnreadableReLeavesOnlyTheRadius", {{"Ed_re", "abc"}}, "8",
+               With(S("1.3", "9", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9"), clPurple, clRed),
+               "'abc' n'est pas une valeur en virgule flottante correcte."},
+        RunRow{"UnreadableAngleIsNamedWithItsBlanks", {{"ed_angle_pli", " 90 °"}}, "8",
+               With(S("1.3", "9", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9"), clPurple, clRed),
+               "' 90 °' n'est pas une valeur en virgule flottante correcte."},
+        RunRow{"ZeroThicknessStopsAtTheDeduction", {{"ed_ep", "0"}}, "8",
+               With(S("1.3", "0", "5.6", "-1.9", "2.17", "-0.02", "33", "2.9"), clPurple, clRed),
+               kZeroDivide},
+        RunRow{"ZeroThicknessAndDieIsInvalid", {{"ed_ep", "0"}}, "0",
+               With(S("1", "0", "0", "-1.9", "2.17", "-0.02", "33", "2.9"), clPurple, clRed),
+               kInvalidOp},
+        RunRow{"ZeroAngleStopsAtTheDepth", {{"ed_angle_pli", "0"}}, "8",
+               With(S("1.3", "7", "5.6", "0.5", "2.17", "-0.02", "33", "2.9"), clPurple, clRed),
+               kZeroDivide},
+        RunRow{"ZeroAngleOnStartUpInputs", {{"ed_angle_pli", "0"}}, "06",
+               With(S("1", "9", "4.2", "0.1", "2.17", "-0.02", "33", "2.9"), clPurple, clRed),
+               kZeroDivide},
+        RunRow{"OneDegreeStopsAtTheCorrection", {{"ed_angle_pli", "1"}}, "06",
+               With(S("1", "9", "4.2", "0.1", "116.57", "-0.02", "33", "2.9"), clPurple, clRed),
+               kZeroDivide},
+        RunRow{"AngleTooLargeToReduceIsInvalid", {{"ed_angle_pli", "2E21"}}, "8",
+               With(S("1.3", "7", "5.6", "-1.9", "2.17", "-0.02", "33", "2.9"), clPurple, clRed),
+               kInvalidOp},
+        RunRow{"RadiusCancellingTheThicknessStopsAtTheRate", {{"Ed_ri", "-0.5"}}, "9",
+               With(S("-0.5", "6", "6.3", "-1.2", "4.29", "-0.07", "33", "2.9"), clPurple, clRed),
+               kZeroDivide},
+        RunRow{"UnreadableElongationKeepsRateColourAndReduction", {{"Ed_apcent", "abc"}}, "8",
+               With(S("1.3", "7", "5.6", "-2", "3.04", "-0.04", "27", "2.9"), clPurple, clRed),
+               "'abc' n'est pas une valeur en virgule flottante correcte."},
+        RunRow{"HugeThicknessOverflowsInTheForce", {{"ed_ep", "1E4932"}}, "06",
+               With(S("1", "9", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9"), clPurple, clRed),
+               "Débordement en virgule flottante."}),
+    [](const testing::TestParamInfo<RunRow>& p) { return p.param.name; });
+
+TEST_F(StartUp, AForceFallingBelowFiftyTonnesTurnsPurpleAgain) {
+  w.Ed_re.UserEdit("1200");
+  w.ed_ve.UserEdit("06");
+  EXPECT_EQ(w.Ed_force.GetColor(), clRed);
+  w.Ed_re.UserEdit("235");
+  w.ed_ve.UserEdit("6");
+  EXPECT_EQ(w.Ed_force.GetColor(), clPurple);
+  EXPECT_EQ(w.Ed_force.Text(), "9");
+}
+
+TEST_F(StartUp, RecalculationNeverWritesTheDie) {
+  w.ed_ve.UserEdit("0x10");
+  EXPECT_EQ(w.ed_ve.Text(), "0x10");
+  EXPECT_EQ(w.Ed_ri.Text(), "2.6");
+  EXPECT_EQ(recalculations, std::vector<std::string>{"0x10"});
+}
+
+}  // namespace
+}  // namespace cintrelle

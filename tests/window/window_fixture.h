@@ -1,0 +1,57 @@
+// A main window without a screen: its error boxes are recorded, and every run
+// of the recalculation is logged with the die text it ran for.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "window/tcintrelle.h"
+
+namespace cintrelle::testing_support {
+
+class RecordingErrorBox : public ErrorBox {
+ public:
+  void Show(const std::string& caption, const std::string& text) override {
+    captions.push_back(caption);
+    texts.push_back(text);
+  }
+  std::vector<std::string> captions;
+  std::vector<std::string> texts;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  // Not created: tests of the design state and of FormCreate start here.
+  explicit WindowTest(bool started = true) {
+    auto recalculation = w.ed_ve.OnChange;
+    w.ed_ve.OnChange = [this, recalculation] {
+      recalculations.push_back(w.ed_ve.Text());
+      recalculation();
+    };
+    if (started) Start();
+  }
+
+  // Start-up as the program body does it: FormCreate, then on screen.
+  void Start() {
+    CreateMainWindow(w);
+    w.Show();
+    recalculations.clear();
+  }
+
+  const std::vector<std::string>& Errors() const { return box.texts; }
+
+  RecordingErrorBox box;
+  TApplication app{box, "projet_cintrelle"};
+  Tcintrelle w{app};
+  std::vector<std::string> recalculations;
+};
+
+class DesignStateTest : public WindowTest {
+ protected:
+  DesignStateTest() : WindowTest(false) {}
+};
+
+}  // namespace cintrelle::testing_support

@@ -1,0 +1,113 @@
+// The window's fields as a model that works with or without a screen.
+//
+// TEdit: a one-line text with a background colour and an optional change
+// handler. Its text is its only value. Writing a text equal to the current
+// one does nothing; writing a different one stores it and runs OnChange once,
+// to completion, before the write returns. A view (the Qt binding) is told of
+// every stored text and colour so that it can show them.
+//
+// TUpDown: a pair of arrow buttons holding a position within Min..Max. A
+// written position is held at the nearest limit and runs nothing; a press that
+// moves the position runs OnClick after the move, a press at a limit runs
+// nothing.
+//
+// TForm: owner of the fields; knows whether it is on screen. Once it is, a
+// change handler that fails inside a program write shows its own error box
+// and the write returns normally, so the writer goes on. Before (during
+// FormCreate) the failure propagates to the writer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "window/application.h"
+#include "window/colors.h"
+
+namespace cintrelle {
+
+class TForm {
+ public:
+  explicit TForm(TApplication& application) : application_(application) {}
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  TApplication& Application() const { return application_; }
+  bool Showing() const { return showing_; }
+  // Putting the window on screen notifies nothing.
+  void Show() { showing_ = true; }
+
+ private:
+  TApplication& application_;
+  bool showing_ = false;
+};
+
+// What the screen is told of program writes. User edits are not echoed back.
+class EditView {
+ public:
+  virtual ~EditView() = default;
+  virtual void TextWritten() = 0;
+  virtual void ColorWritten() = 0;
+};
+
+class TEdit {
+ public:
+  TEdit(TForm& owner, std::string text, Color color)
+      : owner_(owner), text_(std::move(text)), color_(color) {}
+  TEdit(const TEdit&) = delete;
+  TEdit& operator=(const TEdit&) = delete;
+
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);
+
+  Color GetColor() const { return color_; }
+  void SetColor(Color color);
+
+  // One edit by the user (keystroke, paste, cut, undo): the edited text is in
+  // place, then the change handler runs as an event of its own.
+  void UserEdit(std::string text);
+
+  void SetView(EditView* view) { view_ = view; }
+
+  std::function<void()> OnChange;
+
+ private:
+  TForm& owner_;
+  std::string text_;
+  Color color_;
+  EditView* view_ = nullptr;
+};
+
+enum class TUDBtnType { btNext, btPrev };
+enum class TUDOrientation { udVertical, udHorizontal };
+
+class TUpDown {
+ public:
+  TUpDown(TForm& owner, TUDOrientation orientation, std::int16_t min, std::int16_t max,
+          std::int16_t position)
+      : owner_(owner), orientation_(orientation), min_(min), max_(max), position_(position) {}
+  TUpDown(const TUpDown&) = delete;
+  TUpDown& operator=(const TUpDown&) = delete;
+
+  TUDOrientation Orientation() const { return orientation_; }
+  std::int16_t Min() const { return min_; }
+  std::int16_t Max() const { return max_; }
+  std::int16_t Position() const { return position_; }
+  // Held within Min..Max: a written 0 leaves the spinner on 1. Runs nothing.
+  void SetPosition(int position);
+
+  // A press on an arrow by the user: btNext is the upper or right arrow.
+  void Press(TUDBtnType button);
+
+  std::function<void(TUDBtnType)> OnClick;
+
+ private:
+  TForm& owner_;
+  TUDOrientation orientation_;
+  std::int16_t min_;
+  std::int16_t max_;
+  std::int16_t position_;
+};
+
+}  // namespace cintrelle
