@@ -69,6 +69,7 @@ class TEdit {
   void UserEdit(std::string text);
 
   void SetView(EditView* view) { view_ = view; }
+  TForm& Owner() const { return owner_; }
 
   std::function<void()> OnChange;
 
@@ -99,6 +100,8 @@ class TUpDown {
 
   // A press on an arrow by the user: btNext is the upper or right arrow.
   void Press(TUDBtnType button);
+
+  TForm& Owner() const { return owner_; }
 
   std::function<void(TUDBtnType)> OnClick;
 

@@ -1,0 +1,11 @@
+// Calculateur de pliage: air bending of sheet metal on a press brake.
+#include <QApplication>
+
+#include "calc/floating_point.h"
+#include "toolkit/program.h"
+
+int main(int argc, char* argv[]) {
+  cintrelle::InitialiseFloatingPoint();
+  QApplication application(argc, argv);
+  return cintrelle::toolkit::RunProgram();
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the calculator needs to build, run and test.
+# Idempotent and quick when everything is already there.
+set -euo pipefail
+
+packages=(
+  # Build
+  g++ cmake ninja-build pkg-config
+  # The window
+  qt6-base-dev libgl-dev fonts-wine fonts-dejavu-core
+  # Tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # Tests on a real X display
+  xvfb xdotool openbox x11-utils xauth imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

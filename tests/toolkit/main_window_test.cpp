@@ -1,0 +1,224 @@
+// The real widgets, driven as a user would: keys, mouse clicks on arrows,
+// the error box, a locale change.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/error_box_dialog.h"
+#include "toolkit/main_window.h"
+#include "toolkit/program.h"
+#include "window/number_text.h"
+
+using namespace cintrelle;
+
+namespace {
+
+class RecordingErrorBox : public ErrorBox {
+ public:
+  void Show(const std::string& /*caption*/, const std::string& text) override {
+    texts.push_back(text);
+  }
+  std::vector<std::string> texts;
+};
+
+// The window as the program body builds it, with its error box recorded
+// (or the real one), FormCreate run and the window shown.
+struct Running {
+  explicit Running(ErrorBox& box) : application(box, "projet_cintrelle"), model(application) {
+    window = std::make_unique<toolkit::MainWindow>(model);
+    CreateMainWindow(model);
+    model.Show();
+    window->ShowAtStart();
+    recalculation = model.ed_ve.OnChange;
+    model.ed_ve.OnChange = [this] {
+      recalculations.push_back(model.ed_ve.Text());
+      recalculation();
+    };
+  }
+  QLineEdit* Edit(const char* name) const { return window->Edit(name); }
+
+  TApplication application;
+  Tcintrelle model;
+  std::unique_ptr<toolkit::MainWindow> window;
+  std::function<void()> recalculation;
+  std::vector<std::string> recalculations;
+};
+
+using Strings = std::vector<std::string>;
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { toolkit::SetUpApplicationLook(); }
+  void init() { SetDecimalSeparator("."); }
+  void cleanup() {
+    QLocale::setDefault(QLocale::c());
+    SetDecimalSeparator(".");
+  }
+
+  void startsWithTheResultsOfDieSix() {
+    RecordingErrorBox box;
+    Running r(box);
+    QCOMPARE(r.Edit("ed_ve")->text(), QString("6"));
+    QCOMPARE(r.Edit("Ed_force")->text(), QString("9"));
+    QCOMPARE(r.Edit("Ed_veconseil")->text(), QString("6 - 8"));
+    QCOMPARE(r.Edit("Ed_tdef")->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QCOMPARE(r.Edit("Ed_force")->palette().color(QPalette::Base), QColor(128, 0, 128));
+    QCOMPARE(r.Edit("Ed_re")->palette().color(QPalette::Base), QColor(0, 0, 255));
+    QVERIFY(box.texts.empty());
+  }
+
+  void typingTenOverASelectedSixRecalculatesForOneThenTen() {
+    RecordingErrorBox box;
+    Running r(box);
+    QLineEdit* die = r.Edit("ed_ve");
+    die->setFocus();
+    die->selectAll();
+    QTest::keyClicks(die, "10");
+    QCOMPARE(r.recalculations, (Strings{"1", "10"}));
+    QCOMPARE(die->text(), QString("10"));
+    QCOMPARE(r.Edit("Ed_ri")->text(), QString("1.6"));
+    QCOMPARE(r.Edit("Ed_bord_mini")->text(), QString("7"));
+  }
+
+  void clearingTheDieShowsTheIntegerError() {
+    RecordingErrorBox box;
+    Running r(box);
+    QLineEdit* die = r.Edit("ed_ve");
+    die->setFocus();
+    die->selectAll();
+    QTest::keyClick(die, Qt::Key_Delete);
+    QCOMPARE(box.texts, Strings{"'' n'est pas une valeur entière correcte."});
+    QCOMPARE(die->text(), QString(""));
+    QCOMPARE(r.Edit("Ed_force")->text(), QString("9"));
+  }
+
+  void programWritesShowWithoutNotifyingAgain() {
+    RecordingErrorBox box;
+    Running r(box);
+    r.model.Ed_force.SetText("123");
+    r.model.ed_ep.SetText("2");
+    QCOMPARE(r.Edit("Ed_force")->text(), QString("123"));
+    QCOMPARE(r.Edit("ed_ep")->text(), QString("2"));
+    QVERIFY(r.recalculations.empty());
+  }
+
+  void pasteAndUndoAreEditsToo() {
+    RecordingErrorBox box;
+    Running r(box);
+    QLineEdit* die = r.Edit("ed_ve");
+    die->setFocus();
+    die->selectAll();
+    QApplication::clipboard()->setText("16");
+    die->paste();
+    QCOMPARE(r.recalculations, Strings{"16"});
+    die->undo();
+    QCOMPARE(r.recalculations, (Strings{"16", "6"}));
+    QCOMPARE(r.Edit("Ed_ri")->text(), QString("1"));
+  }
+
+  void spinnerArrowsStepAndStopAtTheLimits() {
+    RecordingErrorBox box;
+    Running r(box);
+    toolkit::SpinButtons* thickness = r.window->Spinner("UpDown1");
+    QTest::mouseClick(thickness->NextButton(), Qt::LeftButton);
+    QCOMPARE(r.Edit("ed_ep")->text(), QString("1.2"));
+    QCOMPARE(r.Edit("ed_ve")->text(), QString("10"));
+    QCOMPARE(r.Edit("Ed_veconseil")->text(), QString("8 - 10"));
+    for (int i = 0; i < 25; ++i) QTest::mouseClick(thickness->NextButton(), Qt::LeftButton);
+    QCOMPARE(r.model.UpDown1.Position(), 20);
+    QCOMPARE(r.Edit("ed_ep")->text(), QString("50"));
+    for (int i = 0; i < 25; ++i) QTest::mouseClick(thickness->PrevButton(), Qt::LeftButton);
+    QCOMPARE(r.model.UpDown1.Position(), 1);
+    QCOMPARE(r.Edit("ed_ep")->text(), QString("0.6"));
+
+    toolkit::SpinButtons* die = r.window->Spinner("UpDown2");
+    r.model.UpDown2.SetPosition(1);
+    r.recalculations.clear();
+    QTest::mouseClick(die->PrevButton(), Qt::LeftButton);  // at 1: nothing
+    QVERIFY(r.recalculations.empty());
+    QTest::mouseClick(die->NextButton(), Qt::LeftButton);  // "8", already shown
+    QTest::mouseClick(die->NextButton(), Qt::LeftButton);
+    QCOMPARE(r.Edit("ed_ve")->text(), QString("10"));
+    QCOMPARE(r.recalculations, Strings{"10"});
+    QCOMPARE(r.model.UpDown2.Position(), 3);
+    QVERIFY(box.texts.empty());
+  }
+
+  void spinnersTakeNoFocus() {
+    RecordingErrorBox box;
+    Running r(box);
+    for (const char* name : {"UpDown1", "UpDown2"}) {
+      toolkit::SpinButtons* s = r.window->Spinner(name);
+      QCOMPARE(s->focusPolicy(), Qt::NoFocus);
+      QCOMPARE(s->NextButton()->focusPolicy(), Qt::NoFocus);
+      QCOMPARE(s->PrevButton()->focusPolicy(), Qt::NoFocus);
+    }
+    QVERIFY(r.window->Spinner("UpDown1")->NextButton()->arrowType() == Qt::UpArrow);
+    QVERIFY(r.window->Spinner("UpDown2")->NextButton()->arrowType() == Qt::RightArrow);
+    QVERIFY(r.window->Spinner("UpDown2")->PrevButton()->x() < r.window->Spinner("UpDown2")->NextButton()->x());
+    QVERIFY(r.window->Spinner("UpDown1")->NextButton()->y() < r.window->Spinner("UpDown1")->PrevButton()->y());
+  }
+
+  void theErrorBoxShowsTheMessageAndTheWindowGoesOn() {
+    toolkit::ErrorBoxDialog box;
+    Running r(box);
+    box.SetWindow(r.window.get());
+    struct Seen {
+      QString title, text;
+      QMessageBox::Icon icon = QMessageBox::NoIcon;
+      int buttons = 0;
+      bool modal = false;
+    } seen;
+    QTimer::singleShot(0, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(shown != nullptr);
+      seen = {shown->windowTitle(), shown->text(), shown->icon(),
+              static_cast<int>(shown->buttons().size()), shown->isModal()};
+      shown->button(QMessageBox::Ok)->click();
+    });
+    r.model.ed_angle_pli.UserEdit("0");
+    r.model.ed_ve.UserEdit("8");
+    QCOMPARE(seen.title, QString("projet_cintrelle"));
+    QCOMPARE(seen.text, QString("Division par zéro en virgule flottante."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, 1);
+    QVERIFY(seen.modal);
+    // Written before the fault, kept after it; the window answers again.
+    QCOMPARE(r.Edit("Ed_force")->text(), QString("7"));
+    QCOMPARE(r.Edit("Ed_p")->text(), QString("2.17"));
+    r.model.ed_angle_pli.UserEdit("90");
+    QTest::mouseClick(r.window->Spinner("UpDown1")->NextButton(), Qt::LeftButton);
+    QCOMPARE(r.Edit("Ed_p")->text(), QString("3.84"));
+  }
+
+  void aLocaleChangeSwitchesTheSeparator() {
+    RecordingErrorBox box;
+    Running r(box);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(r.window.get(), &change);
+    QCOMPARE(QString::fromStdString(DecimalSeparator()), QString(","));
+    r.model.UpDown1.SetPosition(2);
+    QTest::mouseClick(r.window->Spinner("UpDown1")->PrevButton(), Qt::LeftButton);
+    QCOMPARE(r.Edit("ed_ep")->text(), QString("0,6"));
+    QCOMPARE(r.Edit("Ed_ri")->text(), QString("1,3"));
+    QCOMPARE(r.Edit("Ed_bord_mini")->text(), QString("5,6"));
+    QVERIFY(box.texts.empty());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,54 @@
+#include "toolkit/field_edit.h"
+
+#include <QPalette>
+#include <QString>
+
+#include "toolkit/event_guard.h"
+#include "toolkit/window_font.h"
+
+namespace cintrelle::toolkit {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+FieldEdit::FieldEdit(TEdit& field, const design::Control& control, QWidget* parent)
+    : QLineEdit(parent), field_(field) {
+  setObjectName(ToQString(control.name));
+  setGeometry(control.left, control.top, control.width, control.height);
+  QFont font = WindowFont();
+  font.setBold(true);
+  setFont(font);
+  if (!control.hint.empty()) setToolTip(ToQString(control.hint));
+  setText(ToQString(field_.Text()));
+  setCursorPosition(0);
+  ShowColor();
+  field_.SetView(this);
+  // textEdited, not textChanged: only what the user does is a user edit.
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Guarded(field_.Owner().Application(), [&] { field_.UserEdit(text.toStdString()); });
+  });
+}
+
+FieldEdit::~FieldEdit() { field_.SetView(nullptr); }
+
+void FieldEdit::TextWritten() {
+  setText(ToQString(field_.Text()));
+  setCursorPosition(0);
+}
+
+void FieldEdit::ColorWritten() { ShowColor(); }
+
+void FieldEdit::ShowColor() {
+  const Color c = field_.GetColor();
+  QPalette p = palette();
+  p.setColor(QPalette::Base, QColor(c.r, c.g, c.b));
+  p.setColor(QPalette::Text, Qt::white);
+  setPalette(p);
+}
+
+}  // namespace cintrelle::toolkit

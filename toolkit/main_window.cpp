@@ -1,0 +1,133 @@
+#include "toolkit/main_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <vector>
+
+#include "resources/background_picture.h"
+#include "toolkit/decimal_separator.h"
+#include "toolkit/window_font.h"
+
+namespace cintrelle::toolkit {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToQColor(Color c) { return {c.r, c.g, c.b}; }
+
+// An opaque label sized to its caption: its rectangle in its colour, the
+// caption in white from its top-left corner.
+QLabel* MakeLabel(const design::Control& control, QWidget* parent) {
+  auto* label = new QLabel(ToQString(control.text), parent);
+  label->setObjectName(ToQString(control.name));
+  label->setFont(WindowFont());
+  label->setAutoFillBackground(true);
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, ToQColor(control.background));
+  p.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(p);
+  label->setMargin(0);
+  label->setIndent(0);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);
+  label->move(control.left, control.top);
+  label->adjustSize();
+  if (!control.hint.empty()) label->setToolTip(ToQString(control.hint));
+  return label;
+}
+
+}  // namespace
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+  // clBtnFace: the system's button face.
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+  setPalette(p);
+}
+
+void Canvas::SetPicture(const QPixmap& picture, QPoint at) {
+  picture_ = picture;
+  at_ = at;
+}
+
+void Canvas::paintEvent(QPaintEvent* /*event*/) {
+  if (picture_.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(at_, picture_);
+}
+
+MainWindow::MainWindow(Tcintrelle& model) : QScrollArea(nullptr), model_(model) {
+  setObjectName("cintrelle");
+  setWindowTitle(ToQString(design::kWindow.caption));
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setWidgetResizable(false);
+  canvas_ = new Canvas(this);
+  canvas_->setFont(WindowFont());
+  canvas_->resize(design::kWindow.client_width, design::kWindow.client_height);
+  Build();
+  setWidget(canvas_);
+  // Scroll bars show only when the client area is smaller than the
+  // controls' extent; at the fixed size it never is.
+  setFixedSize(design::kWindow.client_width, design::kWindow.client_height);
+  move(design::kWindow.left, design::kWindow.top);
+}
+
+void MainWindow::Build() {
+  for (const design::Control& control : design::kControls) {
+    const QString name = ToQString(control.name);
+    switch (control.kind) {
+      case design::Kind::Image:
+        canvas_->SetPicture(QPixmap(ToQString(kBackgroundPicturePath)),
+                            {control.left, control.top});
+        break;
+      case design::Kind::Label:
+        labels_.insert(name, MakeLabel(control, canvas_));
+        break;
+      case design::Kind::Edit:
+        edits_.insert(name, new FieldEdit(*model_.EditNamed(control.name), control, canvas_));
+        break;
+      case design::Kind::UpDown:
+        spinners_.insert(name, new SpinButtons(*model_.UpDownNamed(control.name), control, canvas_));
+        break;
+    }
+  }
+  SetTabOrder();
+}
+
+void MainWindow::SetTabOrder() {
+  std::vector<const design::Control*> stops;
+  for (const design::Control& control : design::kControls) {
+    if (control.kind == design::Kind::Edit) stops.push_back(&control);
+  }
+  std::sort(stops.begin(), stops.end(),
+            [](const auto* a, const auto* b) { return a->tab_order < b->tab_order; });
+  for (std::size_t i = 1; i < stops.size(); ++i) {
+    setTabOrder(edits_.value(ToQString(stops[i - 1]->name)), edits_.value(ToQString(stops[i]->name)));
+  }
+}
+
+void MainWindow::ShowAtStart() {
+  show();
+  FieldEdit* first = edits_.value("ed_ep");
+  first->setFocus(Qt::OtherFocusReason);
+  first->selectAll();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+  QScrollArea::changeEvent(event);
+}
+
+}  // namespace cintrelle::toolkit

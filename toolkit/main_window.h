@@ -1,0 +1,62 @@
+// The main window on screen, built from the design table: the picture, the
+// labels, the edit boxes bound to the model's fields and the spinners bound
+// to its spinners. Nothing is placed by hand here: every place, size, text,
+// colour and hint comes from the design.
+#pragma once
+
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QString>
+
+#include "toolkit/field_edit.h"
+#include "toolkit/spin_buttons.h"
+#include "window/tcintrelle.h"
+
+namespace cintrelle::toolkit {
+
+// The client area: the window's background colour, then the picture drawn
+// unscaled 16 pixels to the left; the controls stand above it.
+class Canvas : public QWidget {
+ public:
+  explicit Canvas(QWidget* parent);
+  void SetPicture(const QPixmap& picture, QPoint at);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;
+  QPoint at_;
+};
+
+class MainWindow : public QScrollArea {
+ public:
+  explicit MainWindow(Tcintrelle& model);
+
+  Tcintrelle& Model() const { return model_; }
+  FieldEdit* Edit(const QString& name) const { return edits_.value(name); }
+  SpinButtons* Spinner(const QString& name) const { return spinners_.value(name); }
+  QLabel* Label(const QString& name) const { return labels_.value(name); }
+  Canvas* Client() const { return canvas_; }
+
+  // Puts the window on screen with the focus in the first edit box, its
+  // whole text selected.
+  void ShowAtStart();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Build();
+  void SetTabOrder();
+
+  Tcintrelle& model_;
+  Canvas* canvas_;
+  QHash<QString, FieldEdit*> edits_;
+  QHash<QString, SpinButtons*> spinners_;
+  QHash<QString, QLabel*> labels_;
+};
+
+}  // namespace cintrelle::toolkit

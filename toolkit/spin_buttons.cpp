@@ -1,0 +1,43 @@
+#include "toolkit/spin_buttons.h"
+
+#include <QString>
+
+#include "toolkit/event_guard.h"
+
+namespace cintrelle::toolkit {
+
+SpinButtons::SpinButtons(TUpDown& spinner, const design::Control& control, QWidget* parent)
+    : QWidget(parent), spinner_(spinner) {
+  setObjectName(QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
+  setGeometry(control.left, control.top, control.width, control.height);
+  setFocusPolicy(Qt::NoFocus);
+  if (!control.hint.empty()) {
+    setToolTip(QString::fromUtf8(control.hint.data(), static_cast<qsizetype>(control.hint.size())));
+  }
+  const bool horizontal = spinner.Orientation() == TUDOrientation::udHorizontal;
+  next_ = MakeButton(horizontal ? Qt::RightArrow : Qt::UpArrow, TUDBtnType::btNext);
+  prev_ = MakeButton(horizontal ? Qt::LeftArrow : Qt::DownArrow, TUDBtnType::btPrev);
+  const int w = control.width;
+  const int h = control.height;
+  if (horizontal) {
+    prev_->setGeometry(0, 0, w / 2, h);
+    next_->setGeometry(w / 2, 0, w - w / 2, h);
+  } else {
+    next_->setGeometry(0, 0, w, h / 2);
+    prev_->setGeometry(0, h / 2, w, h - h / 2);
+  }
+}
+
+QToolButton* SpinButtons::MakeButton(Qt::ArrowType arrow, TUDBtnType button) {
+  auto* b = new QToolButton(this);
+  b->setArrowType(arrow);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAutoRepeat(true);
+  // No hint of its own: a hint event falls through to the spinner's.
+  connect(b, &QToolButton::clicked, this, [this, button] {
+    Guarded(spinner_.Owner().Application(), [&] { spinner_.Press(button); });
+  });
+  return b;
+}
+
+}  // namespace cintrelle::toolkit

@@ -1,0 +1,29 @@
+// A spinner: two arrow buttons, up over down or left beside right, that move
+// the model's position by one per press. Not a tab stop; it shows no number.
+#pragma once
+
+#include <QToolButton>
+#include <QWidget>
+
+#include "window/design.h"
+#include "window/fields.h"
+
+namespace cintrelle::toolkit {
+
+class SpinButtons : public QWidget {
+ public:
+  SpinButtons(TUpDown& spinner, const design::Control& control, QWidget* parent);
+
+  // Upper or right arrow, and lower or left arrow.
+  QToolButton* NextButton() const { return next_; }
+  QToolButton* PrevButton() const { return prev_; }
+
+ private:
+  QToolButton* MakeButton(Qt::ArrowType arrow, TUDBtnType button);
+
+  TUpDown& spinner_;
+  QToolButton* next_;
+  QToolButton* prev_;
+};
+
+}  // namespace cintrelle::toolkit
