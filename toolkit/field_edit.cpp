@@ -4,11 +4,15 @@
 #include <QString>
 
 #include "toolkit/event_guard.h"
+#include "toolkit/overstrike_bold.h"
 #include "toolkit/window_font.h"
 
 namespace cintrelle::toolkit {
 
 namespace {
+
+// The sunken 3-D border: two pixels on each side.
+constexpr int kFrameWidth = 2;
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -22,6 +26,10 @@ FieldEdit::FieldEdit(TEdit& field, const design::Control& control, QWidget* pare
   setGeometry(control.left, control.top, control.width, control.height);
   QFont font = WindowFont();
   font.setBold(true);
+  if (WindowFontIsBitmap()) {
+    font = WithOverstrikeSpacing(font);
+    setGraphicsEffect(new OverstrikeBold(kFrameWidth, this));
+  }
   setFont(font);
   if (!control.hint.empty()) setToolTip(ToQString(control.hint));
   setText(ToQString(field_.Text()));

@@ -11,11 +11,14 @@ namespace {
 
 constexpr const char* kBitmapFace = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
+bool bitmap_face_loaded = false;
+
 QFont LoadWindowFont() {
   const QString family = QString::fromUtf8(design::kWindow.font_family.data(),
                                            static_cast<qsizetype>(design::kWindow.font_family.size()));
   QFont font;
   if (QFontDatabase::addApplicationFont(kBitmapFace) >= 0) {
+    bitmap_face_loaded = true;
     font.setFamily(family);
   } else {
     font.setStyleHint(QFont::SansSerif);
@@ -30,6 +33,11 @@ QFont LoadWindowFont() {
 QFont WindowFont() {
   static const QFont font = LoadWindowFont();
   return font;
+}
+
+bool WindowFontIsBitmap() {
+  WindowFont();
+  return bitmap_face_loaded;
 }
 
 }  // namespace cintrelle::toolkit

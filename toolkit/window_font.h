@@ -10,4 +10,7 @@ namespace cintrelle::toolkit {
 // Registers the face once; later calls return the same font.
 QFont WindowFont();
 
+// The bitmap face has one weight: its bold has to be struck twice.
+bool WindowFontIsBitmap();
+
 }  // namespace cintrelle::toolkit

@@ -1,0 +1,29 @@
+// Bold text for a face that has no bold: the bitmap "MS Sans Serif" comes in
+// one weight only, so its bold is made the classic way, by striking every
+// glyph twice, one pixel apart, with one more pixel between letters.
+#pragma once
+
+#include <QFont>
+#include <QGraphicsEffect>
+
+namespace cintrelle::toolkit {
+
+// The letter spacing the second stroke needs, for the font of a widget that
+// carries an OverstrikeBold effect.
+QFont WithOverstrikeSpacing(QFont font);
+
+// Draws the widget, then lightens it with itself one pixel to the right,
+// inside the contents rectangle only: white strokes double, the background
+// and the frame stay as they are.
+class OverstrikeBold : public QGraphicsEffect {
+ public:
+  OverstrikeBold(int frame_width, QObject* parent);
+
+ protected:
+  void draw(QPainter* painter) override;
+
+ private:
+  int frame_width_;
+};
+
+}  // namespace cintrelle::toolkit
