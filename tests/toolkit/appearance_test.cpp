@@ -1,0 +1,234 @@
+// The window as it shows on screen: caption, size, place, focus, tab order,
+// hints, and the colours of the picture, labels and edit boxes in a grab of
+// the real window.
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "resources/background_picture.h"
+#include "toolkit/main_window.h"
+#include "toolkit/program.h"
+#include "window/design.h"
+
+using namespace cintrelle;
+
+namespace {
+
+class SilentErrorBox : public ErrorBox {
+ public:
+  void Show(const std::string&, const std::string&) override { ++shown; }
+  int shown = 0;
+};
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QColor Q(Color c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+class AppearanceTest : public QObject {
+  Q_OBJECT
+
+  SilentErrorBox box_;
+  std::unique_ptr<TApplication> application_;
+  std::unique_ptr<Tcintrelle> model_;
+  std::unique_ptr<toolkit::MainWindow> window_;
+  QImage picture_;
+
+  QImage Grab() const { return window_->Client()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  static QString FocusedName() {
+    QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? focused->objectName() : QString();
+  }
+
+  static void PressOnFocused(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QTest::keyClick(focused, key, modifiers);
+  }
+
+  static void VerifyWholeTextSelected() {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(edit != nullptr);
+    QCOMPARE(edit->selectedText(), edit->text());
+  }
+
+ private slots:
+  void initTestCase() {
+    toolkit::SetUpApplicationLook();
+    picture_ = QImage(Q(kBackgroundPicturePath)).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture_.isNull());
+  }
+
+  void init() {
+    application_ = std::make_unique<TApplication>(box_, "projet_cintrelle");
+    model_ = std::make_unique<Tcintrelle>(*application_);
+    window_ = std::make_unique<toolkit::MainWindow>(*model_);
+    CreateMainWindow(*model_);
+    model_->Show();
+    window_->ShowAtStart();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  void cleanup() {
+    window_.reset();
+    model_.reset();
+    application_.reset();
+  }
+
+  void captionSizeAndPlace() {
+    QCOMPARE(window_->windowTitle(), QString("CINTRELLE de CALCUL de PLIAGE"));
+    QCOMPARE(window_->minimumSize(), QSize(834, 321));
+    QCOMPARE(window_->maximumSize(), QSize(834, 321));
+    QCOMPARE(window_->size(), QSize(834, 321));
+    QCOMPARE(window_->pos(), QPoint(164, 112));
+    window_->resize(900, 400);
+    QCOMPARE(window_->size(), QSize(834, 321));
+    QVERIFY(!window_->horizontalScrollBar()->isVisible());
+    QVERIFY(!window_->verticalScrollBar()->isVisible());
+  }
+
+  void focusStartsInTheThicknessWithItsTextSelected() {
+    QCOMPARE(FocusedName(), QString("ed_ep"));
+    VerifyWholeTextSelected();
+    QCOMPARE(window_->Edit("ed_ep")->selectedText(), QString("1"));
+  }
+
+  void tabVisitsTheFifteenEditBoxesInOrderBothWays() {
+    const QStringList order = {"ed_ep",  "ed_angle_pli", "Ed_long",   "Ed_force",     "Ed_bord_mini",
+                               "Ed_dl",  "Ed_p",         "Ed_tdef",   "Ed_cor",       "Ed_re",
+                               "Ed_apcent", "Ed_veconseil", "ed_ve",  "Ed_ri",        "Ed_redux"};
+    for (int i = 1; i <= order.size(); ++i) {
+      PressOnFocused(Qt::Key_Tab);
+      QCOMPARE(FocusedName(), order[i % order.size()]);
+      VerifyWholeTextSelected();  // entering by the keyboard selects it all
+    }
+    for (auto i = order.size() - 1; i >= 0; --i) {
+      PressOnFocused(Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(FocusedName(), order[i]);
+      VerifyWholeTextSelected();
+    }
+  }
+
+  void hintsShowOnExactlyTheListedControls() {
+    for (const design::Control& c : design::kControls) {
+      if (c.kind == design::Kind::Image) continue;
+      QWidget* widget = nullptr;
+      if (c.kind == design::Kind::Label) widget = window_->Label(Q(c.name));
+      if (c.kind == design::Kind::Edit) widget = window_->Edit(Q(c.name));
+      if (c.kind == design::Kind::UpDown) {
+        toolkit::SpinButtons* spinner = window_->Spinner(Q(c.name));
+        QVERIFY(spinner != nullptr);
+        widget = spinner->NextButton();  // resting on an arrow
+      }
+      QVERIFY2(widget != nullptr, c.name.data());
+      // The hint event travels up until a control with a hint takes it.
+      QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(widget, &hover);
+      QVERIFY2(hover.isAccepted() == !c.hint.empty(), c.name.data());
+      if (!c.hint.empty()) {
+        QVERIFY2(QToolTip::isVisible(), c.name.data());
+        QCOMPARE(QToolTip::text(), Q(c.hint));
+      }
+    }
+    QToolTip::hideText();
+  }
+
+  void labelsShowWhiteTextOnTheirOwnColourSeamlesslyOnThePicture() {
+    const QImage shot = Grab();
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Label) continue;
+      QLabel* label = window_->Label(Q(c.name));
+      QVERIFY(label != nullptr);
+      const QRect r = label->geometry();
+      QCOMPARE(r.topLeft(), QPoint(c.left, c.top));
+      QCOMPARE(r.height(), 13);
+      int white = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+          const QColor px = shot.pixelColor(x, y);
+          if (px == Qt::white) {
+            ++white;
+          } else {
+            QVERIFY2(px == Q(c.background), qPrintable(QString("%1 at %2,%3").arg(Q(c.name)).arg(x).arg(y)));
+          }
+        }
+      }
+      QCOMPARE(white > 0, c.name != "Label9");
+      // Gray labels stand on the picture's own gray: no box can be told apart.
+      if (c.background == clGray) {
+        for (int x = r.left() - 1; x <= r.right() + 1; ++x) {
+          for (int y : {r.top() - 1, r.bottom() + 1}) {
+            QCOMPARE(shot.pixelColor(x, y), QColor(128, 128, 128));
+          }
+        }
+      }
+    }
+  }
+
+  void labelsAreSizedToTheirCaptions() {
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Label) continue;
+      QLabel* label = window_->Label(Q(c.name));
+      QVERIFY(label != nullptr);
+      QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+      // The bitmap face has the design's metrics: the design sizes come out.
+      // (Our own credit line and the blanks of Label9 excepted.)
+      if (c.name != "Label2" && c.name != "Label9") QCOMPARE(label->width(), c.width);
+    }
+  }
+
+  void editBoxesShowTheirColoursAndWhiteText() {
+    model_->Ed_re.SetText("1200");
+    model_->ed_ve.SetText("06");  // force 50 t: red
+    QCoreApplication::processEvents();
+    const QImage shot = Grab();
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Edit) continue;
+      QLineEdit* edit = window_->Edit(Q(c.name));
+      QCOMPARE(edit->geometry(), QRect(c.left, c.top, c.width, c.height));
+      const TEdit& field = *model_->EditNamed(c.name);
+      const QColor background = Q(field.GetColor());
+      // Inside the sunken frame: the background, and white strokes of text.
+      QCOMPARE(shot.pixelColor(c.left + c.width - 4, c.top + c.height - 4), background);
+      int white = 0;
+      for (int y = c.top + 3; y < c.top + c.height - 3; ++y) {
+        for (int x = c.left + 3; x < c.left + c.width - 3; ++x) {
+          if (shot.pixelColor(x, y) == Qt::white) ++white;
+        }
+      }
+      QVERIFY2(white > 0 || field.Text().empty() || c.name == "ed_ep", c.name.data());
+    }
+    QCOMPARE(Q(model_->Ed_force.GetColor()), QColor(255, 0, 0));
+    QCOMPARE(shot.pixelColor(632 + 37, 56 + 17), QColor(255, 0, 0));
+    QCOMPARE(shot.pixelColor(632 + 37, 176 + 17), QColor(255, 0, 0));  // Ed_tdef
+  }
+
+  void thePictureShowsSixteenPixelsLeftAndTheLastColumnsShowTheWindowColour() {
+    const QImage shot = Grab();
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    for (int y = 0; y < 321; y += 5) {
+      for (int x = 830; x <= 833; ++x) QCOMPARE(shot.pixelColor(x, y), face);
+    }
+    // Where no control stands, the client shows the picture's pixel 16 columns on.
+    const QPoint samples[] = {{0, 0},     {100, 20},  {194, 73},  {5, 100},  {195, 250},
+                              {789, 290}, {790, 60},  {829, 100}, {829, 200}, {30, 200},
+                              {102, 200}, {450, 100}, {0, 320},   {500, 30},  {700, 35}};
+    for (const QPoint p : samples) {
+      QCOMPARE(shot.pixelColor(p), picture_.pixelColor(p.x() + 16, p.y()));
+    }
+  }
+};
+
+QTEST_MAIN(AppearanceTest)
+#include "appearance_test.moc"
