@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace cintrelle::picture {
+
+// The application icon: a punch bending a red sheet into a V-die, in the
+// background picture's colours, on a gray tile. One description gives both
+// the scalable SVG and the bitmaps.
+QImage paintIcon(int size);
+QString iconSvg();
+
+}  // namespace cintrelle::picture

@@ -1,0 +1,224 @@
+#include "stroke_font.h"
+
+#include <QPainter>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+namespace cintrelle::picture {
+
+namespace {
+
+QRectF ellipse(double cx, double cy, double rx, double ry) {
+  return {cx - rx, cy - ry, 2 * rx, 2 * ry};
+}
+
+// Adds a straight stroke that runs `over` past both ends, so that where the
+// cell clips it the cut is square to the cell's edge.
+void addLine(QPainterPath& path, QPointF a, QPointF b, double over) {
+  const QPointF d = b - a;
+  const double length = std::hypot(d.x(), d.y());
+  const QPointF unit = d / length;
+  path.moveTo(a - unit * over);
+  path.lineTo(b + unit * over);
+}
+
+// Horizontal offset from a slanted stroke's centre line to its edge.
+double halfSpan(double halfStroke, double run, double rise) {
+  return halfStroke * std::hypot(run, rise) / rise;
+}
+
+// The centre line of the bowl of P and R: a bar from the stem, a half turn
+// down the right side, a bar back to the stem. Returns the bowl's bottom.
+// The bowl closes just below half height, lower in small letters so that
+// its counter stays at least one and a half strokes tall.
+double addBowl(QPainterPath& path, double w, double h, double s) {
+  const double m = s / 2;
+  const double bottom = std::max(std::floor(h / 2 + 0.5) - std::floor(s / 2) + m, 2.5 * s + m);
+  const double r = (bottom - m) / 2;
+  const double cx = w - m - r;
+  path.moveTo(m, m);
+  path.lineTo(cx, m);
+  path.arcTo(ellipse(cx, m + r, r, r), 90, -180);
+  path.lineTo(m, bottom);
+  return bottom;
+}
+
+QPainterPath centreLine(char letter, double w, double h, double s) {
+  const double m = s / 2;  // inset of a stroke's centre from the cell's edge
+  const double over = s;   // run-out of open ends past the cell
+  const double rx = (w - s) / 2;
+  const double ry = std::min(rx, (h - s) / 2);
+  const QRectF upper = ellipse(w / 2, m + ry, rx, ry);
+  const QRectF lower = ellipse(w / 2, h - m - ry, rx, ry);
+  const double barTop = std::floor(h / 2 + 0.5) - std::floor(s / 2);  // bars just below half height
+  const double middle = std::floor((h - s) / 2) + m;                  // E's middle bar, just above
+
+  QPainterPath p;
+  switch (letter) {
+    case 'A':
+    case 'V': {
+      // Two legs from the feet to the apex; V is A upside down, without the bar.
+      double foot = m;
+      for (int i = 0; i < 4; ++i) foot = halfSpan(m, w / 2 - foot, h);
+      const double apexY = letter == 'A' ? 0 : h;
+      const double footY = h - apexY;
+      addLine(p, {foot, footY}, {w / 2, apexY}, over);
+      addLine(p, {w - foot, footY}, {w / 2, apexY}, over);
+      if (letter == 'A') {
+        const double y = std::round(h * 0.6) + m;
+        const double inset = foot + (w / 2 - foot) * (h - y) / h;
+        p.moveTo(inset, y);
+        p.lineTo(w - inset, y);
+      }
+      break;
+    }
+    case 'C':
+    case 'G':
+      p.arcMoveTo(upper, 40);
+      p.arcTo(upper, 40, 140);
+      p.lineTo(m, h - m - ry);
+      if (letter == 'C') {
+        p.arcTo(lower, 180, 140);
+      } else {
+        p.arcTo(lower, 180, 180);
+        p.lineTo(w - m, barTop + m);
+        p.lineTo(std::round(w / 2), barTop + m);
+      }
+      break;
+    case 'D': {
+      const double r = std::min(rx, (h - s) / 2) - 0.5;
+      p.moveTo(m, m);
+      p.lineTo(w - m - r, m);
+      p.arcTo(ellipse(w - m - r, m + r, r, r), 90, -90);
+      p.lineTo(w - m, h - m - r);
+      p.arcTo(ellipse(w - m - r, h - m - r, r, r), 0, -90);
+      p.lineTo(m, h - m);
+      p.closeSubpath();
+      break;
+    }
+    case 'E':
+      p.moveTo(w + over, m);
+      p.lineTo(m, m);
+      p.lineTo(m, h - m);
+      p.lineTo(w + over, h - m);
+      p.moveTo(m, middle);
+      p.lineTo(w - std::max(1.0, std::floor(w / 10)), middle);
+      break;
+    case 'I':
+      p.moveTo(w / 2, -over);
+      p.lineTo(w / 2, h + over);
+      break;
+    case 'i':
+      p.moveTo(w / 2, 0);
+      p.lineTo(w / 2, s);
+      p.moveTo(w / 2, s + std::ceil(h / 10));
+      p.lineTo(w / 2, h + over);
+      break;
+    case 'L':
+      p.moveTo(m, -over);
+      p.lineTo(m, h - m);
+      p.lineTo(w + over, h - m);
+      break;
+    case 'N':
+      addLine(p, {m, 0}, {m, h}, over);
+      addLine(p, {w - m, 0}, {w - m, h}, over);
+      addLine(p, {m, 0}, {w - m, h}, over);
+      break;
+    case 'P':
+    case 'R': {
+      const double bottom = addBowl(p, w, h, s);
+      addLine(p, {m, m}, {m, h}, over);
+      if (letter == 'R') {
+        const QPointF start{w * 0.45, bottom};
+        const QPointF end{w - m * 0.8, h};
+        addLine(p, start, end, over);
+      }
+      break;
+    }
+    case 'T':
+      addLine(p, {0, m}, {w, m}, over);
+      addLine(p, {w / 2, m}, {w / 2, h}, over);
+      break;
+    case 'U':
+      p.moveTo(m, -over);
+      p.lineTo(m, h - m - rx);
+      p.arcTo(ellipse(w / 2, h - m - rx, rx, rx), 180, 180);
+      p.lineTo(w - m, -over);
+      break;
+    default:
+      throw std::invalid_argument(std::string("no glyph for letter ") + letter);
+  }
+  return p;
+}
+
+QPainterPath glyphInk(char letter, double w, double h, double s) {
+  QPainterPathStroker stroker;
+  stroker.setWidth(s);
+  stroker.setCapStyle(Qt::FlatCap);
+  stroker.setJoinStyle(Qt::MiterJoin);
+  stroker.setMiterLimit(4);
+  QPainterPath ink = stroker.createStroke(centreLine(letter, w, h, s));
+  ink.setFillRule(Qt::WindingFill);
+  return ink;
+}
+
+}  // namespace
+
+int Lettering::right() const {
+  return left + std::accumulate(widths.begin(), widths.end(), 0) +
+         std::accumulate(gaps.begin(), gaps.end(), 0) - 1;
+}
+
+std::vector<GlyphShape> layOut(const Lettering& lettering) {
+  if (lettering.widths.size() != lettering.text.size() ||
+      lettering.gaps.size() + 1 != lettering.text.size())
+    throw std::invalid_argument("lettering needs one width per letter and one gap per pair");
+  std::vector<GlyphShape> glyphs;
+  int x = lettering.left;
+  for (std::size_t i = 0; i < lettering.text.size(); ++i) {
+    const int w = lettering.widths[i];
+    QPainterPath ink = glyphInk(lettering.text[i], w, lettering.height, lettering.stroke);
+    ink.translate(x, lettering.top);
+    glyphs.push_back({QRect(x, lettering.top, w, lettering.height), ink});
+    if (i < lettering.gaps.size()) x += w + lettering.gaps[i];
+  }
+  return glyphs;
+}
+
+void paintLettering(QImage& picture, const Lettering& lettering, QRgb ink) {
+  // First the coverage of each pixel, as the rasteriser finds it...
+  QImage coverage(picture.size(), QImage::Format_ARGB32_Premultiplied);
+  coverage.fill(Qt::transparent);
+  const std::vector<GlyphShape> glyphs = layOut(lettering);
+  {
+    QPainter painter(&coverage);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    for (const GlyphShape& glyph : glyphs) {
+      painter.setClipRect(glyph.cell);
+      painter.drawPath(glyph.ink);
+    }
+  }
+  // ...then rounded to sixteenths and mixed with the ground by hand.
+  const int inkLevel = qRed(ink);
+  for (const GlyphShape& glyph : glyphs) {
+    const QRect cell = glyph.cell.intersected(picture.rect());
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        const int steps = (qAlpha(coverage.pixel(x, y)) * 16 + 127) / 255;
+        if (steps == 0) continue;
+        const int ground = qRed(picture.pixel(x, y));
+        const int level = ground + (inkLevel - ground) * steps / 16;
+        picture.setPixel(x, y, qRgb(level, level, level));
+      }
+    }
+  }
+}
+
+}  // namespace cintrelle::picture
