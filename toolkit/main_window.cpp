@@ -99,7 +99,8 @@ void MainWindow::Build() {
         edits_.insert(name, new FieldEdit(*model_.EditNamed(control.name), control, canvas_));
         break;
       case design::Kind::UpDown:
-        spinners_.insert(name, new SpinButtons(*model_.UpDownNamed(control.name), control, canvas_));
+        spinners_.insert(name,
+                         new SpinButtons(*model_.UpDownNamed(control.name), control, canvas_));
         break;
     }
   }
@@ -114,7 +115,8 @@ void MainWindow::SetTabOrder() {
   std::sort(stops.begin(), stops.end(),
             [](const auto* a, const auto* b) { return a->tab_order < b->tab_order; });
   for (std::size_t i = 1; i < stops.size(); ++i) {
-    setTabOrder(edits_.value(ToQString(stops[i - 1]->name)), edits_.value(ToQString(stops[i]->name)));
+    setTabOrder(edits_.value(ToQString(stops[i - 1]->name)),
+                edits_.value(ToQString(stops[i]->name)));
   }
 }
 

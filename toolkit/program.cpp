@@ -27,8 +27,8 @@ int RunProgram() {
   SetUpApplicationLook();
   ReadDecimalSeparator();
   ErrorBoxDialog box;
-  TApplication application(
-      box, ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+  TApplication application(box,
+                           ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
   Tcintrelle model(application);
   MainWindow window(model);
   box.SetWindow(&window);

@@ -8,7 +8,8 @@ namespace cintrelle::toolkit {
 
 SpinButtons::SpinButtons(TUpDown& spinner, const design::Control& control, QWidget* parent)
     : QWidget(parent), spinner_(spinner) {
-  setObjectName(QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
+  setObjectName(
+      QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
   setGeometry(control.left, control.top, control.width, control.height);
   setFocusPolicy(Qt::NoFocus);
   if (!control.hint.empty()) {

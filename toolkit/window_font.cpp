@@ -14,8 +14,9 @@ constexpr const char* kBitmapFace = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 bool bitmap_face_loaded = false;
 
 QFont LoadWindowFont() {
-  const QString family = QString::fromUtf8(design::kWindow.font_family.data(),
-                                           static_cast<qsizetype>(design::kWindow.font_family.size()));
+  const QString family =
+      QString::fromUtf8(design::kWindow.font_family.data(),
+                        static_cast<qsizetype>(design::kWindow.font_family.size()));
   QFont font;
   if (QFontDatabase::addApplicationFont(kBitmapFace) >= 0) {
     bitmap_face_loaded = true;

@@ -15,8 +15,8 @@ TEdit DesignEdit(TForm& form, std::string_view name) {
 
 TUpDown DesignUpDown(TForm& form, std::string_view name) {
   const design::Control& c = design::Get(name);
-  return TUpDown(form, c.horizontal ? TUDOrientation::udHorizontal : TUDOrientation::udVertical,
-                 1, 20, c.position);
+  return TUpDown(form, c.horizontal ? TUDOrientation::udHorizontal : TUDOrientation::udVertical, 1,
+                 20, c.position);
 }
 
 }  // namespace
@@ -41,13 +41,13 @@ CintrelleFields::CintrelleFields(TForm& form)
       UpDown2(DesignUpDown(form, "UpDown2")) {}
 
 TEdit* CintrelleFields::EditNamed(std::string_view name) {
-  TEdit* const edits[] = {&ed_ep,   &ed_angle_pli, &Ed_long,      &Ed_re,    &Ed_apcent,
-                          &ed_ve,   &Ed_ri,        &Ed_veconseil, &Ed_force, &Ed_bord_mini,
-                          &Ed_dl,   &Ed_p,         &Ed_cor,       &Ed_tdef,  &Ed_redux};
-  const std::string_view names[] = {"ed_ep",   "ed_angle_pli", "Ed_long",      "Ed_re",
-                                    "Ed_apcent", "ed_ve",      "Ed_ri",        "Ed_veconseil",
-                                    "Ed_force",  "Ed_bord_mini", "Ed_dl",      "Ed_p",
-                                    "Ed_cor",    "Ed_tdef",    "Ed_redux"};
+  TEdit* const edits[] = {&ed_ep, &ed_angle_pli, &Ed_long,      &Ed_re,    &Ed_apcent,
+                          &ed_ve, &Ed_ri,        &Ed_veconseil, &Ed_force, &Ed_bord_mini,
+                          &Ed_dl, &Ed_p,         &Ed_cor,       &Ed_tdef,  &Ed_redux};
+  const std::string_view names[] = {"ed_ep",     "ed_angle_pli", "Ed_long", "Ed_re",
+                                    "Ed_apcent", "ed_ve",        "Ed_ri",   "Ed_veconseil",
+                                    "Ed_force",  "Ed_bord_mini", "Ed_dl",   "Ed_p",
+                                    "Ed_cor",    "Ed_tdef",      "Ed_redux"};
   for (std::size_t i = 0; i < std::size(edits); ++i) {
     if (names[i] == name) return edits[i];
   }

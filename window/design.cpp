@@ -30,8 +30,8 @@ constexpr Control Edit(std::string_view name, int left, int top, int width, std:
 constexpr Control Spinner(std::string_view name, int left, int top, int width, int height,
                           bool horizontal, std::int16_t position, int tab,
                           std::string_view hint = "") {
-  return {name, Kind::UpDown, left,  top,        width,   height,  "",
-          clGray, hint,       tab,   horizontal, position};
+  return {name, Kind::UpDown, left, top, width,      height,
+          "",   clGray,       hint, tab, horizontal, position};
 }
 
 }  // namespace

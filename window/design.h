@@ -20,7 +20,7 @@ struct Control {
   Kind kind;
   int left;
   int top;
-  int width;   // labels: the size of the caption in the design font
+  int width;  // labels: the size of the caption in the design font
   int height;
   std::string_view text;  // a label's caption or an edit box's design text
   Color background;       // labels and edit boxes
@@ -43,8 +43,8 @@ struct Window {
   int font_points;
 };
 
-inline constexpr Window kWindow{"CINTRELLE de CALCUL de PLIAGE", 164, 112, 842, 355, 834, 321,
-                                "MS Sans Serif", 8};
+inline constexpr Window kWindow{
+    "CINTRELLE de CALCUL de PLIAGE", 164, 112, 842, 355, 834, 321, "MS Sans Serif", 8};
 
 // The picture stands 16 pixels left of the client area.
 inline constexpr int kPictureOffsetX = -16;

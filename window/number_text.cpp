@@ -30,7 +30,7 @@ std::size_t CodePointLength(std::string_view text) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(0);
   std::size_t length = 0;
-  unsigned char low = 0x80;   // range of the second byte
+  unsigned char low = 0x80;  // range of the second byte
   unsigned char high = 0xBF;
   if (lead < 0x80) return 1;
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -113,9 +113,8 @@ long double NearestExtended(const Digits& digits, std::size_t first, std::size_t
   std::fenv_t environment;
   std::feholdexcept(&environment);
   const int saved_errno = errno;
-  const long double value = c_locale != locale_t{}
-                                ? strtold_l(canonical.c_str(), nullptr, c_locale)
-                                : std::strtold(canonical.c_str(), nullptr);
+  const long double value = c_locale != locale_t{} ? strtold_l(canonical.c_str(), nullptr, c_locale)
+                                                   : std::strtold(canonical.c_str(), nullptr);
   errno = saved_errno;
   std::fesetenv(&environment);
   return value;
@@ -259,7 +258,8 @@ std::string FormatReal(long double value) {
   // significant digits. Its decimal point follows the process locale, so only
   // the digits and the exponent are taken from its text.
   char printed[64];
-  [[maybe_unused]] const int length = std::snprintf(printed, sizeof printed, "%.17Le", std::fabs(value));
+  [[maybe_unused]] const int length =
+      std::snprintf(printed, sizeof printed, "%.17Le", std::fabs(value));
   assert(length > 0 && static_cast<std::size_t>(length) < sizeof printed);
   std::string digits;
   int k = 0;

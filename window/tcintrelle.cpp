@@ -8,7 +8,8 @@
 
 namespace cintrelle {
 
-Tcintrelle::Tcintrelle(TApplication& application) : TForm(application), CintrelleFields(static_cast<TForm&>(*this)) {
+Tcintrelle::Tcintrelle(TApplication& application)
+    : TForm(application), CintrelleFields(static_cast<TForm&>(*this)) {
   ed_ve.OnChange = [this] { ed_veChange(); };
   Ed_long.OnChange = [this] { Ed_longChange(); };
   UpDown1.OnClick = [this](TUDBtnType button) { UpDown1Click(button); };

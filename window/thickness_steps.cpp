@@ -4,6 +4,8 @@
 
 namespace cintrelle {
 
-double ThicknessAt(int position) { return tab_epaisseurs.at(static_cast<std::size_t>(position - 1)); }
+double ThicknessAt(int position) {
+  return tab_epaisseurs.at(static_cast<std::size_t>(position - 1));
+}
 
 }  // namespace cintrelle

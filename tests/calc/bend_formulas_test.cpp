@@ -66,7 +66,8 @@ TEST_P(BendFormulas, GiveTheirValueOrFault) {
   const Real Re = 235, L = 1;
   Check("force", r.F, [&] { return force_pliage(Re, r.e, L, r.V).value(); });
   Check("flange", r.b, [&] { return bord_mini(r.V).value(); });
-  Check("deltaL", r.D, [&] { return static_cast<long double>(calcul_deltaL(r.V, r.e, r.Ri, r.alpha)); });
+  Check("deltaL", r.D,
+        [&] { return static_cast<long double>(calcul_deltaL(r.V, r.e, r.Ri, r.alpha)); });
   Check("depth", r.P, [&] { return profondeur(r.V, r.e, r.Ri, r.alpha).value(); });
   Check("correction", r.Ca, [&] { return correction_angulaire(r.V, r.e, r.Ri, r.alpha).value(); });
   Check("rate", r.N, [&] { return taux_deformation(r.e, r.Ri).value(); });
@@ -105,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ZeroDie", 0, 1, 1, 90, Exactly(0), Exactly(0), Near(2.0836284813102L),
             Near(-0.82842712474619L), Near(0.024686129525758L), kStartN, kStartR},
         Row{"ZeroRadius", 7, 1, 0, 90, Near(8.3928571428571L), Near(4.9504950495050L),
-            Near(1.4784956195041L), Near(3.0857864376269L), Near(-0.048749662485883L),
-            Exactly(100), Exactly(0.0371L)},
+            Near(1.4784956195041L), Near(3.0857864376269L), Near(-0.048749662485883L), Exactly(100),
+            Exactly(0.0371L)},
         Row{"RadiusCancelsTheThickness", 6, 1, -0.5L, 90, kAny, kAny, kAny, kAny, kAny, kZeroDivide,
             kAny},
         Row{"AngleTooLargeToReduce", 6, 1, 1, 2.2E21L, kAny, kAny, kInvalidOp, kInvalidOp,

@@ -29,7 +29,9 @@ class SilentErrorBox : public ErrorBox {
   int shown = 0;
 };
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QColor Q(Color c) { return {c.r, c.g, c.b}; }
 
@@ -44,7 +46,9 @@ class AppearanceTest : public QObject {
   std::unique_ptr<toolkit::MainWindow> window_;
   QImage picture_;
 
-  QImage Grab() const { return window_->Client()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage Grab() const {
+    return window_->Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
 
   static QString FocusedName() {
     QWidget* focused = QApplication::focusWidget();
@@ -105,9 +109,9 @@ class AppearanceTest : public QObject {
   }
 
   void tabVisitsTheFifteenEditBoxesInOrderBothWays() {
-    const QStringList order = {"ed_ep",  "ed_angle_pli", "Ed_long",   "Ed_force",     "Ed_bord_mini",
-                               "Ed_dl",  "Ed_p",         "Ed_tdef",   "Ed_cor",       "Ed_re",
-                               "Ed_apcent", "Ed_veconseil", "ed_ve",  "Ed_ri",        "Ed_redux"};
+    const QStringList order = {"ed_ep",     "ed_angle_pli", "Ed_long", "Ed_force", "Ed_bord_mini",
+                               "Ed_dl",     "Ed_p",         "Ed_tdef", "Ed_cor",   "Ed_re",
+                               "Ed_apcent", "Ed_veconseil", "ed_ve",   "Ed_ri",    "Ed_redux"};
     for (int i = 1; i <= order.size(); ++i) {
       PressOnFocused(Qt::Key_Tab);
       QCOMPARE(FocusedName(), order[i % order.size()]);
@@ -160,7 +164,8 @@ class AppearanceTest : public QObject {
           if (px == Qt::white) {
             ++white;
           } else {
-            QVERIFY2(px == Q(c.background), qPrintable(QString("%1 at %2,%3").arg(Q(c.name)).arg(x).arg(y)));
+            QVERIFY2(px == Q(c.background),
+                     qPrintable(QString("%1 at %2,%3").arg(Q(c.name)).arg(x).arg(y)));
           }
         }
       }
@@ -221,7 +226,7 @@ class AppearanceTest : public QObject {
       for (int x = 830; x <= 833; ++x) QCOMPARE(shot.pixelColor(x, y), face);
     }
     // Where no control stands, the client shows the picture's pixel 16 columns on.
-    const QPoint samples[] = {{0, 0},     {100, 20},  {194, 73},  {5, 100},  {195, 250},
+    const QPoint samples[] = {{0, 0},     {100, 20},  {194, 73},  {5, 100},   {195, 250},
                               {789, 290}, {790, 60},  {829, 100}, {829, 200}, {30, 200},
                               {102, 200}, {450, 100}, {0, 320},   {500, 30},  {700, 35}};
     for (const QPoint p : samples) {

@@ -168,8 +168,10 @@ class MainWindowTest : public QObject {
     }
     QVERIFY(r.window->Spinner("UpDown1")->NextButton()->arrowType() == Qt::UpArrow);
     QVERIFY(r.window->Spinner("UpDown2")->NextButton()->arrowType() == Qt::RightArrow);
-    QVERIFY(r.window->Spinner("UpDown2")->PrevButton()->x() < r.window->Spinner("UpDown2")->NextButton()->x());
-    QVERIFY(r.window->Spinner("UpDown1")->NextButton()->y() < r.window->Spinner("UpDown1")->PrevButton()->y());
+    QVERIFY(r.window->Spinner("UpDown2")->PrevButton()->x() <
+            r.window->Spinner("UpDown2")->NextButton()->x());
+    QVERIFY(r.window->Spinner("UpDown1")->NextButton()->y() <
+            r.window->Spinner("UpDown1")->PrevButton()->y());
   }
 
   void theErrorBoxShowsTheMessageAndTheWindowGoesOn() {

@@ -73,8 +73,8 @@ TEST(Design, EditBoxesAreTwentyOnePixelsHighAndLabelsThirteen) {
 }
 
 TEST(Design, HintsStandOnExactlyTheListedControls) {
-  const std::set<std::string_view> hinted = {"label1",  "Label2",  "Label3",  "Label4",
-                                             "Label22", "Label23", "Label29", "Label33",
+  const std::set<std::string_view> hinted = {"label1",  "Label2",   "Label3",  "Label4",
+                                             "Label22", "Label23",  "Label29", "Label33",
                                              "Ed_tdef", "Ed_redux", "UpDown2"};
   for (const Control& c : kControls) {
     EXPECT_EQ(!c.hint.empty(), hinted.count(c.name) == 1) << c.name;

@@ -77,12 +77,15 @@ TEST_F(Fields, OnScreenAFailingHandlerShowsItsBoxAndTheWriterGoesOn) {
   edit.OnChange = [] { throw EOverflow(); };
   EXPECT_NO_THROW(edit.SetText("1"));
   EXPECT_NO_THROW(edit.SetText("2"));
-  EXPECT_EQ(box.texts, (Strings{"Débordement en virgule flottante.", "Débordement en virgule flottante."}));
+  EXPECT_EQ(box.texts,
+            (Strings{"Débordement en virgule flottante.", "Débordement en virgule flottante."}));
   EXPECT_EQ(box.captions, (Strings{"projet_cintrelle", "projet_cintrelle"}));
 }
 
 TEST_F(Fields, AFailingUserEditIsShownAndKeepsTheTypedText) {
-  edit.OnChange = [this] { throw EConvertError("'" + edit.Text() + "' n'est pas une valeur entière correcte"); };
+  edit.OnChange = [this] {
+    throw EConvertError("'" + edit.Text() + "' n'est pas une valeur entière correcte");
+  };
   edit.UserEdit("");
   EXPECT_EQ(box.texts, Strings{"'' n'est pas une valeur entière correcte."});
   EXPECT_EQ(edit.Text(), "");
@@ -165,16 +168,15 @@ TEST_P(ErrorBoxTextTest, AddsAFinalDotAfterALetter) {
   EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ErrorBoxTextTest,
-    testing::Values(BoxTextRow{"Letter", "Débordement en virgule flottante",
-                               "Débordement en virgule flottante."},
-                    BoxTextRow{"Quote", "n'est pas '", "n'est pas '"},
-                    BoxTextRow{"Dot", "fin.", "fin."},
-                    BoxTextRow{"Digit", "valeur 5", "valeur 5."},
-                    BoxTextRow{"Empty", "", ""},
-                    BoxTextRow{"NonAscii", "déjà", "déjà."}),
-    [](const testing::TestParamInfo<BoxTextRow>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, ErrorBoxTextTest,
+                         testing::Values(BoxTextRow{"Letter", "Débordement en virgule flottante",
+                                                    "Débordement en virgule flottante."},
+                                         BoxTextRow{"Quote", "n'est pas '", "n'est pas '"},
+                                         BoxTextRow{"Dot", "fin.", "fin."},
+                                         BoxTextRow{"Digit", "valeur 5", "valeur 5."},
+                                         BoxTextRow{"Empty", "", ""},
+                                         BoxTextRow{"NonAscii", "déjà", "déjà."}),
+                         [](const testing::TestParamInfo<BoxTextRow>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace cintrelle

@@ -128,8 +128,7 @@ std::string ExactBinaryFraction(const std::string& integer, int halvings) {
 
 // Halfway from the smallest normal value 2^-16382 to the next extended, and
 // from that one to the one after: (2^64 + 1) and (2^64 + 3) x 2^-16446.
-const std::string kHalfwayAfterSmallestNormal =
-    ExactBinaryFraction("18446744073709551617", 16446);
+const std::string kHalfwayAfterSmallestNormal = ExactBinaryFraction("18446744073709551617", 16446);
 const std::string kHalfwayToEvenAboveSmallestNormal =
     ExactBinaryFraction("18446744073709551619", 16446);
 
@@ -139,67 +138,60 @@ TEST_P(RealReading, ReadsTheValueOrRefuses) { ExpectReading(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Form, RealReading,
     ::testing::Values(
-        RealRow{"SpacesAround", " 12.5  ", 12.5L},
-        RealRow{"PlusThenSeparator", "+.5", 0.5L},
-        RealRow{"SeparatorAlone", ".", 0.0L},
-        RealRow{"MinusSeparatorAlone", "-.", -0.0L},
-        RealRow{"TrailingSeparator", "5.", 5.0L},
-        RealRow{"MinusZero", "-0", -0.0L},
-        RealRow{"LowerCaseExponent", "1e3", 1000.0L},
-        RealRow{"ExponentWithoutDigits", "2E", 2.0L},
+        RealRow{"SpacesAround", " 12.5  ", 12.5L}, RealRow{"PlusThenSeparator", "+.5", 0.5L},
+        RealRow{"SeparatorAlone", ".", 0.0L}, RealRow{"MinusSeparatorAlone", "-.", -0.0L},
+        RealRow{"TrailingSeparator", "5.", 5.0L}, RealRow{"MinusZero", "-0", -0.0L},
+        RealRow{"LowerCaseExponent", "1e3", 1000.0L}, RealRow{"ExponentWithoutDigits", "2E", 2.0L},
         RealRow{"ExponentSignWithoutDigits", "2E+", 2.0L},
         RealRow{"NegativeExponentSignWithoutDigits", "2e-  ", 2.0L},
         RealRow{"SeparatorAloneWithExponent", "-.e5", -0.0L},
-        RealRow{"NegativeFraction", "-0.0277", -0.0277L},
-        RealRow{"Empty", "", std::nullopt},
-        RealRow{"BlanksOnly", " ", std::nullopt},
-        RealRow{"ExponentAlone", "E5", std::nullopt},
-        RealRow{"SignAlone", "-", std::nullopt},
-        RealRow{"BlankAfterSign", "- 5", std::nullopt},
+        RealRow{"NegativeFraction", "-0.0277", -0.0277L}, RealRow{"Empty", "", std::nullopt},
+        RealRow{"BlanksOnly", " ", std::nullopt}, RealRow{"ExponentAlone", "E5", std::nullopt},
+        RealRow{"SignAlone", "-", std::nullopt}, RealRow{"BlankAfterSign", "- 5", std::nullopt},
         RealRow{"TwoSeparators", "1.2.3", std::nullopt},
         RealRow{"OtherPunctuation", "1,5", std::nullopt},
-        RealRow{"DigitGroups", "1 000", std::nullopt},
-        RealRow{"Unit", "12 mm", std::nullopt},
+        RealRow{"DigitGroups", "1 000", std::nullopt}, RealRow{"Unit", "12 mm", std::nullopt},
         RealRow{"LeadingTab", "\t1", std::nullopt},
         RealRow{"TrailingNoBreakSpace", "1\xC2\xA0", std::nullopt},
         RealRow{"TwoSigns", "+-1", std::nullopt},
         RealRow{"TwoExponentSigns", "1E+-5", std::nullopt},
         RealRow{"SeparatorInExponent", "1E5.", std::nullopt},
         RealRow{"NulInside", std::string("1\0", 2), std::nullopt},
-        RealRow{"Hexadecimal", "0x10", std::nullopt},
-        RealRow{"Infinity", "inf", std::nullopt},
+        RealRow{"Hexadecimal", "0x10", std::nullopt}, RealRow{"Infinity", "inf", std::nullopt},
         RealRow{"NotANumber", "nan", std::nullopt}),
     RowName<RealRow>);
 
 INSTANTIATE_TEST_SUITE_P(
     Separator, RealReading,
-    ::testing::Values(
-        RealRow{"CommaReads", "1,5", 1.5L, ","},
-        RealRow{"CommaAloneNegative", " -,5 ", -0.5L, ","},
-        RealRow{"PointRefusedUnderComma", "1.5", std::nullopt, ","},
-        RealRow{"MultiByteReads", "1" + kArabicSeparator + "5", 1.5L, kArabicSeparator},
-        RealRow{"MultiByteAlone", kArabicSeparator, 0.0L, kArabicSeparator},
-        RealRow{"HalfOfMultiByte", "1\xD9" "5", std::nullopt, kArabicSeparator},
-        RealRow{"PointRefusedUnderMultiByte", "1.5", std::nullopt, kArabicSeparator}),
+    ::testing::Values(RealRow{"CommaReads", "1,5", 1.5L, ","},
+                      RealRow{"CommaAloneNegative", " -,5 ", -0.5L, ","},
+                      RealRow{"PointRefusedUnderComma", "1.5", std::nullopt, ","},
+                      RealRow{"MultiByteReads", "1" + kArabicSeparator + "5", 1.5L,
+                              kArabicSeparator},
+                      RealRow{"MultiByteAlone", kArabicSeparator, 0.0L, kArabicSeparator},
+                      RealRow{"HalfOfMultiByte",
+                              "1\xD9"
+                              "5",
+                              std::nullopt, kArabicSeparator},
+                      RealRow{"PointRefusedUnderMultiByte", "1.5", std::nullopt, kArabicSeparator}),
     RowName<RealRow>);
 
 INSTANTIATE_TEST_SUITE_P(
     Exponent, RealReading,
-    ::testing::Values(
-        RealRow{"LeadingZerosInExponent", "1E0400", 1e400L},
-        RealRow{"DigitReaching500IsLast", "1E500", 1e500L},
-        RealRow{"DigitAfter500", "1E-5000", std::nullopt},
-        RealRow{"DigitAfter4999", "1E49999", std::nullopt},
-        RealRow{"DigitAfter500OnZero", "0E-5000", std::nullopt},
-        RealRow{"LargestPowerOfTen", "1E4932", 1e4932L},
-        RealRow{"BeyondLargest", "1E4933", std::nullopt},
-        RealRow{"NegativeBeyondLargest", "-1E4933", std::nullopt},
-        RealRow{"ZeroWithHugeExponent", "0E4933", 0.0L},
-        RealRow{"NegativeZeroWithHugeExponent", "-0E4999", -0.0L},
-        RealRow{"Tiny", "1E-4940", 1e-4940L},
-        RealRow{"BelowHalfSmallestIsZero", "1E-4951", 0.0L},
-        RealRow{"BelowHalfSmallestKeepsSign", "-1E-4951", -0.0L},
-        RealRow{"FarBelowRangeIsZero", "-1E-4999", -0.0L}),
+    ::testing::Values(RealRow{"LeadingZerosInExponent", "1E0400", 1e400L},
+                      RealRow{"DigitReaching500IsLast", "1E500", 1e500L},
+                      RealRow{"DigitAfter500", "1E-5000", std::nullopt},
+                      RealRow{"DigitAfter4999", "1E49999", std::nullopt},
+                      RealRow{"DigitAfter500OnZero", "0E-5000", std::nullopt},
+                      RealRow{"LargestPowerOfTen", "1E4932", 1e4932L},
+                      RealRow{"BeyondLargest", "1E4933", std::nullopt},
+                      RealRow{"NegativeBeyondLargest", "-1E4933", std::nullopt},
+                      RealRow{"ZeroWithHugeExponent", "0E4933", 0.0L},
+                      RealRow{"NegativeZeroWithHugeExponent", "-0E4999", -0.0L},
+                      RealRow{"Tiny", "1E-4940", 1e-4940L},
+                      RealRow{"BelowHalfSmallestIsZero", "1E-4951", 0.0L},
+                      RealRow{"BelowHalfSmallestKeepsSign", "-1E-4951", -0.0L},
+                      RealRow{"FarBelowRangeIsZero", "-1E-4999", -0.0L}),
     RowName<RealRow>);
 
 // The value is rounded once, to nearest with ties to even, at the edges of the
@@ -285,10 +277,8 @@ TEST_P(IntegerReading, ReadsTheValueOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     Decimal, IntegerReading,
     ::testing::Values(
-        IntegerRow{"LeadingSpace", " 8", 8},
-        IntegerRow{"Plus", "+8", 8},
-        IntegerRow{"LeadingZeroNotOctal", "08", 8},
-        IntegerRow{"MinusZero", "-0", 0},
+        IntegerRow{"LeadingSpace", " 8", 8}, IntegerRow{"Plus", "+8", 8},
+        IntegerRow{"LeadingZeroNotOctal", "08", 8}, IntegerRow{"MinusZero", "-0", 0},
         IntegerRow{"Largest", "2147483647", 2147483647},
         IntegerRow{"Smallest", "-2147483648", std::numeric_limits<std::int32_t>::min()},
         IntegerRow{"ManyLeadingZeros", "-" + std::string(100, '0') + "2147483648",
@@ -296,32 +286,23 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerRow{"BeyondLargest", "2147483648", std::nullopt},
         IntegerRow{"BeyondSmallest", "-2147483649", std::nullopt},
         IntegerRow{"FarBeyond", "99999999999999999999999999", std::nullopt},
-        IntegerRow{"Empty", "", std::nullopt},
-        IntegerRow{"BlanksOnly", " ", std::nullopt},
+        IntegerRow{"Empty", "", std::nullopt}, IntegerRow{"BlanksOnly", " ", std::nullopt},
         IntegerRow{"TrailingBlank", "8 ", std::nullopt},
-        IntegerRow{"Fraction", "8.0", std::nullopt},
-        IntegerRow{"Exponent", "1E3", std::nullopt},
-        IntegerRow{"Unit", "8mm", std::nullopt},
-        IntegerRow{"LeadingTab", "\t8", std::nullopt},
-        IntegerRow{"SignAlone", "-", std::nullopt},
-        IntegerRow{"TwoSigns", "--8", std::nullopt}),
+        IntegerRow{"Fraction", "8.0", std::nullopt}, IntegerRow{"Exponent", "1E3", std::nullopt},
+        IntegerRow{"Unit", "8mm", std::nullopt}, IntegerRow{"LeadingTab", "\t8", std::nullopt},
+        IntegerRow{"SignAlone", "-", std::nullopt}, IntegerRow{"TwoSigns", "--8", std::nullopt}),
     RowName<IntegerRow>);
 
 INSTANTIATE_TEST_SUITE_P(
     Hexadecimal, IntegerReading,
     ::testing::Values(
-        IntegerRow{"Dollar", "$10", 16},
-        IntegerRow{"ZeroX", "0x10", 16},
-        IntegerRow{"ZeroUpperX", "0X10", 16},
-        IntegerRow{"X", "x10", 16},
-        IntegerRow{"UpperX", "X10", 16},
-        IntegerRow{"LowerCaseDigits", "$ff", 255},
+        IntegerRow{"Dollar", "$10", 16}, IntegerRow{"ZeroX", "0x10", 16},
+        IntegerRow{"ZeroUpperX", "0X10", 16}, IntegerRow{"X", "x10", 16},
+        IntegerRow{"UpperX", "X10", 16}, IntegerRow{"LowerCaseDigits", "$ff", 255},
         IntegerRow{"AllOnesIsMinusOne", "$FFFFFFFF", -1},
         IntegerRow{"SignBitPattern", " $80000000", std::numeric_limits<std::int32_t>::min()},
-        IntegerRow{"LeadingZerosFree", "$000000010", 16},
-        IntegerRow{"OnlyZeros", "$0000000000", 0},
-        IntegerRow{"PrefixAlone", "$", std::nullopt},
-        IntegerRow{"ZeroXAlone", "0x", std::nullopt},
+        IntegerRow{"LeadingZerosFree", "$000000010", 16}, IntegerRow{"OnlyZeros", "$0000000000", 0},
+        IntegerRow{"PrefixAlone", "$", std::nullopt}, IntegerRow{"ZeroXAlone", "0x", std::nullopt},
         IntegerRow{"MinusBefore", "-$10", std::nullopt},
         IntegerRow{"PlusBefore", "+0x10", std::nullopt},
         IntegerRow{"NineSignificantDigits", "$100000000", std::nullopt},
@@ -365,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageRow{"RealComma", false, "1,5",
                    "'1,5' n'est pas une valeur en virgule flottante correcte"},
         MessageRow{"RealEmpty", false, "", "'' n'est pas une valeur en virgule flottante correcte"},
-        MessageRow{"IntegerTrailingBlank", true, "8 ", "'8 ' n'est pas une valeur entière correcte"},
+        MessageRow{"IntegerTrailingBlank", true, "8 ",
+                   "'8 ' n'est pas une valeur entière correcte"},
         MessageRow{"IntegerEmpty", true, "", "'' n'est pas une valeur entière correcte"}),
     RowName<MessageRow>);
 
@@ -385,16 +367,16 @@ TEST_P(SeparatorSetting, KeepsTheFirstCodePoint) {
   EXPECT_EQ(DecimalSeparator(), GetParam().separator);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, SeparatorSetting,
-    ::testing::Values(SeparatorRow{"Comma", ",", ","},
-                      SeparatorRow{"MultiByte", kArabicSeparator, kArabicSeparator},
-                      SeparatorRow{"FirstOfSeveral", ", ", ","},
-                      SeparatorRow{"EmptyFallsBack", "", "."},
-                      SeparatorRow{"CutMultiByteFallsBack", "\xD9", "."},
-                      SeparatorRow{"SurrogateFallsBack", "\xED\xA0\x80", "."},
-                      SeparatorRow{"StrayByteFallsBack", "\xFF", "."}),
-    RowName<SeparatorRow>);
+INSTANTIATE_TEST_SUITE_P(Settings, SeparatorSetting,
+                         ::testing::Values(SeparatorRow{"Comma", ",", ","},
+                                           SeparatorRow{"MultiByte", kArabicSeparator,
+                                                        kArabicSeparator},
+                                           SeparatorRow{"FirstOfSeveral", ", ", ","},
+                                           SeparatorRow{"EmptyFallsBack", "", "."},
+                                           SeparatorRow{"CutMultiByteFallsBack", "\xD9", "."},
+                                           SeparatorRow{"SurrogateFallsBack", "\xED\xA0\x80", "."},
+                                           SeparatorRow{"StrayByteFallsBack", "\xFF", "."}),
+                         RowName<SeparatorRow>);
 
 // ---------------------------------------------------------------------------
 // Writing a real.
@@ -421,13 +403,10 @@ TEST_P(RealFormat, WritesTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, RealFormat,
     ::testing::Values(
-        FormatRow{"Twelve", 12.0L, "12"},
-        FormatRow{"FiftySixTenths", 56.0L / 10, "5.6"},
+        FormatRow{"Twelve", 12.0L, "12"}, FormatRow{"FiftySixTenths", 56.0L / 10, "5.6"},
         FormatRow{"MinusTwentyFourTenths", -24.0L / 10, "-2.4"},
-        FormatRow{"NegativeZero", -0.0L, "0"},
-        FormatRow{"Hundred", 100.0L, "100"},
-        FormatRow{"Million", 1000000.0L, "1000000"},
-        FormatRow{"FiveHundredths", 0.05L, "0.05"},
+        FormatRow{"NegativeZero", -0.0L, "0"}, FormatRow{"Hundred", 100.0L, "100"},
+        FormatRow{"Million", 1000000.0L, "1000000"}, FormatRow{"FiveHundredths", 0.05L, "0.05"},
         FormatRow{"SmallestFixed", 0.0001L, "0.0001"},
         FormatRow{"LargestScientificBelowOne", 0.00001L, "1E-5"},
         FormatRow{"SmallScientific", 0.0000015L, "1.5E-6"},
@@ -503,10 +482,10 @@ TEST_P(ProcessLocale, PlaysNoPart) {
   EXPECT_THROW(ReadReal("5,6"), EConvertError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, ProcessLocale,
-    ::testing::Values(LocaleCase{"French", "fr_FR.UTF-8"}, LocaleCase{"Pashto", "ps_AF.UTF-8"}),
-    RowName<LocaleCase>);
+INSTANTIATE_TEST_SUITE_P(Locales, ProcessLocale,
+                         ::testing::Values(LocaleCase{"French", "fr_FR.UTF-8"},
+                                           LocaleCase{"Pashto", "ps_AF.UTF-8"}),
+                         RowName<LocaleCase>);
 
 // ---------------------------------------------------------------------------
 // Writing an integer.
@@ -523,14 +502,14 @@ TEST_P(IntegerTextTest, WritesTheText) {
   EXPECT_EQ(IntegerText(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, IntegerTextTest,
-    ::testing::Values(IntegerTextRow{"Zero", 0, "0"},
-                      IntegerTextRow{"Negative", -8, "-8"},
-                      IntegerTextRow{"Largest", 2147483647, "2147483647"},
-                      IntegerTextRow{"Smallest", std::numeric_limits<std::int32_t>::min(),
-                                     "-2147483648"}),
-    RowName<IntegerTextRow>);
+INSTANTIATE_TEST_SUITE_P(Examples, IntegerTextTest,
+                         ::testing::Values(IntegerTextRow{"Zero", 0, "0"},
+                                           IntegerTextRow{"Negative", -8, "-8"},
+                                           IntegerTextRow{"Largest", 2147483647, "2147483647"},
+                                           IntegerTextRow{"Smallest",
+                                                          std::numeric_limits<std::int32_t>::min(),
+                                                          "-2147483648"}),
+                         RowName<IntegerTextRow>);
 
 // ---------------------------------------------------------------------------
 // A written real reads back, with the same separator, to a value written the
@@ -586,11 +565,10 @@ TEST_P(RoundTrip, WrittenRealReadsBackToTheSameText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Separators, RoundTrip,
-    ::testing::Values(SeparatorCase{"Point", "."}, SeparatorCase{"Comma", ","},
-                      SeparatorCase{"MultiByte", kArabicSeparator}),
-    RowName<SeparatorCase>);
+INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip,
+                         ::testing::Values(SeparatorCase{"Point", "."}, SeparatorCase{"Comma", ","},
+                                           SeparatorCase{"MultiByte", kArabicSeparator}),
+                         RowName<SeparatorCase>);
 
 }  // namespace
 }  // namespace cintrelle
