@@ -6,6 +6,7 @@
 #include "toolkit/event_guard.h"
 #include "toolkit/overstrike_bold.h"
 #include "toolkit/window_font.h"
+#include "window/accessible_text.h"
 
 namespace cintrelle::toolkit {
 
@@ -32,6 +33,7 @@ FieldEdit::FieldEdit(TEdit& field, const design::Control& control, QWidget* pare
   }
   setFont(font);
   if (!control.hint.empty()) setToolTip(ToQString(control.hint));
+  setAccessibleName(QString::fromStdString(AccessibleName(control.name)));
   setText(ToQString(field_.Text()));
   setCursorPosition(0);
   ShowColor();
@@ -53,6 +55,8 @@ void FieldEdit::ColorWritten() { ShowColor(); }
 
 void FieldEdit::ShowColor() {
   const Color c = field_.GetColor();
+  setAccessibleDescription(
+      QString::fromStdString(AccessibleDescription(objectName().toStdString(), c)));
   QPalette p = palette();
   p.setColor(QPalette::Base, QColor(c.r, c.g, c.b));
   p.setColor(QPalette::Text, Qt::white);

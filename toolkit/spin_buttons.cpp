@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "toolkit/event_guard.h"
+#include "window/accessible_text.h"
 
 namespace cintrelle::toolkit {
 
@@ -15,9 +16,14 @@ SpinButtons::SpinButtons(TUpDown& spinner, const design::Control& control, QWidg
   if (!control.hint.empty()) {
     setToolTip(QString::fromUtf8(control.hint.data(), static_cast<qsizetype>(control.hint.size())));
   }
+  setAccessibleName(QString::fromStdString(AccessibleName(control.name)));
+  setAccessibleDescription(
+      QString::fromStdString(AccessibleDescription(control.name, control.background)));
   const bool horizontal = spinner.Orientation() == TUDOrientation::udHorizontal;
   next_ = MakeButton(horizontal ? Qt::RightArrow : Qt::UpArrow, TUDBtnType::btNext);
   prev_ = MakeButton(horizontal ? Qt::LeftArrow : Qt::DownArrow, TUDBtnType::btPrev);
+  next_->setAccessibleName(QString::fromStdString(AccessibleArrowName(control.name, true)));
+  prev_->setAccessibleName(QString::fromStdString(AccessibleArrowName(control.name, false)));
   const int w = control.width;
   const int h = control.height;
   if (horizontal) {

@@ -206,6 +206,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(r.Edit("Ed_p")->text(), QString("3.84"));
   }
 
+  void fieldsCarryAccessibleNamesAndSayWhenTheyTurnRed() {
+    RecordingErrorBox box;
+    Running r(box);
+    QCOMPARE(r.Edit("ed_ep")->accessibleName(), QString("Epaisseur (mm)"));
+    QCOMPARE(r.Edit("ed_ep")->accessibleDescription(), QString("Epaisseur de la tôle à plier"));
+    QCOMPARE(r.Edit("Ed_force")->accessibleName(), QString("FORCE de PLIAGE (Tonnes)"));
+    QCOMPARE(r.Edit("Ed_force")->accessibleDescription(), QString());
+    QVERIFY(r.Edit("Ed_tdef")->accessibleDescription().startsWith("Fond rouge"));
+    r.model.Ed_re.UserEdit("1200");
+    r.model.ed_ve.UserEdit("06");
+    QCOMPARE(r.Edit("Ed_force")->accessibleDescription(),
+             QString("Fond rouge : force de 50 tonnes ou plus."));
+    QCOMPARE(r.window->Spinner("UpDown2")->NextButton()->accessibleName(), QString("Vé suivant"));
+  }
+
   void aLocaleChangeSwitchesTheSeparator() {
     RecordingErrorBox box;
     Running r(box);

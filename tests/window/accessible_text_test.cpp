@@ -1,0 +1,62 @@
+#include "window/accessible_text.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "window/design.h"
+
+namespace cintrelle {
+namespace {
+
+struct Row {
+  const char* control;
+  const char* name;
+};
+
+class AccessibleNames : public testing::TestWithParam<Row> {};
+
+TEST_P(AccessibleNames, ComeFromTheCaptionAndTheUnit) {
+  EXPECT_EQ(AccessibleName(GetParam().control), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AccessibleNames,
+    testing::Values(Row{"ed_ep", "Epaisseur (mm)"}, Row{"ed_angle_pli", "Angle du pli (d°)"},
+                    Row{"Ed_bord_mini", "Bord minimum b (mm)"},
+                    Row{"Ed_cor", "Correction angulaire (mm.d°)"},
+                    Row{"Ed_tdef", "Taux de déformation (%)"}, Row{"Ed_re", "Re (N/mm²)"},
+                    Row{"UpDown1", "Epaisseur : épaisseurs standard"},
+                    Row{"UpDown2", "Vé choisi : largeurs de matrice standard"}),
+    [](const testing::TestParamInfo<Row>& p) { return std::string(p.param.control); });
+
+TEST(AccessibleText, EveryEditBoxAndSpinnerHasItsOwnName) {
+  std::set<std::string> names;
+  for (const design::Control& c : design::kControls) {
+    if (c.kind != design::Kind::Edit && c.kind != design::Kind::UpDown) continue;
+    const std::string name = AccessibleName(c.name);
+    EXPECT_NE(name, std::string(c.name)) << c.name;
+    EXPECT_TRUE(names.insert(name).second) << name;
+  }
+  EXPECT_EQ(names.size(), 17U);
+}
+
+TEST(AccessibleText, DescriptionIsTheHintOrTheCaptionsHint) {
+  EXPECT_EQ(AccessibleDescription("ed_ep", clBlack), "Epaisseur de la tôle à plier");
+  EXPECT_EQ(AccessibleDescription("UpDown2", clGray), "Choisissez la largeur de la matrice");
+  EXPECT_EQ(AccessibleDescription("Ed_redux", clPurple),
+            "Un fond rouge indique une rupture possible au pliage");
+  EXPECT_EQ(AccessibleDescription("Ed_p", clPurple), "");
+}
+
+TEST(AccessibleText, ARedWarningIsSaidFirst) {
+  EXPECT_EQ(AccessibleDescription("Ed_force", clPurple), "");
+  EXPECT_EQ(AccessibleDescription("Ed_force", clRed), "Fond rouge : force de 50 tonnes ou plus.");
+  EXPECT_EQ(AccessibleDescription("Ed_tdef", clRed),
+            "Fond rouge : taux de déformation égal ou supérieur à A%. Un fond rouge indique une "
+            "rupture possible au pliage");
+}
+
+}  // namespace
+}  // namespace cintrelle

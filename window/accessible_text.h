@@ -1,0 +1,21 @@
+// What assistive technologies are told of each edit box and spinner: a name
+// built from the caption beside it and its unit ("Epaisseur (mm)"), and as
+// description its hint, or its caption's hint. A result whose background has
+// turned red says so first in its description.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "window/colors.h"
+
+namespace cintrelle {
+
+std::string AccessibleName(std::string_view control);
+
+std::string AccessibleDescription(std::string_view control, Color background);
+
+// The names of a spinner's two arrows: rising (upper or right) and falling.
+std::string AccessibleArrowName(std::string_view spinner, bool rising);
+
+}  // namespace cintrelle
