@@ -1,0 +1,384 @@
+#!/usr/bin/env bash
+# End-to-end test of the real program on a real X server.
+#
+#   real_window_test.sh PROGRAM
+#
+# Starts a private Xvfb and an openbox window manager, opens the calculator,
+# and drives it like a user with xdotool: types a thickness at start-up,
+# types die widths, clicks the thickness spinner's upper arrow, empties the
+# die field to get the error box, closes it with Return and closes the
+# window with Alt+F4. Results are checked on screenshots: the warning
+# colours of the force and deformation-rate fields, computed by hand from
+# the bend formulas, and which fields changed their pixels and which kept
+# them.
+#
+# Screenshots of the run are kept in ./e2e_real_window_shots (the CTest
+# working directory, in the build tree); the one that failed a check is
+# named FAILED-<step>.png.
+set -uo pipefail
+
+readonly title='CINTRELLE de CALCUL de PLIAGE'
+readonly box_title='projet_cintrelle'  # the application title: the program file's name
+readonly purple='#800080'
+readonly red='#FF0000'
+readonly wait_limit=20  # seconds any awaited state may take before the test gives up
+
+program=${1:-}
+if [ -z "$program" ] || [ ! -x "$program" ]; then
+  echo "FAIL: usage: $0 PROGRAM (got '${program}', which is not an executable file)" >&2
+  exit 1
+fi
+
+missing=()
+for tool in Xvfb openbox xdotool xwininfo xprop import convert md5sum; do
+  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "FAIL: this test needs ${missing[*]} (Debian: xvfb openbox xdotool x11-utils imagemagick;" \
+       "scripts/install-deps.sh installs them)" >&2
+  exit 1
+fi
+
+shots="$PWD/e2e_real_window_shots"
+rm -rf "$shots"
+mkdir -p "$shots"
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2e_real_window.XXXXXX")
+mkdir -m 700 "$tmp/runtime"
+
+xvfb_pid=''
+wm_pid=''
+app_pid=''
+step='setup'
+current="$tmp/current.ppm"  # quick to write and read back
+
+stop_process() {  # PID: ask it to end, then insist; only our own children are stopped
+  local pid=$1 i
+  [ -n "$pid" ] || return 0
+  kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+  kill -TERM "$pid" 2>/dev/null
+  for i in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+cleanup() {
+  stop_process "$app_pid"
+  stop_process "$wm_pid"
+  stop_process "$xvfb_pid"
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+  echo "FAIL [$step]: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    import -window root "$shots/FAILED-$step.png" 2>/dev/null &&
+      echo "  screenshot: $shots/FAILED-$step.png" >&2
+  fi
+  if [ -s "$tmp/program.log" ]; then
+    echo "  program output:" >&2
+    sed 's/^/    /' "$tmp/program.log" >&2
+  fi
+  exit 1
+}
+
+note() { echo "[$step] $*"; }
+
+# --- The X server and the window manager -----------------------------------
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
+  3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+deadline=$((SECONDS + wait_limit))
+until [ -s "$tmp/display" ]; do
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; xvfb_pid=''; fail "Xvfb did not start"; }
+  [ $SECONDS -lt $deadline ] || fail "Xvfb did not report its display within ${wait_limit} s"
+  sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$tmp/display")"
+note "Xvfb on $DISPLAY"
+
+# Its stock configuration, whatever the user running the test has set up.
+XDG_CONFIG_HOME="$tmp/config" openbox >"$tmp/openbox.log" 2>&1 &
+wm_pid=$!
+deadline=$((SECONDS + wait_limit))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  kill -0 "$wm_pid" 2>/dev/null || { cat "$tmp/openbox.log" >&2; fail "openbox ended at start"; }
+  [ $SECONDS -lt $deadline ] || fail "openbox did not take the screen within ${wait_limit} s"
+  sleep 0.1
+done
+
+# --- Screen helpers ----------------------------------------------------------
+
+# Client rectangles of the controls the test looks at: left top width height.
+declare -A rect=(
+  [ed_ep]='288 32 33 21'
+  [ed_angle_pli]='288 64 33 21'
+  [Ed_veconseil]='288 128 81 21'
+  [ed_ve]='288 160 33 21'
+  [Ed_ri]='288 192 33 21'
+  [Ed_force]='632 56 41 21'
+  [Ed_tdef]='632 176 41 21'
+  [UpDown1]='360 24 23 41'
+)
+client_x=0
+client_y=0
+
+geometry() {  # FIELD [inset] -> WxH+X+Y on the screen
+  local l t w h inset=${2:-0}
+  read -r l t w h <<<"${rect[$1]}"
+  echo "$((w - 2 * inset))x$((h - 2 * inset))+$((client_x + l + inset))+$((client_y + t + inset))"
+}
+
+shoot() { import -window root -depth 8 "$current" || fail "import could not take a screenshot"; }
+keep() { convert "$current" "$shots/$1.png"; }
+
+pixels_hash() {  # FIELD: the field's pixels, border included, in the current screenshot
+  convert "$current" -crop "$(geometry "$1")" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+colours() {  # FIELD: the colours inside the field's border, one a line
+  convert "$current" -crop "$(geometry "$1" 2)" +repage -depth 8 -format %c histogram:info:- |
+    grep -o '#[0-9A-F]\{6\}' | sort -u
+}
+
+count_of() {  # FIELD COLOUR: how many pixels inside the field's border have that colour
+  convert "$current" -crop "$(geometry "$1" 2)" +repage -depth 8 -format %c histogram:info:- |
+    awk -v c="$2" 'index($0, c " ") { sub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+
+shows() {  # FIELD COLOUR: the field's background has that colour (and not the other warning colour)
+  local l t w h inside on other
+  read -r l t w h <<<"${rect[$1]}"
+  inside=$(((w - 4) * (h - 4)))
+  on=$(count_of "$1" "$2")
+  if [ "$2" = "$red" ]; then other=$(count_of "$1" "$purple"); else other=$(count_of "$1" "$red"); fi
+  [ "$on" -ge $((inside / 2)) ] && [ "$other" -eq 0 ]
+}
+
+colour_name() {  # FIELD: what the field's background shows, for messages
+  if shows "$1" "$purple"; then echo purple
+  elif shows "$1" "$red"; then echo red
+  else echo "neither purple nor red"; fi
+}
+
+error_boxes() { xdotool search --onlyvisible --name "^${box_title}\$" 2>/dev/null; }
+
+app_alive() {
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended unexpectedly"
+}
+
+seen() {  # what the current screenshot shows of the warning fields, for messages
+  echo "force $(colour_name Ed_force), deformation rate $(colour_name Ed_tdef)," \
+       "$(error_boxes | wc -l) error box(es)"
+}
+
+# await DESCRIPTION COMMAND...: takes screenshots until COMMAND succeeds on
+# one of them; a state that never comes fails the test.
+await() {
+  local what=$1 deadline=$((SECONDS + wait_limit))
+  shift
+  while :; do
+    app_alive
+    shoot
+    "$@" && return 0
+    [ $SECONDS -lt $deadline ] || fail "never saw: $what; last screenshot: $(seen)"
+    sleep 0.2
+  done
+}
+
+no_error_box() {
+  local boxes
+  boxes=$(error_boxes)
+  [ -z "$boxes" ] || fail "an error box '$box_title' is open"
+}
+
+# --- Start-up ----------------------------------------------------------------
+
+step='start'
+# In a sanitizer build: Qt's xcb platform needs one AddressSanitizer
+# suppression that no other test needs (see asan.supp).
+asan_options=${ASAN_OPTIONS:-}
+if [ -n "$asan_options" ]; then
+  asan_options="$asan_options:suppressions=$(cd "$(dirname "$0")" && pwd)/asan.supp"
+fi
+# The checks do not depend on the decimal separator; a fixed locale keeps runs alike.
+env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime" LC_ALL=C.UTF-8 ASAN_OPTIONS="$asan_options" \
+  "$program" >"$tmp/program.log" 2>&1 &
+app_pid=$!
+
+deadline=$((SECONDS + wait_limit))
+window=''
+while [ -z "$window" ]; do
+  app_alive
+  [ $SECONDS -lt $deadline ] || fail "no window titled '$title' within ${wait_limit} s"
+  sleep 0.2
+  window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null)
+done
+[ "$(wc -l <<<"$window")" -eq 1 ] || fail "more than one window titled '$title': $window"
+[ "$(xdotool getwindowname "$window")" = "$title" ] ||
+  fail "window title is '$(xdotool getwindowname "$window")'"
+
+window_is_placed() {
+  xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+}
+await "the window manager framing the window" window_is_placed
+window_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+await "the new window becoming the active window" window_is_active
+
+info=$(xwininfo -id "$window")
+client_x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+client_y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+client_w=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+client_h=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+read -r frame_left _ frame_top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+note "client area ${client_w}x${client_h} at ($client_x,$client_y), frame left $frame_left top $frame_top"
+[ "$client_w" -eq 834 ] && [ "$client_h" -eq 321 ] ||
+  fail "client area is ${client_w}x${client_h}, not 834x321"
+[ $((client_x - frame_left)) -eq 164 ] && [ $((client_y - frame_top)) -eq 112 ] ||
+  fail "window's outer top-left corner is at ($((client_x - frame_left)),$((client_y - frame_top))), not (164,112)"
+
+# The thickness field has the focus with its text selected: it shows a
+# selection colour that the same kind of field without focus does not.
+selection_shown() { [ -n "$(comm -23 <(colours ed_ep) <(colours ed_angle_pli))" ]; }
+# Start-up results for thickness 1, die 6: force 9.79 t on purple, rate 33.3 % >= A 33 on red.
+start_state() { selection_shown && shows Ed_force "$purple" && shows Ed_tdef "$red"; }
+await "start-up state: thickness selected, force purple, deformation rate red" start_state
+keep 0-start
+no_error_box
+start_force=$(pixels_hash Ed_force)
+start_tdef=$(pixels_hash Ed_tdef)
+start_ri=$(pixels_hash Ed_ri)
+
+# --- 1. Typing a thickness computes nothing by itself ------------------------
+
+step='type-thickness'
+# No click: the focus is already in the thickness field and its "1" is
+# selected, so typing replaces it by "2".
+xdotool type 2
+selection_gone() { [ -z "$(comm -23 <(colours ed_ep) <(colours ed_angle_pli))" ]; }
+await "the thickness field without its selection after typing" selection_gone
+keep 1-thickness-typed
+[ "$(pixels_hash Ed_force)" = "$start_force" ] || fail "the force changed on typing a thickness"
+[ "$(pixels_hash Ed_tdef)" = "$start_tdef" ] || fail "the deformation rate changed on typing a thickness"
+[ "$(pixels_hash Ed_ri)" = "$start_ri" ] || fail "the radius changed on typing a thickness"
+no_error_box
+
+# --- 2. Die 1: a die outside the table, a force over 50 t --------------------
+
+step='type-die-1'
+read -r l t w h <<<"${rect[ed_ve]}"
+xdotool mousemove --sync $((client_x + l + w / 2)) $((client_y + t + h / 2)) click 1
+xdotool key ctrl+a
+xdotool type 1
+# e 2, V 1: F = 235 x 0.25 x 2 x 2 x 1 / 1 = 235 t >= 50: red. The radius
+# keeps "1" (no die 1 in the table): rate 2 / (2 + 2) = 50 % >= 33: red.
+await "force red for die 1" shows Ed_force "$red"
+keep 2-die-1
+shows Ed_tdef "$red" || fail "deformation rate is $(colour_name Ed_tdef), not red, for die 1"
+[ "$(pixels_hash Ed_ri)" = "$start_ri" ] || fail "the radius changed for die 1, which is not in the table"
+no_error_box
+
+# --- 3. Die 10 ---------------------------------------------------------------
+
+step='type-die-10'
+xdotool type 0
+# e 2, V 10, radius 1.6: F = 23.5 t: purple; rate 2 / 5.2 = 38.5 %: red.
+# With any other thickness text than "2" (say "12" or "21") the force would
+# stay red.
+await "force purple for die 10 with thickness 2" shows Ed_force "$purple"
+keep 3-die-10
+shows Ed_tdef "$red" || fail "deformation rate is $(colour_name Ed_tdef), not red, for die 10"
+[ "$(pixels_hash Ed_ri)" != "$start_ri" ] || fail "the radius still shows die 6's for die 10"
+no_error_box
+die10_ep=$(pixels_hash ed_ep)
+die10_veconseil=$(pixels_hash Ed_veconseil)
+die10_force=$(pixels_hash Ed_force)
+die10_ri=$(pixels_hash Ed_ri)
+
+# --- 4. Thickness spinner, upper arrow ---------------------------------------
+
+step='thickness-up'
+read -r l t w h <<<"${rect[UpDown1]}"
+xdotool mousemove --sync $((client_x + l + w / 2)) $((client_y + t + h / 4)) click 1
+# Position 3 -> 4: thickness 1.2, recommended dies 8 - 10, die 10 again.
+# F = 235 x 0.25 x 1.44 / 10 = 8.46 t: purple; rate 1.2 / 4.4 = 27.3 %: purple.
+await "deformation rate purple after the thickness step" shows Ed_tdef "$purple"
+keep 4-thickness-up
+shows Ed_force "$purple" || fail "force is $(colour_name Ed_force), not purple, for thickness 1.2"
+[ "$(pixels_hash ed_ep)" != "$die10_ep" ] || fail "the thickness field was not rewritten"
+[ "$(pixels_hash Ed_veconseil)" != "$die10_veconseil" ] || fail "the recommended dies did not change"
+[ "$(pixels_hash Ed_force)" != "$die10_force" ] || fail "the force text did not change (23 -> 8)"
+[ "$(pixels_hash Ed_ri)" = "$die10_ri" ] || fail "the radius does not end on die 10's"
+no_error_box
+up_force=$(pixels_hash Ed_force)
+up_tdef=$(pixels_hash Ed_tdef)
+up_ri=$(pixels_hash Ed_ri)
+
+# --- 5. An empty die: the error box ------------------------------------------
+
+step='empty-die'
+read -r l t w h <<<"${rect[ed_ve]}"
+xdotool mousemove --sync $((client_x + l + w / 2)) $((client_y + t + h / 2)) click 1
+xdotool key ctrl+a
+xdotool key BackSpace
+one_error_box() { [ "$(error_boxes | wc -l)" -eq 1 ]; }
+await "one error box titled '$box_title'" one_error_box
+keep 5-error-box
+box=$(error_boxes)
+[ "$(xdotool getwindowname "$box")" = "$box_title" ] || fail "error box title is '$(xdotool getwindowname "$box")'"
+[ "$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null)" = "$window" ] ||
+  fail "the main window is gone behind the error box"
+box_info=$(xwininfo -id "$box")
+note "error box at ($(awk '/Absolute upper-left X:/ { print $4 }' <<<"$box_info")," \
+     "$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$box_info")), $(awk '/^ *Width:/ { print $2 }' <<<"$box_info")" \
+     "x $(awk '/^ *Height:/ { print $2 }' <<<"$box_info")"
+
+step='close-error-box'
+box_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]; }
+await "the error box becoming the active window" box_is_active
+xdotool key Return
+# Nothing was written by the failed recalculation: once the box is gone the
+# results show exactly what they showed before.
+results_as_before() {
+  [ -z "$(error_boxes)" ] && [ "$(pixels_hash Ed_force)" = "$up_force" ] &&
+    [ "$(pixels_hash Ed_tdef)" = "$up_tdef" ] && [ "$(pixels_hash Ed_ri)" = "$up_ri" ]
+}
+await "the error box closed and the results unchanged" results_as_before
+await "the main window active again after the error box" window_is_active
+keep 6-error-box-closed
+
+# --- 6. The window still answers ---------------------------------------------
+
+step='type-die-6'
+# No click: after the box the focus is back in the die field, now empty.
+xdotool type 6
+# e 1.2, V 6, radius 1: F = 14.1 t: purple; rate 1.2 / 3.2 = 37.5 %: red.
+await "deformation rate red for die 6 after the error box" shows Ed_tdef "$red"
+keep 7-die-6
+shows Ed_force "$purple" || fail "force is $(colour_name Ed_force), not purple, for die 6"
+[ "$(pixels_hash Ed_force)" != "$up_force" ] || fail "the force text did not change (8 -> 14)"
+[ "$(pixels_hash Ed_ri)" != "$up_ri" ] || fail "the radius did not change to die 6's"
+no_error_box
+
+# --- 7. Closing the window ends the program ----------------------------------
+
+step='close'
+xdotool key alt+F4
+deadline=$((SECONDS + wait_limit))
+while kill -0 "$app_pid" 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || fail "the program still runs ${wait_limit} s after its window was closed"
+  sleep 0.2
+done
+wait "$app_pid"
+status=$?
+app_pid=''
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+step='done'
+note "all checks passed; screenshots in $shots"
