@@ -62,6 +62,10 @@ void Canvas::SetPicture(const QPixmap& picture, QPoint at) {
 void Canvas::paintEvent(QPaintEvent* /*event*/) {
   if (picture_.isNull()) return;
   QPainter painter(this);
+  // On a dense screen the picture grows with the controls around it: pixel
+  // for pixel at whole ratios, smoothly between them.
+  const qreal ratio = devicePixelRatioF();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != static_cast<int>(ratio));
   painter.drawPixmap(at_, picture_);
 }
 

@@ -1,7 +1,10 @@
 #include "toolkit/window_font.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
+#include <QStringList>
 
 #include "window/design.h"
 
@@ -11,21 +14,31 @@ namespace {
 
 constexpr const char* kBitmapFace = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
-bool bitmap_face_loaded = false;
+// The substitute: a scalable sans serif whose 10-pixel letters stay within
+// the design's label widths.
+constexpr int kSubstitutePixels = 10;
+
+bool bitmap_face_in_use = false;
+
+bool OnePixelPerPixel() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr || screen->devicePixelRatio() == 1.0;
+}
 
 QFont LoadWindowFont() {
-  const QString family =
-      QString::fromUtf8(design::kWindow.font_family.data(),
-                        static_cast<qsizetype>(design::kWindow.font_family.size()));
   QFont font;
-  if (QFontDatabase::addApplicationFont(kBitmapFace) >= 0) {
-    bitmap_face_loaded = true;
-    font.setFamily(family);
-  } else {
-    font.setStyleHint(QFont::SansSerif);
-    font.setFamily("Sans Serif");
+  // The bitmap face has a single 13-pixel size: it serves only where one
+  // window pixel is one screen pixel.
+  if (OnePixelPerPixel() && QFontDatabase::addApplicationFont(kBitmapFace) >= 0) {
+    bitmap_face_in_use = true;
+    font.setFamily(QString::fromUtf8(design::kWindow.font_family.data(),
+                                     static_cast<qsizetype>(design::kWindow.font_family.size())));
+    font.setPointSize(design::kWindow.font_points);
+    return font;
   }
-  font.setPointSize(design::kWindow.font_points);
+  font.setStyleHint(QFont::SansSerif);
+  font.setFamilies({"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+  font.setPixelSize(kSubstitutePixels);
   return font;
 }
 
@@ -38,7 +51,7 @@ QFont WindowFont() {
 
 bool WindowFontIsBitmap() {
   WindowFont();
-  return bitmap_face_loaded;
+  return bitmap_face_in_use;
 }
 
 }  // namespace cintrelle::toolkit

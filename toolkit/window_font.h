@@ -1,6 +1,7 @@
 // The window's font: "MS Sans Serif" 8 pt, the free bitmap face that
-// Debian's fonts-wine ships outside fontconfig's folders, or a plain sans
-// serif where it is missing.
+// Debian's fonts-wine ships outside fontconfig's folders. Where it is missing,
+// or where the screen has more than one pixel per window pixel (its one
+// bitmap size cannot grow with the window), a plain scalable sans serif.
 #pragma once
 
 #include <QFont>
