@@ -1,0 +1,32 @@
+// The main window as the user finds it: built from its design, FormCreate
+// run, on screen. Failures go to an error box that shows nothing and only
+// counts, so that a benchmark can refuse to report a run that failed.
+#pragma once
+
+#include <string>
+
+#include "window/application.h"
+#include "window/tcintrelle.h"
+
+namespace cintrelle::bench {
+
+class CountingErrorBox final : public ErrorBox {
+ public:
+  void Show(const std::string& /*caption*/, const std::string& /*text*/) override { ++shown; }
+  int shown = 0;
+};
+
+struct StartedWindow {
+  StartedWindow() {
+    CreateMainWindow(window);
+    window.Show();
+  }
+  StartedWindow(const StartedWindow&) = delete;
+  StartedWindow& operator=(const StartedWindow&) = delete;
+
+  CountingErrorBox box;
+  TApplication application{box, "projet_cintrelle"};
+  Tcintrelle window{application};
+};
+
+}  // namespace cintrelle::bench
