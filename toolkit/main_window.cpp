@@ -72,6 +72,9 @@ void Canvas::paintEvent(QPaintEvent* /*event*/) {
 MainWindow::MainWindow(Tcintrelle& model) : QScrollArea(nullptr), model_(model) {
   setObjectName("cintrelle");
   setWindowTitle(ToQString(design::kWindow.caption));
+  // A window whose size cannot change offers no maximize button.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include "resources/background_picture.h"
@@ -15,7 +16,13 @@
 namespace cintrelle::toolkit {
 
 void SetUpApplicationLook() {
-  if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);
+  if (QStyle* style = QStyleFactory::create("Windows")) {
+    QApplication::setStyle(style);
+    // The style's own colours: button face, navy selection, pale yellow hints.
+    QApplication::setPalette(style->standardPalette());
+    // Edit boxes take a palette of their own from the desktop theme otherwise.
+    QApplication::setPalette(style->standardPalette(), "QLineEdit");
+  }
   QIcon icon;
   for (std::string_view path : kIconPaths) {
     icon.addFile(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
