@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree with CPack into a temporary
+# folder, then checks its control fields and, unpacked, its files.
+# Usage: deb_test.sh <cpack> <build dir> <app id> <package name> <version>
+set -euo pipefail
+cpack_command=$1
+build_dir=$2
+app_id=$3
+package=$4
+version=$5
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in dpkg dpkg-deb dpkg-shlibdeps; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is missing: run scripts/install-deps.sh" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$cpack_command" --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/out"
+
+arch=$(dpkg --print-architecture)
+deb=$work/out/${package}_${version}_$arch.deb
+if [ ! -f "$deb" ]; then
+  echo "FAIL: no $(basename "$deb") in the CPack output:" >&2
+  ls -l "$work/out" >&2
+  exit 1
+fi
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+echo "== Control fields"
+dpkg-deb -f "$deb"
+
+[ "$(field Package)" = "$package" ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = science ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+
+# Depends: exactly what dpkg-shlibdeps finds for the packaged program (the
+# minimal versions that provide the symbols it uses), which must name each
+# Qt 6 library it links, versioned, and the C and C++ runtimes.
+dpkg-deb -x "$deb" "$work/root"
+entries() { tr ',' '\n' | sed 's/^ *//; s/ *$//' | sed '/^$/d' | sort; }
+depends=$(field Depends | entries)
+mkdir -p "$work/shlibdeps/debian"
+: >"$work/shlibdeps/debian/control"
+found=$(cd "$work/shlibdeps" &&
+        dpkg-shlibdeps -O --ignore-missing-info "$work/root/usr/bin/projet_cintrelle" |
+        sed -n 's/^shlibs:Depends=//p' | entries)
+diff -u <(echo "$found") <(echo "$depends") ||
+  fail "Depends differs from what dpkg-shlibdeps finds (- found, + Depends)"
+for library in libqt6core6 libqt6gui6 libqt6widgets6; do
+  grep -Eq "^$library \(>= 6\.[0-9]" <<<"$depends" ||
+    fail "Depends lacks $library (>= 6.x)"
+done
+for library in libc6 'libstdc\+\+6'; do
+  grep -Eq "^$library( |$)" <<<"$depends" || fail "Depends lacks $library"
+done
+# The bitmap face: recommended, not required.
+field Recommends | tr ',' '\n' | sed 's/^ *//' | grep -Eq '^fonts-wine( |$)' ||
+  fail "Recommends lacks fonts-wine"
+grep -Eq '^fonts-wine( |$)' <<<"$depends" && fail "fonts-wine is in Depends, not Recommends"
+
+# Description: a synopsis of at most 80 characters, then a long text.
+description=$(field Description)
+synopsis=$(head -n 1 <<<"$description")
+[ -n "$synopsis" ] && [ "${#synopsis}" -le 80 ] || fail "synopsis '$synopsis' is empty or too long"
+[ "$(wc -l <<<"$description")" -ge 3 ] || fail "no long description"
+[ "$(sed -n '2s/^ *//p' <<<"$description")" != "$synopsis" ] ||
+  fail "the long description repeats the synopsis"
+
+# Every member belongs to root.
+echo "== Contents"
+dpkg-deb -c "$deb"
+while IFS= read -r line; do
+  fail "not owned by root: $line"
+done < <(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
+
+bash "$here/check_installed_tree.sh" "$work/root" "$app_id" || failures=$((failures + 1))
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s) in $(basename "$deb")" >&2
+  exit 1
+fi
+echo "OK: $(basename "$deb")"
