@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # Tests on a real X display
   xvfb xdotool openbox x11-utils xauth imagemagick
+  # Accessibility test: the window read through AT-SPI
+  dbus at-spi2-core python3-pyatspi
   # Packaging and its tests
   desktop-file-utils appstream dpkg-dev
 )

@@ -1,0 +1,282 @@
+#!/usr/bin/python3
+"""Reads the calculator's window through AT-SPI, as a screen reader does.
+
+Run by run_atspi_test.sh with Debian's /usr/bin/python3 (python3-pyatspi),
+on the accessibility bus of the session it sets up, while the program runs.
+
+Checks, at start-up:
+  - the window is a frame named with the window title;
+  - each of the fifteen edit boxes is one text object, named with its caption
+    and unit, and no other text object stands in the window;
+  - the texts of the fields that start-up writes;
+  - the deformation rate's description starts with the red-background warning
+    (its background is red at start), the force's does not (it is not);
+  - each spinner arrow is one push button with a "Press" action.
+Then presses "Epaisseur suivante" through its action, waits until the
+thickness changes and checks the fields the press rewrites.
+
+Every fault found is listed; the exit status is 1 when there is any.
+"""
+
+import argparse
+import sys
+import time
+
+try:
+    import pyatspi
+except ImportError as error:
+    print(f"FAIL: pyatspi cannot be imported ({error}); Debian: python3-pyatspi", file=sys.stderr)
+    sys.exit(1)
+
+APPLICATION = "projet_cintrelle"  # the application name: the program file's name
+TITLE = "CINTRELLE de CALCUL de PLIAGE"
+
+# The fifteen edit boxes: caption and unit of each, as a screen reader says them.
+FIELD_NAMES = [
+    "Epaisseur (mm)",
+    "Angle du pli (d°)",
+    "Longueur pliée (mm)",
+    "Vés recommandés (mm)",
+    "Vé choisi (mm)",
+    "Rayon interieur Ri (mm)",
+    "FORCE de PLIAGE (Tonnes)",
+    "Bord minimum b (mm)",
+    "DeltaL (mm)",
+    "PROFONDEUR DE PLIAGE (mm)",
+    "Correction angulaire (mm.d°)",
+    "Taux de déformation (%)",
+    "Reduction de l'épaisseur (%)",
+    "Re (N/mm²)",
+    "A% (%)",
+]
+
+THICKNESS = "Epaisseur (mm)"
+FORCE = "FORCE de PLIAGE (Tonnes)"
+DEFORMATION = "Taux de déformation (%)"
+RED_WARNING = "Fond rouge"
+
+# Start-up: thickness 1, first die 6, and what the recalculation gives for them.
+AT_START = {
+    THICKNESS: "1",
+    "Vé choisi (mm)": "6",
+    "Vés recommandés (mm)": "6 - 8",
+    "Rayon interieur Ri (mm)": "1",
+    FORCE: "9",
+    DEFORMATION: "33",
+}
+
+# One press on the thickness spinner's upper arrow: thickness 1.2, for which
+# the dies 8 and 10 are recommended and the last of them chosen.
+AFTER_NEXT_THICKNESS = {
+    THICKNESS: "1.2",
+    "Vé choisi (mm)": "10",
+    "Vés recommandés (mm)": "8 - 10",
+    "Rayon interieur Ri (mm)": "1.6",
+    FORCE: "8",
+}
+
+ARROWS = ["Epaisseur suivante", "Epaisseur précédente", "Vé suivant", "Vé précédent"]
+PRESSED_ARROW = "Epaisseur suivante"
+PRESS = "Press"
+
+EDIT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+MAX_OBJECTS = 2000  # a window of some seventy controls; guards against a cyclic tree
+
+
+class Faults:
+    def __init__(self):
+        self.found = []
+
+    def add(self, message):
+        self.found.append(message)
+        print(f"FAULT: {message}", file=sys.stderr)
+
+    def fatal(self, message):
+        self.add(message)
+        self.finish()
+
+    def finish(self):
+        if self.found:
+            print(f"FAIL: {len(self.found)} accessibility fault(s)", file=sys.stderr)
+            sys.exit(1)
+        print("OK: names, texts, descriptions and the thickness press read as expected")
+        sys.exit(0)
+
+
+def children(accessible):
+    result = []
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None:
+            result.append(child)
+    return result
+
+
+def safe_name(accessible):
+    try:
+        return accessible.name
+    except Exception:  # an application that left the bus meanwhile
+        return None
+
+
+def find_window(wait, faults):
+    """The application and its window titled TITLE, waiting at most `wait` seconds."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    deadline = time.monotonic() + wait
+    seen = []
+    while True:
+        seen = []
+        for application in children(desktop):
+            name = safe_name(application)
+            seen.append(name)
+            if name != APPLICATION:
+                continue
+            windows = [w for w in children(application) if safe_name(w) == TITLE]
+            if windows:
+                if len(windows) > 1:
+                    faults.add(f"{len(windows)} windows named {TITLE!r}, expected one")
+                return application, windows[0]
+        if time.monotonic() >= deadline:
+            faults.fatal(
+                f"no application {APPLICATION!r} with a window named {TITLE!r} on the AT-SPI "
+                f"desktop within {wait} s; applications seen: {seen}"
+            )
+        time.sleep(0.2)
+
+
+def descendants(root, faults):
+    found = []
+    pending = [root]
+    while pending:
+        accessible = pending.pop()
+        found.append(accessible)
+        if len(found) > MAX_OBJECTS:
+            faults.fatal(f"more than {MAX_OBJECTS} objects under the window: is the tree cyclic?")
+        pending.extend(reversed(children(accessible)))
+    return found[1:]
+
+
+def by_name(objects, names, kind, faults):
+    """Each of `names` found exactly once among `objects`: name -> object."""
+    found = {}
+    for accessible in objects:
+        found.setdefault(accessible.name, []).append(accessible)
+    result = {}
+    for name in names:
+        count = len(found.get(name, []))
+        if count == 1:
+            result[name] = found[name][0]
+        else:
+            faults.add(f"{kind} named {name!r}: found {count}, expected exactly one")
+    return result, found
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def check_texts(fields, expected, when, faults):
+    for name, want in expected.items():
+        if name not in fields:
+            continue  # already reported missing
+        got = text_of(fields[name])
+        if got != want:
+            faults.add(f"{when}: field {name!r} reads {got!r}, expected {want!r}")
+
+
+def press_action(button):
+    action = button.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == PRESS:
+            return action, i
+    names = [action.getName(i) for i in range(action.nActions)]
+    return None, names
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--wait", type=float, default=20,
+                        help="seconds any awaited state may take (default 20)")
+    wait = parser.parse_args().wait
+    faults = Faults()
+
+    _, window = find_window(wait, faults)
+    role = window.getRoleName()
+    if window.getRole() != pyatspi.ROLE_FRAME:
+        faults.add(f"the window {TITLE!r} has role {role!r}, expected 'frame' "
+                   "(the role a screen reader takes for an application's window)")
+
+    objects = descendants(window, faults)
+
+    # The edit boxes.
+    edits = [a for a in objects if a.getRole() in EDIT_ROLES]
+    fields, all_edits = by_name(edits, FIELD_NAMES, "text object", faults)
+    for name, same in all_edits.items():
+        if name not in FIELD_NAMES:
+            faults.add(f"unexpected text object named {name!r} ({len(same)} of them); "
+                       "every edit box should carry one of the fifteen field names")
+    for name, field in list(fields.items()):
+        try:
+            field.queryText()
+        except NotImplementedError:
+            faults.add(f"field {name!r} has no Text interface: its text cannot be read")
+            del fields[name]
+    print("fields:", {name: text_of(field) for name, field in fields.items()})
+    check_texts(fields, AT_START, "at start", faults)
+
+    if DEFORMATION in fields:
+        description = fields[DEFORMATION].description
+        if not description.startswith(RED_WARNING):
+            faults.add(f"at start: the description of {DEFORMATION!r} is {description!r}, "
+                       f"expected it to start with {RED_WARNING!r} (its background is red)")
+    if FORCE in fields:
+        description = fields[FORCE].description
+        if description.startswith(RED_WARNING):
+            faults.add(f"at start: the description of {FORCE!r} is {description!r}, "
+                       f"a red-background warning on a force below 50 tonnes")
+
+    # The spinner arrows.
+    buttons = [a for a in objects if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    arrows, _ = by_name(buttons, ARROWS, "push button", faults)
+    presses = {}
+    for name, button in arrows.items():
+        try:
+            action, index = press_action(button)
+        except NotImplementedError:
+            faults.add(f"push button {name!r} has no Action interface")
+            continue
+        if action is None:
+            faults.add(f"push button {name!r} has no {PRESS!r} action (it has {index})")
+        else:
+            presses[name] = (action, index)
+
+    # One press on the thickness spinner's upper arrow.
+    if PRESSED_ARROW not in presses or THICKNESS not in fields:
+        faults.fatal(f"cannot press {PRESSED_ARROW!r} and read {THICKNESS!r}: see above")
+    before = text_of(fields[THICKNESS])
+    action, index = presses[PRESSED_ARROW]
+    if not action.doAction(index):
+        faults.fatal(f"the {PRESS!r} action of {PRESSED_ARROW!r} reported failure")
+    # The press is delivered through the program's event loop; its handler
+    # rewrites every field at once, so the thickness changing means it ran.
+    deadline = time.monotonic() + wait
+    while text_of(fields[THICKNESS]) == before:
+        if time.monotonic() >= deadline:
+            faults.fatal(f"after pressing {PRESSED_ARROW!r}: {THICKNESS!r} still reads "
+                         f"{before!r} after {wait} s")
+        time.sleep(0.1)
+    print("after the press:", {name: text_of(field) for name, field in fields.items()})
+    check_texts(fields, AFTER_NEXT_THICKNESS, f"after pressing {PRESSED_ARROW!r}", faults)
+
+    faults.finish()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except SystemExit:
+        raise
+    except Exception as error:  # a D-Bus error or timeout: the program stopped answering
+        print(f"FAIL: reading the window through AT-SPI failed: {type(error).__name__}: {error}",
+              file=sys.stderr)
+        sys.exit(1)
