@@ -7,5 +7,7 @@
 int main(int argc, char* argv[]) {
   cintrelle::InitialiseFloatingPoint();
   QApplication application(argc, argv);
+  // Ties the running window to its desktop entry.
+  QGuiApplication::setDesktopFileName("io.github.calculateur_pliage.cintrelle");
   return cintrelle::toolkit::RunProgram();
 }

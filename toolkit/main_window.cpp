@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <vector>
@@ -69,24 +68,26 @@ void Canvas::paintEvent(QPaintEvent* /*event*/) {
   painter.drawPixmap(at_, picture_);
 }
 
-MainWindow::MainWindow(Tcintrelle& model) : QScrollArea(nullptr), model_(model) {
+MainWindow::MainWindow(Tcintrelle& model) : QMainWindow(nullptr), model_(model) {
   setObjectName("cintrelle");
   setWindowTitle(ToQString(design::kWindow.caption));
   // A window whose size cannot change offers no maximize button.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::NoFocus);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setWidgetResizable(false);
-  canvas_ = new Canvas(this);
+  // Scroll bars show only when the client area is smaller than the
+  // controls' extent; at the fixed size it never is.
+  scroll_area_ = new QScrollArea(this);
+  scroll_area_->setFrameShape(QFrame::NoFrame);
+  scroll_area_->setFocusPolicy(Qt::NoFocus);
+  scroll_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll_area_->setWidgetResizable(false);
+  canvas_ = new Canvas(scroll_area_);
   canvas_->setFont(WindowFont());
   canvas_->resize(design::kWindow.client_width, design::kWindow.client_height);
   Build();
-  setWidget(canvas_);
-  // Scroll bars show only when the client area is smaller than the
-  // controls' extent; at the fixed size it never is.
+  scroll_area_->setWidget(canvas_);
+  setCentralWidget(scroll_area_);
   setFixedSize(design::kWindow.client_width, design::kWindow.client_height);
   move(design::kWindow.left, design::kWindow.top);
 }
@@ -136,7 +137,7 @@ void MainWindow::ShowAtStart() {
 
 void MainWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
-  QScrollArea::changeEvent(event);
+  QMainWindow::changeEvent(event);
 }
 
 }  // namespace cintrelle::toolkit

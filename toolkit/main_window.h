@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QString>
@@ -31,7 +32,8 @@ class Canvas : public QWidget {
   QPoint at_;
 };
 
-class MainWindow : public QScrollArea {
+// A main window, so that assistive technologies see a frame.
+class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(Tcintrelle& model);
 
@@ -40,6 +42,7 @@ class MainWindow : public QScrollArea {
   SpinButtons* Spinner(const QString& name) const { return spinners_.value(name); }
   QLabel* Label(const QString& name) const { return labels_.value(name); }
   Canvas* Client() const { return canvas_; }
+  QScrollArea* ScrollArea() const { return scroll_area_; }
 
   // Puts the window on screen with the focus in the first edit box, its
   // whole text selected.
@@ -53,6 +56,7 @@ class MainWindow : public QScrollArea {
   void SetTabOrder();
 
   Tcintrelle& model_;
+  QScrollArea* scroll_area_;
   Canvas* canvas_;
   QHash<QString, FieldEdit*> edits_;
   QHash<QString, SpinButtons*> spinners_;

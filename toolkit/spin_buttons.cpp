@@ -1,5 +1,6 @@
 #include "toolkit/spin_buttons.h"
 
+#include <QApplication>
 #include <QString>
 
 #include "toolkit/event_guard.h"
@@ -41,7 +42,13 @@ QToolButton* SpinButtons::MakeButton(Qt::ArrowType arrow, TUDBtnType button) {
   b->setFocusPolicy(Qt::NoFocus);
   b->setAutoRepeat(true);
   // No hint of its own: a hint event falls through to the spinner's.
-  connect(b, &QToolButton::clicked, this, [this, button] {
+  connect(b, &QToolButton::clicked, this, [this, b, button] {
+    // An arrow held down repeats; once a press has raised the error box, the
+    // box has the mouse and the arrow is let go instead of pressing again.
+    if (QApplication::activeModalWidget() != nullptr) {
+      b->setDown(false);
+      return;
+    }
     Guarded(spinner_.Owner().Application(), [&] { spinner_.Press(button); });
   });
   return b;

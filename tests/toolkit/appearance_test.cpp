@@ -98,8 +98,8 @@ class AppearanceTest : public QObject {
     QCOMPARE(window_->pos(), QPoint(164, 112));
     window_->resize(900, 400);
     QCOMPARE(window_->size(), QSize(834, 321));
-    QVERIFY(!window_->horizontalScrollBar()->isVisible());
-    QVERIFY(!window_->verticalScrollBar()->isVisible());
+    QVERIFY(!window_->ScrollArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(!window_->ScrollArea()->verticalScrollBar()->isVisible());
   }
 
   void focusStartsInTheThicknessWithItsTextSelected() {

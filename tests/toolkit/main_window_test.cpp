@@ -45,6 +45,11 @@ struct Running {
     };
   }
   QLineEdit* Edit(const char* name) const { return window->Edit(name); }
+  toolkit::SpinButtons& Spinner(const char* name) const {
+    toolkit::SpinButtons* spinner = window->Spinner(name);
+    if (spinner == nullptr) qFatal("no spinner %s", name);
+    return *spinner;
+  }
 
   TApplication application;
   Tcintrelle model;
@@ -132,7 +137,7 @@ class MainWindowTest : public QObject {
   void spinnerArrowsStepAndStopAtTheLimits() {
     RecordingErrorBox box;
     Running r(box);
-    toolkit::SpinButtons* thickness = r.window->Spinner("UpDown1");
+    toolkit::SpinButtons* thickness = &r.Spinner("UpDown1");
     QTest::mouseClick(thickness->NextButton(), Qt::LeftButton);
     QCOMPARE(r.Edit("ed_ep")->text(), QString("1.2"));
     QCOMPARE(r.Edit("ed_ve")->text(), QString("10"));
@@ -144,7 +149,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(r.model.UpDown1.Position(), 1);
     QCOMPARE(r.Edit("ed_ep")->text(), QString("0.6"));
 
-    toolkit::SpinButtons* die = r.window->Spinner("UpDown2");
+    toolkit::SpinButtons* die = &r.Spinner("UpDown2");
     r.model.UpDown2.SetPosition(1);
     r.recalculations.clear();
     QTest::mouseClick(die->PrevButton(), Qt::LeftButton);  // at 1: nothing
@@ -161,17 +166,15 @@ class MainWindowTest : public QObject {
     RecordingErrorBox box;
     Running r(box);
     for (const char* name : {"UpDown1", "UpDown2"}) {
-      toolkit::SpinButtons* s = r.window->Spinner(name);
+      toolkit::SpinButtons* s = &r.Spinner(name);
       QCOMPARE(s->focusPolicy(), Qt::NoFocus);
       QCOMPARE(s->NextButton()->focusPolicy(), Qt::NoFocus);
       QCOMPARE(s->PrevButton()->focusPolicy(), Qt::NoFocus);
     }
-    QVERIFY(r.window->Spinner("UpDown1")->NextButton()->arrowType() == Qt::UpArrow);
-    QVERIFY(r.window->Spinner("UpDown2")->NextButton()->arrowType() == Qt::RightArrow);
-    QVERIFY(r.window->Spinner("UpDown2")->PrevButton()->x() <
-            r.window->Spinner("UpDown2")->NextButton()->x());
-    QVERIFY(r.window->Spinner("UpDown1")->NextButton()->y() <
-            r.window->Spinner("UpDown1")->PrevButton()->y());
+    QVERIFY(r.Spinner("UpDown1").NextButton()->arrowType() == Qt::UpArrow);
+    QVERIFY(r.Spinner("UpDown2").NextButton()->arrowType() == Qt::RightArrow);
+    QVERIFY(r.Spinner("UpDown2").PrevButton()->x() < r.Spinner("UpDown2").NextButton()->x());
+    QVERIFY(r.Spinner("UpDown1").NextButton()->y() < r.Spinner("UpDown1").PrevButton()->y());
   }
 
   void theErrorBoxShowsTheMessageAndTheWindowGoesOn() {
@@ -202,7 +205,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(r.Edit("Ed_force")->text(), QString("7"));
     QCOMPARE(r.Edit("Ed_p")->text(), QString("2.17"));
     r.model.ed_angle_pli.UserEdit("90");
-    QTest::mouseClick(r.window->Spinner("UpDown1")->NextButton(), Qt::LeftButton);
+    QTest::mouseClick(r.Spinner("UpDown1").NextButton(), Qt::LeftButton);
     QCOMPARE(r.Edit("Ed_p")->text(), QString("3.84"));
   }
 
@@ -218,7 +221,33 @@ class MainWindowTest : public QObject {
     r.model.ed_ve.UserEdit("06");
     QCOMPARE(r.Edit("Ed_force")->accessibleDescription(),
              QString("Fond rouge : force de 50 tonnes ou plus."));
-    QCOMPARE(r.window->Spinner("UpDown2")->NextButton()->accessibleName(), QString("Vé suivant"));
+    QCOMPARE(r.Spinner("UpDown2").NextButton()->accessibleName(), QString("Vé suivant"));
+  }
+
+  void anArrowHeldDownStopsRepeatingWhenTheErrorBoxOpens() {
+    toolkit::ErrorBoxDialog box;
+    Running r(box);
+    box.SetWindow(r.window.get());
+    int boxes = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++boxes;
+        QTest::qWait(400);  // long enough for the arrow to repeat behind the box
+        shown->button(QMessageBox::Ok)->click();
+      }
+    });
+    closer.start(10);
+    r.model.ed_ve.UserEdit("abc");  // every thickness press now fails
+    boxes = 0;
+    QToolButton* up = r.Spinner("UpDown1").NextButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(up->autoRepeatDelay() + 3 * up->autoRepeatInterval() + 800);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    closer.stop();
+    QCOMPARE(boxes, 1);
+    QCOMPARE(r.model.UpDown1.Position(), 4);
+    QCOMPARE(r.Edit("ed_ep")->text(), QString("1.2"));
   }
 
   void aLocaleChangeSwitchesTheSeparator() {
@@ -229,7 +258,7 @@ class MainWindowTest : public QObject {
     QApplication::sendEvent(r.window.get(), &change);
     QCOMPARE(QString::fromStdString(DecimalSeparator()), QString(","));
     r.model.UpDown1.SetPosition(2);
-    QTest::mouseClick(r.window->Spinner("UpDown1")->PrevButton(), Qt::LeftButton);
+    QTest::mouseClick(r.Spinner("UpDown1").PrevButton(), Qt::LeftButton);
     QCOMPARE(r.Edit("ed_ep")->text(), QString("0,6"));
     QCOMPARE(r.Edit("Ed_ri")->text(), QString("1,3"));
     QCOMPARE(r.Edit("Ed_bord_mini")->text(), QString("5,6"));
