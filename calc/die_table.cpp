@@ -10,7 +10,9 @@ std::size_t Index(int position) { return static_cast<std::size_t>(position - 1);
 
 std::int32_t DieWidthAt(int position) { return tab_ves.at(Index(position)); }
 
-double DieRadiusAt(int position) { return tab_rayons.at(Index(position)); }
+long double DieRadiusAt(int position) {
+  return static_cast<long double>(tab_rayons.at(Index(position)));
+}
 
 int DiePositionOf(std::int32_t width) {
   int found = 0;

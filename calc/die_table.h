@@ -16,9 +16,10 @@ inline constexpr std::array<std::int32_t, kDieCount> tab_ves = {
 inline constexpr std::array<double, kDieCount> tab_rayons = {
     1, 1.3, 1.6, 2, 2.6, 3.3, 4, 5, 6.5, 8, 10, 13, 16, 20, 26, 33, 41, 53, 65, 83};
 
-// Width and radius at a position from 1 to 20.
+// Width and radius at a position from 1 to 20; the radius widens exactly
+// from its stored double.
 std::int32_t DieWidthAt(int position);
-double DieRadiusAt(int position);
+long double DieRadiusAt(int position);
 
 // The position of a width, 0 when the width is not in the table.
 int DiePositionOf(std::int32_t width);

@@ -4,8 +4,8 @@
 
 namespace cintrelle {
 
-double ThicknessAt(int position) {
-  return tab_epaisseurs.at(static_cast<std::size_t>(position - 1));
+long double ThicknessAt(int position) {
+  return static_cast<long double>(tab_epaisseurs.at(static_cast<std::size_t>(position - 1)));
 }
 
 }  // namespace cintrelle
