@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev libgl-dev fonts-wine fonts-dejavu-core
   # Tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Fuzz targets (libFuzzer, sanitizers)
+  clang libclang-rt-14-dev
   # Tests on a real X display
   xvfb xdotool openbox x11-utils xauth imagemagick
   # Accessibility test: the window read through AT-SPI

@@ -1,0 +1,81 @@
+// Small helpers shared by the fuzz targets.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace cintrelle::fuzz {
+
+// A broken invariant: say which, with the texts involved, and abort so that
+// libFuzzer keeps the input as a crash.
+[[noreturn]] inline void Fail(std::string_view what, std::string_view detail = {}) {
+  std::fprintf(stderr, "\n*** invariant broken: %.*s\n", static_cast<int>(what.size()),
+               what.data());
+  if (!detail.empty()) {
+    std::fprintf(stderr, "*** %.*s\n", static_cast<int>(detail.size()), detail.data());
+  }
+  std::abort();
+}
+
+}  // namespace cintrelle::fuzz
+
+// Checks an invariant; the detail (which may be costly to build) is only
+// built when the invariant is broken.
+#define REQUIRE(condition, ...)                             \
+  do {                                                      \
+    if (!(condition)) ::cintrelle::fuzz::Fail(__VA_ARGS__); \
+  } while (false)
+
+namespace cintrelle::fuzz {
+
+// A text shown with its bytes escaped, for the failure reports.
+inline std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// The separators the readers and the format are tried with: the two usual
+// ones and a two-byte one (U+066B ARABIC DECIMAL SEPARATOR).
+inline constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
+
+inline std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!from.empty() && text.substr(i).starts_with(from)) {
+      out += to;
+      i += from.size();
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+// Case-insensitive search, for "nan" and "inf".
+inline bool ContainsNoCase(std::string_view text, std::string_view word) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
+    bool same = true;
+    for (std::size_t k = 0; k < word.size() && same; ++k) same = lower(text[i + k]) == word[k];
+    if (same) return true;
+  }
+  return false;
+}
+
+}  // namespace cintrelle::fuzz

@@ -1,0 +1,600 @@
+// Fuzz target: the started main window driven by a sequence of user actions.
+//
+// Input: a script of at most 64 actions, one per line ("\n" ends an action;
+// an edit box holds a single line, so a typed text never contains one). The
+// first character of a line says what the user does:
+//
+//   A..O   types the rest of the line as the whole new text of a field (one
+//          edit, then its change handler): A ed_ep, B ed_angle_pli, C Ed_long,
+//          D Ed_re, E Ed_apcent, F ed_ve, G Ed_ri, H Ed_veconseil, I Ed_force,
+//          J Ed_bord_mini, K Ed_dl, L Ed_p, M Ed_cor, N Ed_tdef, O Ed_redux;
+//          any bytes but "\n", including none
+//   + -    presses the upper / lower arrow of the thickness spinner UpDown1
+//   > <    presses the right / left arrow of the die spinner UpDown2
+//   . , :  the regional decimal separator becomes ".", "," or "٫" (U+066B)
+//
+// Any other line does nothing (and counts toward the 64). The window is
+// started (built from its design, FormCreate, shown) just before the first
+// action that is not a change of separator, so a script may start up with
+// another separator than ".". Example: "+\nF$10\nC2000\n,\n>\n".
+//
+// Invariants, checked on every write the program makes, on every error box
+// and after every action:
+// - Start-up shows no error box and opens on the start-up texts and colours.
+// - Every error box is captioned with the application title and says exactly
+//   one of: the real conversion error naming the current text of a field read
+//   as a real (ed_ep, ed_angle_pli, Ed_long, Ed_re, Ed_apcent, Ed_ri), the
+//   integer conversion error naming the current text of ed_ve, or one of the
+//   three floating-point messages; each with its final ".".
+// - Every real the program writes (ed_ep, Ed_ri and the seven results) is the
+//   real-number format of a finite value with the separator of the moment:
+//   never "nan", "inf" or "-0". Ed_ri is only ever written a die-table radius,
+//   ed_ep a thickness step, Ed_veconseil a recommendation list.
+// - The seven results are written only by the recalculation; the inputs
+//   ed_angle_pli, Ed_long, Ed_re and Ed_apcent never by the program; the
+//   recalculation never writes ed_ve and never runs inside itself.
+// - Colours: every box keeps its design colour, except Ed_force and Ed_tdef,
+//   which the recalculation alone sets, to red or purple.
+// - Each action does what it should and nothing more: typing in a box other
+//   than ed_ve and Ed_long changes no other box and shows nothing; typing in
+//   ed_ve recalculates (Ed_ri follows a die of the table); a change of the
+//   length recalculates for the die shown and leaves ed_ve as it was; a
+//   spinner at its limit does nothing; the die spinner writes the die of its
+//   position; the thickness spinner writes its step and the recommendation
+//   for it; a change of separator changes no box.
+// - After every action, no result box that the program wrote holds "nan",
+//   "inf" or "-0", and both spinners stand within 1..20.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/errors.h"
+#include "calc/floating_point.h"
+#include "fuzz_support.h"
+#include "real_text.h"
+#include "window/application.h"
+#include "window/colors.h"
+#include "window/number_text.h"
+#include "window/tcintrelle.h"
+
+using namespace cintrelle;
+using namespace cintrelle::fuzz;
+
+namespace {
+
+constexpr std::size_t kMaxActions = 64;
+constexpr std::string_view kTitle = "projet_cintrelle";
+
+constexpr int kFieldCount = 15;
+constexpr std::array<std::string_view, kFieldCount> kNames = {
+    "ed_ep", "ed_angle_pli", "Ed_long",      "Ed_re",    "Ed_apcent",
+    "ed_ve", "Ed_ri",        "Ed_veconseil", "Ed_force", "Ed_bord_mini",
+    "Ed_dl", "Ed_p",         "Ed_cor",       "Ed_tdef",  "Ed_redux"};
+enum Field {
+  kEp,
+  kAngle,
+  kLong,
+  kRe,
+  kApcent,
+  kVe,
+  kRi,
+  kVeconseil,
+  kForce,
+  kBordMini,
+  kDl,
+  kP,
+  kCor,
+  kTdef,
+  kRedux
+};
+constexpr bool IsResult(int k) { return k >= kForce; }
+constexpr bool IsReadAsReal(int k) {
+  return k == kEp || k == kAngle || k == kLong || k == kRe || k == kApcent || k == kRi;
+}
+
+// The die table, the thickness steps and the recommendation for each step,
+// as the user sees them written ("." as separator).
+constexpr std::array<std::int32_t, 20> kDieWidths = {
+    6, 8, 10, 12, 16, 20, 25, 32, 40, 50, 63, 80, 100, 125, 160, 200, 250, 320, 400, 500};
+constexpr std::array<std::string_view, 20> kDieRadii = {
+    "1",  "1.3", "1.6", "2",  "2.6", "3.3", "4",  "5",  "6.5", "8",
+    "10", "13",  "16",  "20", "26",  "33",  "41", "53", "65",  "83"};
+constexpr std::array<std::string_view, 20> kThicknesses = {
+    "0.6", "0.8", "1",  "1.2", "1.5", "2",  "2.5", "3",  "4",  "5",
+    "6",   "8",   "10", "12",  "15",  "20", "25",  "30", "40", "50"};
+struct Recommendation {
+  std::string_view list;
+  std::int32_t die;
+};
+constexpr std::array<Recommendation, 20> kRecommended = {
+    {{"6 - 8", 8},       {"6 - 8", 8},       {"6 - 8", 8},       {"8 - 10", 10},
+     {"10 - 12", 12},    {"12 - 16", 16},    {"16 - 20", 20},    {"20 - 25", 25},
+     {"32 - 40", 40},    {"40 - 50", 50},    {"50 - 63", 63},    {"63 - 80", 80},
+     {"80 - 100", 100},  {"100 - 125", 125}, {"160 - 200", 200}, {"200 - 250", 250},
+     {"250 - 320", 320}, {"320 - 400", 400}, {"400 - 500", 500}, {"500", 500}}};
+
+std::string WithSeparator(std::string_view dotted) {
+  return Replaced(dotted, ".", DecimalSeparator());
+}
+
+int DiePosition(std::int32_t width) {
+  for (int p = 1; p <= 20; ++p) {
+    if (kDieWidths[static_cast<std::size_t>(p - 1)] == width) return p;
+  }
+  return 0;
+}
+
+std::string RadiusText(int position) {
+  return WithSeparator(kDieRadii[static_cast<std::size_t>(position - 1)]);
+}
+
+std::optional<std::int32_t> IntegerOf(const std::string& text) {
+  try {
+    return ReadInteger(text);
+  } catch (const EConvertError&) {
+    return std::nullopt;
+  }
+}
+
+// Everything the user can see of the window.
+struct Snapshot {
+  std::array<std::string, kFieldCount> texts;
+  std::array<Color, kFieldCount> colors;
+  int up1 = 0;
+  int up2 = 0;
+};
+
+enum class Phase { kStartUp, kEdit, kThickness, kDie, kSeparator };
+
+class Harness;
+
+class FieldView : public EditView {
+ public:
+  void Attach(Harness* harness, int field) {
+    harness_ = harness;
+    field_ = field;
+  }
+  void TextWritten() override;
+  void ColorWritten() override;
+
+ private:
+  Harness* harness_ = nullptr;
+  int field_ = 0;
+};
+
+class CheckingErrorBox : public ErrorBox {
+ public:
+  explicit CheckingErrorBox(Harness& harness) : harness_(harness) {}
+  void Show(const std::string& caption, const std::string& text) override;
+
+ private:
+  Harness& harness_;
+};
+
+class Harness {
+ public:
+  Harness() {
+    for (int k = 0; k < kFieldCount; ++k) {
+      TEdit* edit = w_.EditNamed(kNames[static_cast<std::size_t>(k)]);
+      REQUIRE(edit != nullptr, "every field has its name", kNames[static_cast<std::size_t>(k)]);
+      fields_[static_cast<std::size_t>(k)] = edit;
+      views_[static_cast<std::size_t>(k)].Attach(this, k);
+      edit->SetView(&views_[static_cast<std::size_t>(k)]);
+    }
+    CheckDesignColors();
+    // Watch the recalculation: never nested, never writes ed_ve.
+    auto recalculation = w_.ed_ve.OnChange;
+    w_.ed_ve.OnChange = [this, recalculation] {
+      REQUIRE(recalculating_ == 0, "the recalculation never runs inside itself");
+      const std::string die = w_.ed_ve.Text();
+      ++recalculating_;
+      try {
+        recalculation();
+      } catch (...) {
+        --recalculating_;
+        REQUIRE(w_.ed_ve.Text() == die, "a failed recalculation leaves ed_ve as it was");
+        throw;
+      }
+      --recalculating_;
+      REQUIRE(w_.ed_ve.Text() == die, "the recalculation leaves ed_ve as it was");
+    };
+    // A change of length with "8" shown runs the recalculation itself, not
+    // through a write to ed_ve.
+    auto length_change = w_.Ed_long.OnChange;
+    w_.Ed_long.OnChange = [this, length_change] {
+      REQUIRE(recalculating_ == 0, "a change of length never runs inside the recalculation");
+      const bool direct = w_.ed_ve.Text() == "8";
+      if (direct) ++recalculating_;
+      try {
+        length_change();
+      } catch (...) {
+        if (direct) --recalculating_;
+        throw;
+      }
+      if (direct) --recalculating_;
+    };
+  }
+
+  void Run(std::string_view script) {
+    std::size_t actions = 0;
+    while (!script.empty() && actions < kMaxActions) {
+      const std::size_t end = script.find('\n');
+      const std::string_view line = script.substr(0, end);
+      script = end == std::string_view::npos ? std::string_view{} : script.substr(end + 1);
+      ++actions;
+      if (line.empty()) continue;
+      const char code = line[0];
+      if (code == '.' || code == ',' || code == ':') {
+        ChangeSeparator(code == '.' ? "." : code == ',' ? "," : "\xD9\xAB");
+        continue;
+      }
+      if (!started_) StartUp();
+      if (code >= 'A' && code <= 'O') {
+        Type(code - 'A', std::string(line.substr(1)));
+      } else if (code == '+' || code == '-') {
+        PressThickness(code == '+' ? TUDBtnType::btNext : TUDBtnType::btPrev);
+      } else if (code == '>' || code == '<') {
+        PressDie(code == '>' ? TUDBtnType::btNext : TUDBtnType::btPrev);
+      }
+    }
+    if (!started_) StartUp();
+  }
+
+  // Checks made as the program writes.
+  void OnTextWritten(int k) {
+    user_typed_[static_cast<std::size_t>(k)] = false;
+    const std::string& text = Text(k);
+    const std::string_view name = kNames[static_cast<std::size_t>(k)];
+    const std::string context = std::string(name) + " = " + Quoted(text);
+    if (IsResult(k)) {
+      REQUIRE(recalculating_ > 0, "results are written only by the recalculation", context);
+      CheckWrittenReal(text, name);
+      return;
+    }
+    switch (k) {
+      case kAngle:
+      case kLong:
+      case kRe:
+      case kApcent:
+        Fail("the program never writes this input", context);
+      case kRi: {
+        REQUIRE(recalculating_ > 0 || phase_ == Phase::kThickness,
+                "Ed_ri is written by the recalculation or the recommendation", context);
+        CheckWrittenReal(text, name);
+        bool radius = false;
+        for (int p = 1; p <= 20; ++p) radius = radius || text == RadiusText(p);
+        REQUIRE(radius, "Ed_ri is written a radius of the die table", context);
+        return;
+      }
+      case kEp: {
+        REQUIRE(recalculating_ == 0 && (phase_ == Phase::kStartUp || phase_ == Phase::kThickness),
+                "ed_ep is written by start-up and the thickness spinner alone", context);
+        CheckWrittenReal(text, name);
+        bool step = false;
+        for (const std::string_view t : kThicknesses) step = step || text == WithSeparator(t);
+        REQUIRE(step, "ed_ep is written a thickness step", context);
+        return;
+      }
+      case kVeconseil: {
+        REQUIRE(recalculating_ == 0 && (phase_ == Phase::kStartUp || phase_ == Phase::kThickness),
+                "Ed_veconseil is written by start-up and the recommendation alone", context);
+        bool list = false;
+        for (const Recommendation& r : kRecommended) list = list || text == r.list;
+        REQUIRE(list, "Ed_veconseil is written a recommendation list", context);
+        return;
+      }
+      case kVe:
+        REQUIRE(recalculating_ == 0, "the recalculation never writes ed_ve", context);
+        REQUIRE(phase_ != Phase::kSeparator &&
+                    !(phase_ == Phase::kEdit && editing_ != kVe && editing_ != kLong),
+                "ed_ve is written only by start-up, the spinners and the length change", context);
+        return;
+      default:
+        return;
+    }
+  }
+
+  void OnColorWritten(int k) {
+    const std::string_view name = kNames[static_cast<std::size_t>(k)];
+    REQUIRE(k == kForce || k == kTdef, "only Ed_force and Ed_tdef change colour", name);
+    REQUIRE(recalculating_ > 0, "colours are written by the recalculation alone", name);
+    const Color c = fields_[static_cast<std::size_t>(k)]->GetColor();
+    REQUIRE(c == clRed || c == clPurple, "the warning colours are red and purple", name);
+  }
+
+  void OnErrorBox(const std::string& caption, const std::string& text) {
+    REQUIRE(caption == kTitle, "the error box is captioned with the application title",
+            Quoted(caption));
+    bool known = text == "Division par zéro en virgule flottante." ||
+                 text == "Opération en virgule flottante incorrecte." ||
+                 text == "Débordement en virgule flottante.";
+    for (int k = 0; k < kFieldCount && !known; ++k) {
+      if (IsReadAsReal(k)) known = text == RealErrorMessage(Text(k)) + ".";
+    }
+    known = known || text == IntegerErrorMessage(Text(kVe)) + ".";
+    REQUIRE(known, "the error box shows one of the messages", Quoted(text));
+    errors_.push_back(text);
+  }
+
+ private:
+  const std::string& Text(int k) const { return fields_[static_cast<std::size_t>(k)]->Text(); }
+  Color ColorOf(int k) const { return fields_[static_cast<std::size_t>(k)]->GetColor(); }
+
+  void CheckDesignColors() const {
+    for (int k = 0; k < kFieldCount; ++k) {
+      REQUIRE(ColorOf(k) == DesignColor(k), "the design colours",
+              kNames[static_cast<std::size_t>(k)]);
+    }
+  }
+
+  static Color DesignColor(int k) {
+    if (k == kEp || k == kAngle || k == kLong || k == kVe) return clBlack;
+    if (k == kRe || k == kApcent) return clBlue;
+    return clPurple;
+  }
+
+  Snapshot Take() const {
+    Snapshot s;
+    for (int k = 0; k < kFieldCount; ++k) {
+      s.texts[static_cast<std::size_t>(k)] = Text(k);
+      s.colors[static_cast<std::size_t>(k)] = ColorOf(k);
+    }
+    s.up1 = w_.UpDown1.Position();
+    s.up2 = w_.UpDown2.Position();
+    return s;
+  }
+
+  // Every box but those listed, and the spinners unless allowed, as before.
+  void RequireUnchanged(const Snapshot& before, std::initializer_list<int> changeable,
+                        bool spinners_may_move, std::string_view action) const {
+    const Snapshot now = Take();
+    for (int k = 0; k < kFieldCount; ++k) {
+      bool skip = false;
+      for (const int c : changeable) skip = skip || c == k;
+      if (skip) continue;
+      const std::size_t i = static_cast<std::size_t>(k);
+      REQUIRE(
+          now.texts[i] == before.texts[i], action,
+          std::string(kNames[i]) + " " + Quoted(before.texts[i]) + " -> " + Quoted(now.texts[i]));
+      REQUIRE(now.colors[i] == before.colors[i], action,
+              std::string(kNames[i]) + " changed colour");
+    }
+    if (!spinners_may_move) {
+      REQUIRE(now.up1 == before.up1 && now.up2 == before.up2, action, "a spinner moved");
+    }
+  }
+
+  void AfterAction() const {
+    for (int k = 0; k < kFieldCount; ++k) {
+      const Color c = ColorOf(k);
+      if (k == kForce || k == kTdef) {
+        REQUIRE(c == clRed || c == clPurple, "Ed_force and Ed_tdef are red or purple",
+                kNames[static_cast<std::size_t>(k)]);
+      } else {
+        REQUIRE(c == DesignColor(k), "the other boxes keep their design colour",
+                kNames[static_cast<std::size_t>(k)]);
+      }
+      if ((IsResult(k) || k == kRi) && !user_typed_[static_cast<std::size_t>(k)]) {
+        const std::string& text = Text(k);
+        const std::string context =
+            std::string(kNames[static_cast<std::size_t>(k)]) + " = " + Quoted(text);
+        REQUIRE(text != "-0", "no result box shows \"-0\"", context);
+        REQUIRE(!ContainsNoCase(text, "nan") && !ContainsNoCase(text, "inf"),
+                "no result box shows nan or inf", context);
+      }
+    }
+    for (const int position : {w_.UpDown1.Position(), w_.UpDown2.Position()}) {
+      REQUIRE(position >= 1 && position <= 20, "the spinners stand within 1..20");
+    }
+  }
+
+  void StartUp() {
+    phase_ = Phase::kStartUp;
+    errors_.clear();
+    CreateMainWindow(w_);
+    w_.Show();
+    started_ = true;
+    REQUIRE(errors_.empty(), "start-up shows no error box",
+            errors_.empty() ? std::string() : Quoted(errors_.front()));
+    const std::array<std::pair<int, std::string_view>, 11> expected = {{{kEp, "1"},
+                                                                        {kVe, "6"},
+                                                                        {kVeconseil, "6 - 8"},
+                                                                        {kRi, "1"},
+                                                                        {kForce, "9"},
+                                                                        {kBordMini, "4.2"},
+                                                                        {kDl, "-1.9"},
+                                                                        {kP, "2.17"},
+                                                                        {kCor, "-0.02"},
+                                                                        {kTdef, "33"},
+                                                                        {kRedux, "2.9"}}};
+    for (const auto& [k, text] : expected) {
+      REQUIRE(Text(k) == WithSeparator(text), "the start-up texts",
+              std::string(kNames[static_cast<std::size_t>(k)]) + " = " + Quoted(Text(k)));
+    }
+    REQUIRE(ColorOf(kForce) == clPurple && ColorOf(kTdef) == clRed, "the start-up colours");
+    REQUIRE(w_.UpDown1.Position() == 3 && w_.UpDown2.Position() == 1,
+            "the start-up spinner positions");
+    AfterAction();
+  }
+
+  void ChangeSeparator(const std::string& separator) {
+    phase_ = Phase::kSeparator;
+    errors_.clear();
+    const Snapshot before = Take();
+    SetDecimalSeparator(separator);
+    REQUIRE(DecimalSeparator() == separator, "the separator is the one set");
+    RequireUnchanged(before, {}, false, "a change of separator changes no box");
+    REQUIRE(errors_.empty(), "a change of separator shows nothing");
+    if (started_) AfterAction();
+  }
+
+  void Type(int k, std::string text) {
+    phase_ = Phase::kEdit;
+    editing_ = k;
+    errors_.clear();
+    const Snapshot before = Take();
+    TEdit& edit = *fields_[static_cast<std::size_t>(k)];
+    const std::string typed = text;
+    edit.UserEdit(std::move(text));
+    user_typed_[static_cast<std::size_t>(k)] = true;
+    REQUIRE(edit.Text() == typed, "a typed text stays in its box", Quoted(edit.Text()));
+
+    if (k != kVe && k != kLong) {
+      RequireUnchanged(before, {k}, false, "typing here changes no other box");
+      REQUIRE(errors_.empty(), "typing here shows nothing", Quoted(typed));
+    } else if (k == kVe) {
+      // The recalculation runs for the typed die.
+      RequireUnchanged(before, {kVe, kRi, kForce, kBordMini, kDl, kP, kCor, kTdef, kRedux}, false,
+                       "typing a die changes only the die, its radius and the results");
+      REQUIRE(errors_.size() <= 1, "one recalculation shows at most one error box");
+      const std::optional<std::int32_t> die = IntegerOf(typed);
+      const int position = die ? DiePosition(*die) : 0;
+      if (position != 0) {
+        REQUIRE(Text(kRi) == RadiusText(position), "Ed_ri follows a die of the table",
+                Quoted(typed) + " -> " + Quoted(Text(kRi)));
+      } else {
+        REQUIRE(Text(kRi) == before.texts[kRi], "Ed_ri stays for a die out of the table",
+                Quoted(typed));
+      }
+      if (!die) {
+        REQUIRE(errors_.size() == 1 && errors_[0] == IntegerErrorMessage(typed) + ".",
+                "a die that is not an integer shows the integer conversion error", Quoted(typed));
+        RequireUnchanged(before, {kVe}, false, "a die that is not an integer changes nothing");
+      }
+    } else {
+      // The length: recalculate for the die shown, through "8" and back.
+      const std::string& shown = before.texts[kVe];
+      RequireUnchanged(before, {kLong, kRi, kForce, kBordMini, kDl, kP, kCor, kTdef, kRedux}, false,
+                       "a change of length changes only the radius and the results");
+      REQUIRE(Text(kVe) == shown, "a change of length leaves ed_ve as it was", Quoted(shown));
+      REQUIRE(errors_.size() <= 2, "a change of length shows at most two error boxes");
+      const std::optional<std::int32_t> die = IntegerOf(shown);
+      const int position = die ? DiePosition(*die) : 0;
+      const std::string radius = RadiusText(position != 0 ? position : DiePosition(8));
+      REQUIRE(Text(kRi) == radius, "after a change of length Ed_ri is the die's radius, or 8's",
+              Quoted(shown) + " -> " + Quoted(Text(kRi)));
+    }
+    AfterAction();
+  }
+
+  void PressThickness(TUDBtnType button) {
+    phase_ = Phase::kThickness;
+    errors_.clear();
+    const Snapshot before = Take();
+    w_.UpDown1.Press(button);
+    const int moved = w_.UpDown1.Position();
+    const int step = button == TUDBtnType::btNext ? 1 : -1;
+    if (moved == before.up1) {
+      REQUIRE(before.up1 == (step > 0 ? 20 : 1), "the thickness spinner stops only at a limit");
+      RequireUnchanged(before, {}, false, "a spinner at its limit does nothing");
+      REQUIRE(errors_.empty(), "a spinner at its limit shows nothing");
+      AfterAction();
+      return;
+    }
+    REQUIRE(moved == before.up1 + step, "one press moves the thickness spinner by one");
+    REQUIRE(Text(kEp) == WithSeparator(kThicknesses[static_cast<std::size_t>(moved - 1)]),
+            "the thickness spinner writes its step", Quoted(Text(kEp)));
+    const std::string& shown = before.texts[kVe];
+    const std::optional<std::int32_t> die = IntegerOf(shown);
+    if (!die) {
+      REQUIRE(errors_.size() == 1 && errors_[0] == IntegerErrorMessage(shown) + ".",
+              "a die that is not an integer stops the thickness spinner's handler", Quoted(shown));
+      RequireUnchanged(before, {kEp}, true, "only ed_ep is written before the failure");
+      REQUIRE(w_.UpDown1.Position() == moved && w_.UpDown2.Position() == before.up2,
+              "the die spinner stays");
+      AfterAction();
+      return;
+    }
+    const int position = DiePosition(*die);
+    REQUIRE(w_.UpDown2.Position() == (position != 0 ? position : 1),
+            "the die spinner follows the die shown before the recommendation");
+    const Recommendation& r = kRecommended[static_cast<std::size_t>(moved - 1)];
+    REQUIRE(Text(kVe) == IntegerText(r.die), "the recommendation leaves its widest die",
+            Quoted(Text(kVe)));
+    REQUIRE(Text(kVeconseil) == r.list, "the recommendation lists the suitable dies",
+            Quoted(Text(kVeconseil)));
+    REQUIRE(Text(kRi) == RadiusText(DiePosition(r.die)), "Ed_ri is the radius of the die left",
+            Quoted(Text(kRi)));
+    REQUIRE(errors_.size() <= 2, "the recommendation shows at most two error boxes");
+    RequireUnchanged(before,
+                     {kEp, kVe, kRi, kVeconseil, kForce, kBordMini, kDl, kP, kCor, kTdef, kRedux},
+                     true, "the thickness spinner changes no input but the thickness");
+    AfterAction();
+  }
+
+  void PressDie(TUDBtnType button) {
+    phase_ = Phase::kDie;
+    errors_.clear();
+    const Snapshot before = Take();
+    w_.UpDown2.Press(button);
+    const int moved = w_.UpDown2.Position();
+    const int step = button == TUDBtnType::btNext ? 1 : -1;
+    if (moved == before.up2) {
+      REQUIRE(before.up2 == (step > 0 ? 20 : 1), "the die spinner stops only at a limit");
+      RequireUnchanged(before, {}, false, "a spinner at its limit does nothing");
+      REQUIRE(errors_.empty(), "a spinner at its limit shows nothing");
+      AfterAction();
+      return;
+    }
+    REQUIRE(moved == before.up2 + step, "one press moves the die spinner by one");
+    REQUIRE(w_.UpDown1.Position() == before.up1, "the die spinner leaves the thickness spinner");
+    const std::string die = IntegerText(kDieWidths[static_cast<std::size_t>(moved - 1)]);
+    REQUIRE(Text(kVe) == die, "the die spinner writes the die of its position", Quoted(Text(kVe)));
+    if (die == before.texts[kVe]) {
+      RequireUnchanged(before, {}, true, "writing the die shown runs nothing");
+      REQUIRE(errors_.empty(), "writing the die shown shows nothing");
+    } else {
+      REQUIRE(Text(kRi) == RadiusText(moved), "the die spinner's die sets its radius",
+              Quoted(Text(kRi)));
+      REQUIRE(errors_.size() <= 1, "one recalculation shows at most one error box");
+      RequireUnchanged(before, {kVe, kRi, kForce, kBordMini, kDl, kP, kCor, kTdef, kRedux}, true,
+                       "the die spinner changes only the die, its radius and the results");
+    }
+    AfterAction();
+  }
+
+  CheckingErrorBox box_{*this};
+  TApplication app_{box_, std::string(kTitle)};
+  Tcintrelle w_{app_};
+  std::array<TEdit*, kFieldCount> fields_{};
+  std::array<FieldView, kFieldCount> views_{};
+  std::array<bool, kFieldCount> user_typed_{};
+  std::vector<std::string> errors_;
+  Phase phase_ = Phase::kStartUp;
+  int editing_ = -1;
+  int recalculating_ = 0;
+  bool started_ = false;
+};
+
+void FieldView::TextWritten() { harness_->OnTextWritten(field_); }
+void FieldView::ColorWritten() { harness_->OnColorWritten(field_); }
+void CheckingErrorBox::Show(const std::string& caption, const std::string& text) {
+  harness_.OnErrorBox(caption, text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  InitialiseFloatingPoint();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  SetDecimalSeparator(".");
+  try {
+    Harness harness;
+    harness.Run(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const std::exception& e) {
+    Fail("no exception leaves a handler", e.what());
+  } catch (...) {
+    Fail("no exception leaves a handler");
+  }
+  SetDecimalSeparator(".");
+  return 0;
+}
