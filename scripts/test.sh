@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once normally, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the fuzz targets for a few seconds each.
+# UndefinedBehaviorSanitizer; builds once more with clang, warnings as errors;
+# then runs the fuzz targets for a few seconds each.
 # Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +23,12 @@ cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-  ctest --test-dir build/sanitize -j"$jobs"
+  ctest --test-dir build/sanitize -j"$jobs" --exclude-regex '^packaging_'
+
+echo "== clang build, warnings as errors"
+cmake -S . -B build/clang -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCINTRELLE_WERROR=ON \
+  -DCINTRELLE_WITH_BENCH=OFF
+cmake --build build/clang -j"$jobs"
 
 echo "== Fuzz targets: clang, libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
