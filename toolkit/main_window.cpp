@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 
 #include <algorithm>
+#include <future>
+#include <optional>
 #include <vector>
 
 #include "resources/background_picture.h"
@@ -83,7 +86,6 @@ MainWindow::MainWindow(Tcintrelle& model) : QMainWindow(nullptr), model_(model) 
   scroll_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll_area_->setWidgetResizable(false);
   canvas_ = new Canvas(scroll_area_);
-  canvas_->setFont(WindowFont());
   canvas_->resize(design::kWindow.client_width, design::kWindow.client_height);
   Build();
   scroll_area_->setWidget(canvas_);
@@ -93,12 +95,20 @@ MainWindow::MainWindow(Tcintrelle& model) : QMainWindow(nullptr), model_(model) 
 }
 
 void MainWindow::Build() {
+  // Decoding the picture and loading the font are the two largest pieces of
+  // start-up work and need nothing from each other: the picture is decoded on
+  // a thread of its own while this one loads the font and makes the controls
+  // (or on get(), should no thread be had).
+  std::future<QImage> picture = std::async(std::launch::async | std::launch::deferred, [] {
+    return QImage(ToQString(kBackgroundPicturePath));
+  });
+  canvas_->setFont(WindowFont());
+  std::optional<QPoint> picture_at;
   for (const design::Control& control : design::kControls) {
     const QString name = ToQString(control.name);
     switch (control.kind) {
       case design::Kind::Image:
-        canvas_->SetPicture(QPixmap(ToQString(kBackgroundPicturePath)),
-                            {control.left, control.top});
+        picture_at = {control.left, control.top};
         break;
       case design::Kind::Label:
         labels_.insert(name, MakeLabel(control, canvas_));
@@ -112,6 +122,7 @@ void MainWindow::Build() {
         break;
     }
   }
+  if (picture_at) canvas_->SetPicture(QPixmap::fromImage(picture.get()), *picture_at);
   SetTabOrder();
 }
 

@@ -2,8 +2,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <future>
+#include <utility>
+#include <vector>
 
 #include "resources/background_picture.h"
 #include "toolkit/decimal_separator.h"
@@ -15,7 +21,9 @@
 
 namespace cintrelle::toolkit {
 
-void SetUpApplicationLook() {
+namespace {
+
+void SetUpStyle() {
   if (QStyle* style = QStyleFactory::create("Windows")) {
     QApplication::setStyle(style);
     // The style's own colours: button face, navy selection, pale yellow hints.
@@ -23,21 +31,46 @@ void SetUpApplicationLook() {
     // Edit boxes take a palette of their own from the desktop theme otherwise.
     QApplication::setPalette(style->standardPalette(), "QLineEdit");
   }
-  QIcon icon;
+}
+
+// The icon in every size it comes in, smallest first. Images, not pixmaps:
+// any thread may decode them.
+std::vector<QImage> DecodeIcon() {
+  std::vector<QImage> images;
   for (std::string_view path : kIconPaths) {
-    icon.addFile(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    QImage image(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    if (!image.isNull()) images.push_back(std::move(image));
   }
+  return images;
+}
+
+void SetIcon(std::vector<QImage> images) {
+  QIcon icon;
+  for (QImage& image : images) icon.addPixmap(QPixmap::fromImage(std::move(image)));
   QApplication::setWindowIcon(icon);
 }
 
+}  // namespace
+
+void SetUpApplicationLook() {
+  SetUpStyle();
+  SetIcon(DecodeIcon());
+}
+
 int RunProgram() {
-  SetUpApplicationLook();
+  // The icon is decoded on a thread of its own while this one loads the font
+  // and builds the window (or on get(), should no thread be had); it is in
+  // place before the window is shown.
+  std::future<std::vector<QImage>> icon =
+      std::async(std::launch::async | std::launch::deferred, DecodeIcon);
+  SetUpStyle();
   ReadDecimalSeparator();
   ErrorBoxDialog box;
   TApplication application(box,
                            ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
   Tcintrelle model(application);
   MainWindow window(model);
+  SetIcon(icon.get());
   box.SetWindow(&window);
   Guarded(application, [&] { CreateMainWindow(model); });
   model.Show();

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Start-up of the calculator against a bare Qt window: time from process start
+# to the first complete paint, and peak resident memory.
+#
+#   bench/startup.sh BUILD_DIR [RUNS]
+#
+# BUILD_DIR holds app/projet_cintrelle, bench/bare_window and bench/first_paint
+# (a Release build with Qt). RUNS (default 15) runs of each program, after one
+# warm-up run of each that is not counted; the two programs alternate (ABBA),
+# so that a change of the machine's load falls on both.
+#
+# Each run goes through first_paint (see first_paint/first_paint.cpp) on a
+# private Xvfb with no window manager, in a minimal environment (no session
+# bus, no Qt variables), and is closed after its paint. A window counts as
+# painted when these pixels (client coordinates) show their colours:
+#   calculator: Ed_redux purple, Ed_tdef red (the start-up results are
+#               drawn), the red stroke of the background picture, Ed_re blue;
+#   bare window: its four corners and its centre in the window colour.
+# Prints the medians, ranges and the ratios calculator / bare of: the first
+# paint and the window's mapping (ms from the process start), the main
+# thread's processor time up to the first paint, the peak resident set size
+# and the processor time of the whole run (to exit). The runs are kept in
+# BUILD_DIR/bench/startup_runs.tsv.
+set -euo pipefail
+
+build=${1:?usage: $0 BUILD_DIR [RUNS]}
+runs=${2:-15}
+build=$(cd "$build" && pwd)
+calc="$build/app/projet_cintrelle"
+bare="$build/bench/bare_window"
+harness="$build/bench/first_paint"
+for f in "$calc" "$bare" "$harness"; do
+  [ -x "$f" ] || { echo "missing $f (build the targets projet_cintrelle bare_window first_paint)" >&2; exit 1; }
+done
+command -v Xvfb >/dev/null || { echo "needs Xvfb" >&2; exit 1; }
+
+calc_probes=()
+for p in 668,212=800080 668,188=FF0000 10,71=FF0000 262,276=0000FF; do calc_probes+=(--probe "$p"); done
+bare_probes=()
+for p in 0,0 833,0 0,320 833,320 417,160; do bare_probes+=(--probe "$p=EFEFEF"); done
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/startup.XXXXXX")
+mkdir -m 700 "$tmp/runtime"
+xvfb_pid=''
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# A private X server on a free display, 24-bit, black root.
+# Real-time scheduling (SCHED_FIFO) for the X server, the harness and the
+# program, when allowed: other jobs on the machine then delay them hardly at
+# all. BENCH_REALTIME=0 runs them at normal priority.
+rt=()
+if [ "${BENCH_REALTIME:-1}" != 0 ] && chrt -f 10 true 2>/dev/null; then rt=(chrt -f 10); fi
+"${rt[@]}" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -br 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+[ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+display=":$(head -n1 "$tmp/display")"
+
+run() {  # NAME: one measured run, printed as NAME paint_ms map_ms main_cpu_ms max_rss_kb cpu_ms
+  local name=$1 line
+  if [ "$name" = calc ]; then
+    line=$("${rt[@]}" env -i PATH="$PATH" HOME="$HOME" LANG="${LANG:-C.UTF-8}" DISPLAY="$display" \
+      XDG_RUNTIME_DIR="$tmp/runtime" "$harness" "${calc_probes[@]}" -- "$calc")
+  else
+    line=$("${rt[@]}" env -i PATH="$PATH" HOME="$HOME" LANG="${LANG:-C.UTF-8}" DISPLAY="$display" \
+      XDG_RUNTIME_DIR="$tmp/runtime" "$harness" "${bare_probes[@]}" -- "$bare")
+  fi
+  case "$line" in *exit=0*) ;; *) echo "run of $name failed: $line" >&2; exit 1 ;; esac
+  echo "$line" | sed -E 's/map_ms=([0-9.-]+) paint_ms=([0-9.-]+) main_cpu_ms=([0-9.-]+) max_rss_kb=([0-9]+) cpu_ms=([0-9]+).*/'"$name"' \2 \1 \3 \4 \5/'
+}
+
+echo "scheduling: ${rt[*]:-normal}"
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+run calc >/dev/null
+run bare >/dev/null
+out="$build/bench/startup_runs.tsv"
+printf 'program\tpaint_ms\tmap_ms\tmain_cpu_ms\tmax_rss_kb\tcpu_ms\n' >"$out"
+for i in $(seq "$runs"); do
+  if [ $((i % 2)) -eq 1 ]; then order="calc bare"; else order="bare calc"; fi
+  for name in $order; do run "$name" | tr ' ' '\t' >>"$out"; done
+done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg); $runs runs of each; runs in $out"
+
+# Median (lower middle for even counts averaged), min, max of a column per program.
+stats() {  # PROGRAM COLUMN
+  awk -v p="$1" -v c="$2" -F'\t' 'NR > 1 && $1 == p { print $c }' "$out" | sort -g |
+    awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                             printf "%s %s %s\n", m, v[1], v[NR] }'
+}
+report() {  # COLUMN LABEL SCALE UNIT
+  local c b
+  read -r -a c <<<"$(stats calc "$1")"
+  read -r -a b <<<"$(stats bare "$1")"
+  awk -v l="$2" -v k="$3" -v u="$4" -v cm="${c[0]}" -v c1="${c[1]}" -v c2="${c[2]}" \
+      -v bm="${b[0]}" -v b1="${b[1]}" -v b2="${b[2]}" 'BEGIN {
+    printf "%-16s calculator %6.1f %s (%.1f - %.1f)   bare %6.1f %s (%.1f - %.1f)   ratio %.2f\n",
+           l, cm / k, u, c1 / k, c2 / k, bm / k, u, b1 / k, b2 / k, cm / bm }'
+}
+report 2 "first paint" 1 ms
+report 3 "window mapped" 1 ms
+report 4 "main thread CPU" 1 ms
+report 5 "peak RSS" 1024 MB
+report 6 "CPU, whole run" 1 ms
