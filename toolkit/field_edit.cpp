@@ -5,6 +5,7 @@
 
 #include "toolkit/event_guard.h"
 #include "toolkit/overstrike_bold.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/window_font.h"
 #include "window/accessible_text.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 // The sunken 3-D border: two pixels on each side.
 constexpr int kFrameWidth = 2;
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -58,7 +55,7 @@ void FieldEdit::ShowColor() {
   setAccessibleDescription(
       QString::fromStdString(AccessibleDescription(objectName().toStdString(), c)));
   QPalette p = palette();
-  p.setColor(QPalette::Base, QColor(c.r, c.g, c.b));
+  p.setColor(QPalette::Base, ToQColor(c));
   p.setColor(QPalette::Text, Qt::white);
   setPalette(p);
 }

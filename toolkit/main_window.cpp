@@ -13,17 +13,12 @@
 
 #include "resources/background_picture.h"
 #include "toolkit/decimal_separator.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/window_font.h"
 
 namespace cintrelle::toolkit {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor ToQColor(Color c) { return {c.r, c.g, c.b}; }
 
 // An opaque label sized to its caption: its rectangle in its colour, the
 // caption in white from its top-left corner.

@@ -16,6 +16,7 @@
 #include "toolkit/error_box_dialog.h"
 #include "toolkit/event_guard.h"
 #include "toolkit/main_window.h"
+#include "toolkit/qt_text.h"
 #include "window/application.h"
 #include "window/tcintrelle.h"
 
@@ -38,7 +39,7 @@ void SetUpStyle() {
 std::vector<QImage> DecodeIcon() {
   std::vector<QImage> images;
   for (std::string_view path : kIconPaths) {
-    QImage image(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    QImage image(ToQString(path));
     if (!image.isNull()) images.push_back(std::move(image));
   }
   return images;

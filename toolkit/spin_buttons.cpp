@@ -4,18 +4,18 @@
 #include <QString>
 
 #include "toolkit/event_guard.h"
+#include "toolkit/qt_text.h"
 #include "window/accessible_text.h"
 
 namespace cintrelle::toolkit {
 
 SpinButtons::SpinButtons(TUpDown& spinner, const design::Control& control, QWidget* parent)
     : QWidget(parent), spinner_(spinner) {
-  setObjectName(
-      QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
+  setObjectName(ToQString(control.name));
   setGeometry(control.left, control.top, control.width, control.height);
   setFocusPolicy(Qt::NoFocus);
   if (!control.hint.empty()) {
-    setToolTip(QString::fromUtf8(control.hint.data(), static_cast<qsizetype>(control.hint.size())));
+    setToolTip(ToQString(control.hint));
   }
   setAccessibleName(QString::fromStdString(AccessibleName(control.name)));
   setAccessibleDescription(

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "toolkit/qt_text.h"
 #include "window/design.h"
 
 namespace cintrelle::toolkit {
@@ -31,8 +32,7 @@ QFont LoadWindowFont() {
   // window pixel is one screen pixel.
   if (OnePixelPerPixel() && QFontDatabase::addApplicationFont(kBitmapFace) >= 0) {
     bitmap_face_in_use = true;
-    font.setFamily(QString::fromUtf8(design::kWindow.font_family.data(),
-                                     static_cast<qsizetype>(design::kWindow.font_family.size())));
+    font.setFamily(ToQString(design::kWindow.font_family));
     font.setPointSize(design::kWindow.font_points);
     return font;
   }
