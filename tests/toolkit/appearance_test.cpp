@@ -17,6 +17,7 @@
 #include "resources/background_picture.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"
+#include "toolkit/qt_text.h"
 #include "window/design.h"
 
 using namespace cintrelle;
@@ -29,11 +30,9 @@ class SilentErrorBox : public ErrorBox {
   int shown = 0;
 };
 
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+QString Q(std::string_view s) { return toolkit::ToQString(s); }
 
-QColor Q(Color c) { return {c.r, c.g, c.b}; }
+QColor Q(Color c) { return toolkit::ToQColor(c); }
 
 }  // namespace
 

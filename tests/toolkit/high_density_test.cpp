@@ -13,6 +13,7 @@
 #include "resources/background_picture.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"
+#include "toolkit/qt_text.h"
 #include "toolkit/window_font.h"
 #include "window/design.h"
 
@@ -25,9 +26,7 @@ class SilentErrorBox : public ErrorBox {
   void Show(const std::string&, const std::string&) override {}
 };
 
-QString Q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+QString Q(std::string_view s) { return toolkit::ToQString(s); }
 
 }  // namespace
 
