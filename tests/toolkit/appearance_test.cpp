@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "resources/background_picture.h"
+#include "running_window.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"
 #include "toolkit/qt_text.h"
@@ -23,12 +24,6 @@
 using namespace cintrelle;
 
 namespace {
-
-class SilentErrorBox : public ErrorBox {
- public:
-  void Show(const std::string&, const std::string&) override { ++shown; }
-  int shown = 0;
-};
 
 QString Q(std::string_view s) { return toolkit::ToQString(s); }
 
@@ -39,10 +34,10 @@ QColor Q(Color c) { return toolkit::ToQColor(c); }
 class AppearanceTest : public QObject {
   Q_OBJECT
 
-  SilentErrorBox box_;
-  std::unique_ptr<TApplication> application_;
-  std::unique_ptr<Tcintrelle> model_;
-  std::unique_ptr<toolkit::MainWindow> window_;
+  testing_support::RecordingErrorBox box_;
+  std::unique_ptr<testing_support::RunningWindow> running_;
+  toolkit::MainWindow* window_ = nullptr;
+  Tcintrelle* model_ = nullptr;
   QImage picture_;
 
   QImage Grab() const {
@@ -74,19 +69,15 @@ class AppearanceTest : public QObject {
   }
 
   void init() {
-    application_ = std::make_unique<TApplication>(box_, "projet_cintrelle");
-    model_ = std::make_unique<Tcintrelle>(*application_);
-    window_ = std::make_unique<toolkit::MainWindow>(*model_);
-    CreateMainWindow(*model_);
-    model_->Show();
-    window_->ShowAtStart();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    running_ = std::make_unique<testing_support::RunningWindow>(box_);
+    window_ = &running_->window;
+    model_ = &running_->model;
+    QVERIFY(QTest::qWaitForWindowActive(window_));
   }
 
   void cleanup() {
-    window_.reset();
-    model_.reset();
-    application_.reset();
+    running_.reset();
+    QVERIFY(box_.texts.empty());
   }
 
   void captionSizeAndPlace() {

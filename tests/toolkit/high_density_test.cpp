@@ -11,6 +11,7 @@
 #include <string>
 
 #include "resources/background_picture.h"
+#include "running_window.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"
 #include "toolkit/qt_text.h"
@@ -20,11 +21,6 @@
 using namespace cintrelle;
 
 namespace {
-
-class SilentErrorBox : public ErrorBox {
- public:
-  void Show(const std::string&, const std::string&) override {}
-};
 
 QString Q(std::string_view s) { return toolkit::ToQString(s); }
 
@@ -38,13 +34,9 @@ class HighDensityTest : public QObject {
     QVERIFY2(qFuzzyCompare(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0),
              "run with QT_SCALE_FACTOR=2");
     toolkit::SetUpApplicationLook();
-    SilentErrorBox box;
-    TApplication application(box, "projet_cintrelle");
-    Tcintrelle model(application);
-    toolkit::MainWindow window(model);
-    CreateMainWindow(model);
-    model.Show();
-    window.ShowAtStart();
+    testing_support::RecordingErrorBox box;
+    testing_support::RunningWindow running(box);
+    toolkit::MainWindow& window = running.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QVERIFY(!toolkit::WindowFontIsBitmap());

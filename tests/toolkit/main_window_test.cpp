@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "running_window.h"
 #include "toolkit/error_box_dialog.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"
@@ -22,38 +22,19 @@ using namespace cintrelle;
 
 namespace {
 
-class RecordingErrorBox : public ErrorBox {
- public:
-  void Show(const std::string& /*caption*/, const std::string& text) override {
-    texts.push_back(text);
-  }
-  std::vector<std::string> texts;
-};
+using testing_support::RecordingErrorBox;
 
-// The window as the program body builds it, with its error box recorded
-// (or the real one), FormCreate run and the window shown.
-struct Running {
-  explicit Running(ErrorBox& box) : application(box, "projet_cintrelle"), model(application) {
-    window = std::make_unique<toolkit::MainWindow>(model);
-    CreateMainWindow(model);
-    model.Show();
-    window->ShowAtStart();
+// The running window, with each run of the recalculation logged with the die
+// text it ran for.
+struct Running : testing_support::RunningWindow {
+  explicit Running(ErrorBox& box) : RunningWindow(box) {
     recalculation = model.ed_ve.OnChange;
     model.ed_ve.OnChange = [this] {
       recalculations.push_back(model.ed_ve.Text());
       recalculation();
     };
   }
-  QLineEdit* Edit(const char* name) const { return window->Edit(name); }
-  toolkit::SpinButtons& Spinner(const char* name) const {
-    toolkit::SpinButtons* spinner = window->Spinner(name);
-    if (spinner == nullptr) qFatal("no spinner %s", name);
-    return *spinner;
-  }
 
-  TApplication application;
-  Tcintrelle model;
-  std::unique_ptr<toolkit::MainWindow> window;
   std::function<void()> recalculation;
   std::vector<std::string> recalculations;
 };
@@ -180,7 +161,7 @@ class MainWindowTest : public QObject {
   void theErrorBoxShowsTheMessageAndTheWindowGoesOn() {
     toolkit::ErrorBoxDialog box;
     Running r(box);
-    box.SetWindow(r.window.get());
+    box.SetWindow(&r.window);
     struct Seen {
       QString title, text;
       QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -227,7 +208,7 @@ class MainWindowTest : public QObject {
   void anArrowHeldDownStopsRepeatingWhenTheErrorBoxOpens() {
     toolkit::ErrorBoxDialog box;
     Running r(box);
-    box.SetWindow(r.window.get());
+    box.SetWindow(&r.window);
     int boxes = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -255,7 +236,7 @@ class MainWindowTest : public QObject {
     Running r(box);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(r.window.get(), &change);
+    QApplication::sendEvent(&r.window, &change);
     QCOMPARE(QString::fromStdString(DecimalSeparator()), QString(","));
     r.model.UpDown1.SetPosition(2);
     QTest::mouseClick(r.Spinner("UpDown1").PrevButton(), Qt::LeftButton);

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "running_window.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"
 #include "window/design.h"
@@ -21,12 +22,6 @@
 using namespace cintrelle;
 
 namespace {
-
-class CountingErrorBox : public ErrorBox {
- public:
-  void Show(const std::string&, const std::string&) override { ++shown; }
-  int shown = 0;
-};
 
 constexpr std::array<const char*, 24> kTexts = {
     "1",   "6",      "8",  "0",          "-1",   "1.5",   "1,5",   "",
@@ -49,13 +44,9 @@ class SoakTest : public QObject {
  private slots:
   void fiveThousandActions() {
     toolkit::SetUpApplicationLook();
-    CountingErrorBox box;
-    TApplication application(box, "projet_cintrelle");
-    Tcintrelle model(application);
-    toolkit::MainWindow window(model);
-    CreateMainWindow(model);
-    model.Show();
-    window.ShowAtStart();
+    testing_support::RecordingErrorBox box;
+    testing_support::RunningWindow running(box);
+    toolkit::MainWindow& window = running.window;
 
     std::mt19937 random(20261215);
     auto pick = [&](std::size_t n) {
@@ -95,7 +86,7 @@ class SoakTest : public QObject {
                  qPrintable(QString("%1 shows %2").arg(name, text)));
       }
     }
-    QVERIFY(box.shown > 0);
+    QVERIFY(!box.texts.empty());
     QLocale::setDefault(QLocale::c());
     SetDecimalSeparator(".");
   }
