@@ -14,6 +14,9 @@
 # repainted in the same pass but left out of the comparison because its
 # cursor blinks). See first_paint/click_response.cpp.
 set -euo pipefail
+# The set-up of a private X session, shared with the other bench and the X tests.
+# shellcheck source=../tests/lib/x_session.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/x_session.sh"
 
 build=${1:?usage: $0 BUILD_DIR}
 build=$(cd "$build" && pwd)
@@ -24,24 +27,9 @@ for f in "$calc" "$harness"; do
 done
 command -v Xvfb >/dev/null || { echo "needs Xvfb" >&2; exit 1; }
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/click.XXXXXX")
-mkdir -m 700 "$tmp/runtime"
-xvfb_pid=''
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# Real-time scheduling (SCHED_FIFO) for the X server, the harness and the
-# program, when allowed: other jobs on the machine then delay them hardly at
-# all. BENCH_REALTIME=0 runs them at normal priority.
-rt=()
-if [ "${BENCH_REALTIME:-1}" != 0 ] && chrt -f 10 true 2>/dev/null; then rt=(chrt -f 10); fi
-"${rt[@]}" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -br 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+# The scratch directory tmp, the real-time prefix rt (BENCH_REALTIME=0: none)
+# and a private X server on a free display, all gone on exit.
+start_bench_x_session click
 
 # Client coordinates: UpDown1 stands at 360,24, 23 x 41; the result fields
 # at 632, 56..200 (41 x 21); Ed_veconseil, ed_ve, Ed_ri at 288, 128..192.
@@ -51,7 +39,7 @@ for r in 288,128,81,21 288,160,33,21 288,192,33,21; do fields+=(--watch "$r"); d
 
 echo "scheduling: ${rt[*]:-normal}"
 echo "machine: $(nproc) cores, load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-"${rt[@]}" env -i PATH="$PATH" HOME="$HOME" LANG="${LANG:-C.UTF-8}" DISPLAY=":$(head -n1 "$tmp/display")" \
+"${rt[@]}" env -i PATH="$PATH" HOME="$HOME" LANG="${LANG:-C.UTF-8}" DISPLAY="$xvfb_display" \
   XDG_RUNTIME_DIR="$tmp/runtime" \
   "$harness" --probe 668,212=800080 --up 371,34 --down 371,54 --steps 17 "${fields[@]}" -- "$calc"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -22,6 +22,9 @@
 # and the processor time of the whole run (to exit). The runs are kept in
 # BUILD_DIR/bench/startup_runs.tsv.
 set -euo pipefail
+# The set-up of a private X session, shared with the other bench and the X tests.
+# shellcheck source=../tests/lib/x_session.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/x_session.sh"
 
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
 runs=${2:-15}
@@ -39,34 +42,17 @@ for p in 668,212=800080 668,188=FF0000 10,71=FF0000 262,276=0000FF; do calc_prob
 bare_probes=()
 for p in 0,0 833,0 0,320 833,320 417,160; do bare_probes+=(--probe "$p=EFEFEF"); done
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/startup.XXXXXX")
-mkdir -m 700 "$tmp/runtime"
-xvfb_pid=''
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# A private X server on a free display, 24-bit, black root.
-# Real-time scheduling (SCHED_FIFO) for the X server, the harness and the
-# program, when allowed: other jobs on the machine then delay them hardly at
-# all. BENCH_REALTIME=0 runs them at normal priority.
-rt=()
-if [ "${BENCH_REALTIME:-1}" != 0 ] && chrt -f 10 true 2>/dev/null; then rt=(chrt -f 10); fi
-"${rt[@]}" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -br 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-display=":$(head -n1 "$tmp/display")"
+# The scratch directory tmp, the real-time prefix rt (BENCH_REALTIME=0: none)
+# and a private X server on a free display, all gone on exit.
+start_bench_x_session startup
 
 run() {  # NAME: one measured run, printed as NAME paint_ms map_ms main_cpu_ms max_rss_kb cpu_ms
   local name=$1 line
   if [ "$name" = calc ]; then
-    line=$("${rt[@]}" env -i PATH="$PATH" HOME="$HOME" LANG="${LANG:-C.UTF-8}" DISPLAY="$display" \
+    line=$("${rt[@]}" env -i PATH="$PATH" HOME="$HOME" LANG="${LANG:-C.UTF-8}" DISPLAY="$xvfb_display" \
       XDG_RUNTIME_DIR="$tmp/runtime" "$harness" "${calc_probes[@]}" -- "$calc")
   else
-    line=$("${rt[@]}" env -i PATH="$PATH" HOME="$HOME" LANG="${LANG:-C.UTF-8}" DISPLAY="$display" \
+    line=$("${rt[@]}" env -i PATH="$PATH" HOME="$HOME" LANG="${LANG:-C.UTF-8}" DISPLAY="$xvfb_display" \
       XDG_RUNTIME_DIR="$tmp/runtime" "$harness" "${bare_probes[@]}" -- "$bare")
   fi
   case "$line" in *exit=0*) ;; *) echo "run of $name failed: $line" >&2; exit 1 ;; esac

@@ -19,6 +19,9 @@ readonly wait_limit=20  # seconds any awaited state may take before the test giv
 readonly python=/usr/bin/python3  # Debian's, which holds python3-pyatspi
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# process_alive, stop_process and start_private_xvfb, shared with the other X scripts.
+# shellcheck source=../lib/x_session.sh
+. "$here/../lib/x_session.sh"
 program=${1:-}
 if [ -z "$program" ] || [ ! -x "$program" ]; then
   echo "FAIL: usage: $0 PROGRAM (got '${program}', which is not an executable file)" >&2
@@ -44,28 +47,6 @@ xvfb_pid=''
 bus_pid=''
 app_pid=''
 step='setup'
-
-alive() {  # PID: the process exists and is not a zombie
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-  stat=${stat##*) }  # the state follows the command name in parentheses
-  [[ $stat != Z* ]]
-}
-
-stop_process() {  # PID: ask it to end, then insist
-  local pid=$1 i
-  [ -n "$pid" ] || return 0
-  if alive "$pid"; then
-    kill -TERM "$pid" 2>/dev/null
-    for i in $(seq 50); do
-      alive "$pid" || break
-      sleep 0.1
-    done
-    alive "$pid" && kill -KILL "$pid" 2>/dev/null
-  fi
-  wait "$pid" 2>/dev/null  # reaps it when it is our child
-  return 0
-}
 
 bus_processes() {  # ADDRESS: the bus daemon's process id, then those of its clients
   local address=$1 names name pid
@@ -127,16 +108,10 @@ export GSETTINGS_BACKEND=memory  # no dconf service: accessibility is switched o
 
 # --- The X server ------------------------------------------------------------
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
-  3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-deadline=$((SECONDS + wait_limit))
-until [ -s "$tmp/display" ]; do
-  alive "$xvfb_pid" || { xvfb_pid=''; fail "Xvfb did not start"; }
-  [ $SECONDS -lt $deadline ] || fail "Xvfb did not report its display within ${wait_limit} s"
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$tmp/display")"
+# fail prints xvfb.log with the other logs.
+start_private_xvfb "$tmp" "$wait_limit" Xvfb -screen 0 1280x800x24 -nolisten tcp -noreset ||
+  fail "$xvfb_error"
+export DISPLAY=$xvfb_display
 note "Xvfb on $DISPLAY"
 
 # --- The session bus and the accessibility bus --------------------------------
@@ -147,7 +122,7 @@ dbus-daemon --session --nofork --nopidfile --address="unix:path=$tmp/runtime/bus
 bus_pid=$!
 deadline=$((SECONDS + wait_limit))
 until [ -s "$tmp/bus-address" ]; do
-  alive "$bus_pid" || fail "the session bus did not start"
+  process_alive "$bus_pid" || fail "the session bus did not start"
   [ $SECONDS -lt $deadline ] || fail "the session bus did not report its address within ${wait_limit} s"
   sleep 0.1
 done
@@ -193,6 +168,6 @@ step='check'
 LC_ALL=C.UTF-8 timeout 90 "$python" "$here/check_fields.py" --wait "$wait_limit"
 status=$?
 [ $status -eq 124 ] && fail "check_fields.py did not finish within 90 s"
-alive "$app_pid" || fail "the program ended during the checks"
+process_alive "$app_pid" || fail "the program ended during the checks"
 [ $status -eq 0 ] || fail "check_fields.py found the faults above (exit status $status)"
 note "passed"

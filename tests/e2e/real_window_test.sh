@@ -16,6 +16,9 @@
 # working directory, in the build tree); the one that failed a check is
 # named FAILED-<step>.png.
 set -uo pipefail
+# stop_process and start_private_xvfb, shared with the other X scripts.
+# shellcheck source=../lib/x_session.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly box_title='projet_cintrelle'  # the application title: the program file's name
@@ -51,20 +54,6 @@ app_pid=''
 step='setup'
 current="$tmp/current.ppm"  # quick to write and read back
 
-stop_process() {  # PID: ask it to end, then insist; only our own children are stopped
-  local pid=$1 i
-  [ -n "$pid" ] || return 0
-  kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-  kill -TERM "$pid" 2>/dev/null
-  for i in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
-}
-
 cleanup() {
   stop_process "$app_pid"
   stop_process "$wm_pid"
@@ -91,16 +80,11 @@ note() { echo "[$step] $*"; }
 
 # --- The X server and the window manager -----------------------------------
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset \
-  3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-deadline=$((SECONDS + wait_limit))
-until [ -s "$tmp/display" ]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; xvfb_pid=''; fail "Xvfb did not start"; }
-  [ $SECONDS -lt $deadline ] || fail "Xvfb did not report its display within ${wait_limit} s"
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$tmp/display")"
+if ! start_private_xvfb "$tmp" "$wait_limit" Xvfb -screen 0 1280x800x24 -nolisten tcp -noreset; then
+  [ -n "$xvfb_pid" ] || cat "$tmp/xvfb.log" >&2  # it ended: what it said before
+  fail "$xvfb_error"
+fi
+export DISPLAY=$xvfb_display
 note "Xvfb on $DISPLAY"
 
 # Its stock configuration, whatever the user running the test has set up.
