@@ -7,7 +7,7 @@ packages=(
   # Build
   g++ cmake ninja-build pkg-config
   # The window
-  qt6-base-dev libgl-dev fonts-wine fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-wine fonts-urw-base35 fonts-dejavu-core
   # Tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # Fuzz targets (libFuzzer, sanitizers)

@@ -66,9 +66,11 @@ done
 for library in libc6 'libstdc\+\+6'; do
   grep -Eq "^$library( |$)" <<<"$depends" || fail "Depends lacks $library"
 done
-# The bitmap face: recommended, not required.
-field Recommends | tr ',' '\n' | sed 's/^ *//' | grep -Eq '^fonts-wine( |$)' ||
-  fail "Recommends lacks fonts-wine"
+# The window's faces: recommended, not required.
+for font in fonts-wine fonts-urw-base35; do
+  field Recommends | tr ',' '\n' | sed 's/^ *//' | grep -Eq "^$font( |\$)" ||
+    fail "Recommends lacks $font"
+done
 grep -Eq '^fonts-wine( |$)' <<<"$depends" && fail "fonts-wine is in Depends, not Recommends"
 
 # Description: a synopsis of at most 80 characters, then a long text.
