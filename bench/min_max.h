@@ -9,8 +9,12 @@
 
 namespace cintrelle::bench {
 
-inline double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-inline double Slowest(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+inline double Fastest(const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+}
+inline double Slowest(const std::vector<double>& v) {
+  return *std::max_element(v.begin(), v.end());
+}
 
 inline void AddMinMax(benchmark::internal::Benchmark* b) {
   b->ComputeStatistics("min", Fastest)->ComputeStatistics("max", Slowest);

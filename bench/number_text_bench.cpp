@@ -37,8 +37,8 @@ void FormatRealOf(benchmark::State& state, long double value, const std::string&
 
 // Registered with the text or value in the name.
 [[maybe_unused]] const bool registered = [] {
-  const std::string reals[] = {"1", "235", "1.3", " 12.5  ", "1.5E-6",
-                               "3.141592653589793238462643383279502884197"};
+  const std::string reals[] = {"1",       "235",    "1.3",
+                               " 12.5  ", "1.5E-6", "3.141592653589793238462643383279502884197"};
   for (const std::string& text : reals) {
     const std::string name = text.size() > 20 ? "40 digits" : "\"" + text + "\"";
     AddMinMax(benchmark::RegisterBenchmark(("ReadReal/" + name).c_str(), ReadRealOf, text));
@@ -56,16 +56,13 @@ void FormatRealOf(benchmark::State& state, long double value, const std::string&
     long double value;
     std::string text;
   } results[] = {
-      {9.0L, "9"},
-      {56.0L / 10.0L, "5.6"},
-      {-0.02L, "-0.02"},
-      {1.0L / 3.0L, "0.333333333333333"},
-      {1.5E-6L, "1.5E-6"},
-      {1.23456789012346E17L, "1.23456789012346E17"},
+      {9.0L, "9"},         {56.0L / 10.0L, "5.6"},
+      {-0.02L, "-0.02"},   {1.0L / 3.0L, "0.333333333333333"},
+      {1.5E-6L, "1.5E-6"}, {1.23456789012346E17L, "1.23456789012346E17"},
   };
   for (const auto& r : results) {
-    AddMinMax(benchmark::RegisterBenchmark(("FormatReal/\"" + r.text + "\"").c_str(),
-                                           FormatRealOf, r.value, r.text));
+    AddMinMax(benchmark::RegisterBenchmark(("FormatReal/\"" + r.text + "\"").c_str(), FormatRealOf,
+                                           r.value, r.text));
   }
   return true;
 }();

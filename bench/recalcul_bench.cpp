@@ -61,8 +61,8 @@ BENCHMARK(BM_RecalculOnDieChange)->Apply(AddMinMax);
 // the neighbour, untimed. The time reported is that of the measured press
 // alone, read from steady_clock around it (manual time, wall clock); the CPU
 // column covers both presses. The counter "recalculs" is the number of
-// recalculations that the measured press runs (0 to 2). PauseTiming would read the thread CPU clock,
-// which costs microseconds on some virtual machines.
+// recalculations that the measured press runs (0 to 2). PauseTiming would read the thread CPU
+// clock, which costs microseconds on some virtual machines.
 void BM_UpDown1Click(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const int p = static_cast<int>(state.range(0));
