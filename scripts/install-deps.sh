@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # Build
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config git clang-format
   # The window
   qt6-base-dev libgl-dev fonts-wine fonts-urw-base35 fonts-dejavu-core
   # Tests and benchmarks
