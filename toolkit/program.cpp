@@ -17,6 +17,7 @@
 #include "toolkit/event_guard.h"
 #include "toolkit/main_window.h"
 #include "toolkit/qt_text.h"
+#include "toolkit/window_font.h"
 #include "window/application.h"
 #include "window/tcintrelle.h"
 
@@ -32,6 +33,9 @@ void SetUpStyle() {
     // Edit boxes take a palette of their own from the desktop theme otherwise.
     QApplication::setPalette(style->standardPalette(), "QLineEdit");
   }
+  // The window's font for everything, the error box and hints included: no
+  // widget then lays its text out in a desktop font first.
+  QApplication::setFont(WindowFont());
 }
 
 // The icon in every size it comes in, smallest first. Images, not pixmaps:
