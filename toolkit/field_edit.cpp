@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <limits>
+
 #include "toolkit/event_guard.h"
 #include "toolkit/overstrike_bold.h"
 #include "toolkit/qt_text.h"
@@ -31,6 +33,8 @@ FieldEdit::FieldEdit(TEdit& field, const design::Control& control, QWidget* pare
   setFont(font);
   if (!control.hint.empty()) setToolTip(ToQString(control.hint));
   setAccessibleName(QString::fromStdString(AccessibleName(control.name)));
+  // A field's text may be of any length; Qt would cut it at 32767.
+  setMaxLength(std::numeric_limits<int>::max());
   setText(ToQString(field_.Text()));
   setCursorPosition(0);
   ShowColor();

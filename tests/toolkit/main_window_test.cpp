@@ -115,6 +115,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(r.Edit("Ed_ri")->text(), QString("1"));
   }
 
+  void aPastedTextOfAnyLengthIsKeptWhole() {
+    RecordingErrorBox box;
+    Running r(box);
+    QLineEdit* angle = r.Edit("ed_angle_pli");
+    angle->setFocus();
+    angle->selectAll();
+    const std::string digits(40000, '9');
+    QApplication::clipboard()->setText(QString::fromStdString(digits));
+    angle->paste();
+    QCOMPARE(r.model.ed_angle_pli.Text(), digits);
+    // 10^40000 degrees lies beyond the extended range: the message quotes it whole.
+    r.model.ed_ve.UserEdit("8");
+    QCOMPARE(box.texts,
+             Strings{"'" + digits + "' n'est pas une valeur en virgule flottante correcte."});
+  }
+
   void spinnerArrowsStepAndStopAtTheLimits() {
     RecordingErrorBox box;
     Running r(box);
