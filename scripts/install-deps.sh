@@ -7,7 +7,7 @@ packages=(
   # Build
   g++ cmake ninja-build pkg-config git clang-format
   # The window
-  qt6-base-dev libgl-dev fonts-wine fonts-urw-base35 fonts-dejavu-core
+  qt6-base-dev qt6-translations-l10n libgl-dev fonts-wine fonts-urw-base35 fonts-dejavu-core
   # Tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # Fuzz targets (libFuzzer, sanitizers)

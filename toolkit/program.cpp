@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <future>
 #include <utility>
@@ -24,6 +26,16 @@
 namespace cintrelle::toolkit {
 
 namespace {
+
+// The window speaks French whatever the desktop's language: so do Qt's own
+// texts (the edit boxes' context menu, the error box's button), where Qt's
+// French translation is installed.
+void SetUpQtTexts() {
+  static QTranslator french;
+  if (french.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&french);
+  }
+}
 
 void SetUpStyle() {
   if (QStyle* style = QStyleFactory::create("Windows")) {
@@ -58,6 +70,7 @@ void SetIcon(std::vector<QImage> images) {
 }  // namespace
 
 void SetUpApplicationLook() {
+  SetUpQtTexts();
   SetUpStyle();
   SetIcon(DecodeIcon());
 }
@@ -68,6 +81,7 @@ int RunProgram() {
   // place before the window is shown.
   std::future<std::vector<QImage>> icon =
       std::async(std::launch::async | std::launch::deferred, DecodeIcon);
+  SetUpQtTexts();
   SetUpStyle();
   ReadDecimalSeparator();
   ErrorBoxDialog box;

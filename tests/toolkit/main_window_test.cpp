@@ -247,6 +247,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(r.Edit("ed_ep")->text(), QString("1.2"));
   }
 
+  void qtsOwnTextsAreFrench() {
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QString("&Annuler"));
+  }
+
   void aLocaleChangeSwitchesTheSeparator() {
     RecordingErrorBox box;
     Running r(box);
