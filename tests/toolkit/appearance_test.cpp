@@ -92,6 +92,16 @@ class AppearanceTest : public QObject {
     QVERIFY(!window_->ScrollArea()->verticalScrollBar()->isVisible());
   }
 
+  void aClientAreaSmallerThanTheControlsGetsScrollBars() {
+    // Should a screen force the window smaller than its design size.
+    window_->setFixedSize(400, 200);
+    QCoreApplication::processEvents();
+    QVERIFY(window_->ScrollArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(window_->ScrollArea()->verticalScrollBar()->isVisible());
+    QCOMPARE(window_->ScrollArea()->horizontalScrollBar()->maximum(),
+             834 - window_->ScrollArea()->viewport()->width());
+  }
+
   void focusStartsInTheThicknessWithItsTextSelected() {
     QCOMPARE(FocusedName(), QString("ed_ep"));
     VerifyWholeTextSelected();
