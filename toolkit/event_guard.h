@@ -1,6 +1,7 @@
 // Every Qt slot that reaches the model runs through Guarded: nothing thrown
-// may cross Qt's event loop. The model already shows its own failures in the
-// error box; anything else that escapes is shown there too.
+// may cross Qt's event loop. The model's entry points (user edits, arrow
+// presses, the window's creation) already show their own failures in the
+// error box; anything that still escapes is shown there too.
 #pragma once
 
 #include <exception>
@@ -15,7 +16,7 @@ void ShowUnexpected(TApplication& application, const std::exception* e);
 template <class Handler>
 void Guarded(TApplication& application, Handler&& handler) noexcept {
   try {
-    application.Deliver(std::forward<Handler>(handler));
+    std::forward<Handler>(handler)();
   } catch (const std::exception& e) {
     ShowUnexpected(application, &e);
   } catch (...) {
