@@ -367,12 +367,14 @@ std::int32_t ReadInteger(const std::string& text) {
 
 std::string FormatReal(long double value, const NumberFormat& format) {
   assert(std::isfinite(value));
-  if (value == 0) return "0";
-
-  // The exact decimal value rounded to nearest to 18 significant digits.
+  // Read from the bits, which the exact road needs anyway: zero is a zero
+  // exponent and significand (any other pattern compares unequal to 0).
   x87::Bits magnitude = x87::BitsOf(value);
   const bool negative = (magnitude.sign_exponent & 0x8000) != 0;
   magnitude.sign_exponent &= 0x7FFF;
+  if (magnitude.sign_exponent == 0 && magnitude.significand == 0) return "0";
+
+  // The exact decimal value rounded to nearest to 18 significant digits.
   const std::optional<number_text::EighteenDigits> exact = ExactEighteen(magnitude);
   const number_text::EighteenDigits eighteen =
       exact ? *exact : number_text::EighteenDigitsPrinted(std::fabs(value));
