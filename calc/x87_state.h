@@ -16,11 +16,8 @@ inline fpu_control_t ControlWord() {
   return word;
 }
 
-// Rounding to a 64-bit significand, as the calculator sets the unit up (and
-// as Linux starts a process).
-inline bool RoundsTo64Bits() { return (ControlWord() & _FPU_EXTENDED) == _FPU_EXTENDED; }
-
-// And to nearest.
+// Rounding to nearest with a 64-bit significand, as the calculator sets the
+// unit up (and as Linux starts a process).
 inline bool RoundsToNearestExtended() {
   return (ControlWord() & (_FPU_EXTENDED | _FPU_RC_ZERO)) == (_FPU_EXTENDED | _FPU_RC_NEAREST);
 }
