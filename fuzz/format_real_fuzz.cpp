@@ -21,7 +21,10 @@
 // - a truncated value Truncate(x) written in fixed notation has no separator;
 // - the exact road of the writing applies from 10^-10 to below 10^18 and
 //   gives there the 18 digits that printf prints;
-// - Truncate(x) is the C library's trunc(x), bit for bit.
+// - Truncate(x) is the C library's trunc(x), bit for bit;
+// - CutText(x, n), the recalculation's writer of a cut result, is
+//   FormatReal(Truncate(x * n) / n) for n = 1, 10, 100 and each separator,
+//   and fails exactly when x * n does.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/cut_text.h"
 #include "calc/errors.h"
 #include "calc/floating_point.h"
 #include "calc/number_text.h"
@@ -149,12 +153,26 @@ void CheckCut(long double x, int n) {
   } catch (const Overflow&) {
     REQUIRE(std::fabs(x) > std::numeric_limits<long double>::max() / n * 0.999999L,
             "x * n overflows only beyond the extended range", Describe(x));
+    bool overflows = false;
+    try {
+      CutText(x, n, NumberFormat{});
+    } catch (const Overflow&) {
+      overflows = true;
+    }
+    REQUIRE(overflows, "CutText overflows where x * n does", Describe(x));
     return;
   } catch (const std::exception& e) {
     Fail("x * n raises only an overflow", Describe(x) + ": " + e.what());
   }
   try {
-    CheckValue((Truncate(product) / n).value(), false);
+    const long double cut = (Truncate(product) / n).value();
+    if (n != 1) CheckValue(cut, false);
+    for (const char* separator : {".", ",", "\u066B"}) {
+      const NumberFormat format{separator};
+      REQUIRE(CutText(x, n, format) == FormatReal(cut, format),
+              "CutText is FormatReal(Truncate(x * n) / n)",
+              Describe(x) + " n=" + std::to_string(n) + " " + Quoted(CutText(x, n, format)));
+    }
   } catch (const std::exception& e) {
     Fail("Truncate(x * n) / n raises nothing", Describe(x) + ": " + e.what());
   }
@@ -182,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   REQUIRE(std::memcmp(&truncated, &library, 10) == 0, "Truncate is the library's trunc",
           Describe(x) + " -> " + Describe(truncated));
   CheckValue(truncated, true);
+  CheckCut(x, 1);
   CheckCut(x, 10);
   CheckCut(x, 100);
   return 0;
