@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "bench/min_max.h"
@@ -37,6 +38,28 @@ void BM_Recalculate(benchmark::State& state) {
   if (s.box.shown != 0 || !ShowsStartUpResults(w)) state.SkipWithError("a recalculation failed");
 }
 BENCHMARK(BM_Recalculate)->Apply(AddMinMax);
+
+// As BM_Recalculate, but each run with another angle, 60° to 130° by steps of
+// 10 in turn, typed in its box first (it has no change handler): none of the
+// three half-angles (α/2, α/2 ± 1/2°) was asked for in the last runs, so each
+// costs the C library's sine and cosine, with its long argument reduction
+// above 45°. The time includes writing the angle's text.
+void BM_RecalculateNewAngle(benchmark::State& state) {
+  StartedWindow s;
+  CalculatorWindow& w = s.window;
+  const std::string angles[] = {"60", "70", "80", "90", "100", "110", "120", "130"};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    w.bend_angle.SetText(angles[next]);
+    next = (next + 1) % std::size(angles);
+    Recalculate(w, w.Format());
+    benchmark::ClobberMemory();
+  }
+  w.bend_angle.SetText("90");
+  Recalculate(w, w.Format());
+  if (s.box.shown != 0 || !ShowsStartUpResults(w)) state.SkipWithError("a recalculation failed");
+}
+BENCHMARK(BM_RecalculateNewAngle)->Apply(AddMinMax);
 
 // The die alternates between "8" and "6" through chosen_die's text: each write
 // changes the text, so its change handler runs the recalculation (through the

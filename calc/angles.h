@@ -25,6 +25,14 @@ Real TangentOfRadians(Real x);
 Real TangentOfDegrees(Real x);
 Real SineOfDegrees(Real x);
 
+// Both of the above for one angle, from one sine and cosine: the same values,
+// and the tangent's fault if it has one.
+struct SineAndTangent {
+  Real sine;
+  Real tangent;
+};
+SineAndTangent SineAndTangentOfDegrees(Real x);
+
 // The extended sine and cosine; 0 for magnitudes of 2^63 or more, which the
 // floating-point unit cannot reduce.
 long double Sine(long double x);

@@ -30,8 +30,8 @@ double BendDeduction(std::int32_t V, Real e, Real Ri, Real alpha) {
 Real PunchDepth(std::int32_t V, Real e, Real Ri, Real a) {
   const Real h = a / 2;
   // The tangent term first: at a = 0 it is the division that faults.
-  const Real T = V / (TangentOfDegrees(h) * 2);
-  const Real s = SineOfDegrees(h);
+  const auto [s, tangent] = SineAndTangentOfDegrees(h);
+  const Real T = V / (tangent * 2);
   const Real X = (s - 1) * (Ri + e);
   return X / s + T;
 }

@@ -1,19 +1,20 @@
 #include "calc/number_text.h"
 
-#include <locale.h>  // newlocale: a C locale of our own
-#include <stdlib.h>  // strtold_l
-
+#include <array>
 #include <cassert>
-#include <cerrno>
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/errors.h"
+#include "calc/number_text_paths.h"
+#include "calc/x87_state.h"
 
 namespace cintrelle {
 namespace {
@@ -69,53 +70,172 @@ class Digits {
   char operator[](std::size_t k) const {
     return k < integer_.size() ? integer_[k] : fraction_[k - integer_.size()];
   }
+  // The digits first to last, as the part before the separator and the part
+  // after it.
+  std::pair<std::string_view, std::string_view> Between(std::size_t first, std::size_t last) const {
+    const std::size_t split = integer_.size();
+    const std::size_t end = last + 1;
+    const std::size_t tail_begin = first > split ? first : split;
+    const std::string_view head =
+        first < split ? integer_.substr(first, (end < split ? end : split) - first) : "";
+    const std::string_view tail =
+        end > split ? fraction_.substr(tail_begin - split, end - tail_begin) : "";
+    return {head, tail};
+  }
 
  private:
   std::string_view integer_;
   std::string_view fraction_;
 };
 
-// A halfway point between two extended values has at most 11515 significant
-// decimal digits (the longest ones lie just above the smallest normal value).
-// Digits beyond this many can only push the value off a halfway point, which a
-// single nonzero digit in their place does just as well.
-constexpr std::size_t kRoundingDigits = 11520;
-
 // Powers of ten beyond these give an overflow, or less than half the smallest
 // subnormal value; the margin keeps both tests clear of rounding questions.
 constexpr std::int64_t kOverflowPower = 4940;
 constexpr std::int64_t kZeroPower = -4960;
 
-// Rounds 0.d1d2...dn x 10^power (d1 nonzero, dn nonzero) once to the nearest
-// extended. glibc's strtold is correctly rounded; the text handed to it has no
-// decimal point and goes through the C locale, so the program's locale, which
-// the toolkit sets from the user's settings, plays no part.
-long double NearestExtended(const Digits& digits, std::size_t first, std::size_t last,
-                            std::int64_t power) {
-  const std::size_t count = last - first + 1;
-  const std::size_t kept = count < kRoundingDigits ? count : kRoundingDigits;
-  std::string canonical;
-  canonical.reserve(kept + 24);
-  for (std::size_t k = first; k < first + kept; ++k) canonical += digits[k];
-  // The digits after the last one kept hold a nonzero digit (the last one is).
-  if (kept < count) canonical += '1';
-  canonical += 'e';
-  canonical += std::to_string(power - static_cast<std::int64_t>(canonical.size() - 1));
+// ---------------------------------------------------------------------------
+// The fast roads (number_text_paths.h), here to be inlined into their callers.
 
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  // Overflow and underflow must neither trap nor leave a flag behind, and
-  // ERANGE must not leak into errno: the reading tests the result itself.
-  std::fenv_t environment;
-  std::feholdexcept(&environment);
-  const int saved_errno = errno;
-  const long double value = c_locale != locale_t{} ? strtold_l(canonical.c_str(), nullptr, c_locale)
-                                                   : std::strtold(canonical.c_str(), nullptr);
-  errno = saved_errno;
-  std::fesetenv(&environment);
+__extension__ using Uint128 = unsigned __int128;
+
+// 10^k for 0 <= k <= 27, each exact: 10^k = 5^k x 2^k and 5^27 < 2^63, so
+// every product on the way fits the 64-bit significand.
+constexpr std::array<long double, 28> kPowersOfTen = [] {
+  std::array<long double, 28> powers{};
+  long double power = 1;
+  for (long double& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// 5^k for 0 <= k <= 27 (5^27 < 2^63).
+constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
+  std::array<std::uint64_t, 28> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 5;
+  }
+  return powers;
+}();
+
+constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
+constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000;
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
+
+// significand x 10^scale, |scale| <= 27, rounded once to nearest extended.
+[[gnu::always_inline]] inline std::optional<long double> ShortDecimal(std::uint64_t significand,
+                                                                      int scale) {
+  if (scale < -27 || scale > 27 || !x87::RoundsToNearestExtended()) return std::nullopt;
+  // Both operands are exact: any uint64 fits the 64-bit significand, and so
+  // does 10^|scale|. One multiplication or division of exact operands is
+  // rounded once, to nearest: the extended nearest significand x 10^scale.
+  // Nothing else can happen: the result lies between 10^-27 and 2^64 x 10^27,
+  // far from overflow and underflow, and the operands are normal, so the
+  // only flag it may raise is "inexact", cleared again if it was clear. The
+  // two empty statements hold the operation between the two reads of the
+  // status word: it takes the first one's output and gives the second one
+  // its input, and all four claim to touch memory, so they keep their order.
+  const std::uint16_t status_before = x87::StatusWord();
+  long double digits = static_cast<long double>(significand);
+  asm volatile("" : "+t"(digits)::"memory");
+  const long double power = kPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+  long double value = scale >= 0 ? digits * power : digits / power;
+  asm volatile("" : "+t"(value)::"memory");
+  if ((status_before & FE_INEXACT) == 0 && (x87::StatusWord() & FE_INEXACT) != 0) {
+    x87::ClearInexact(status_before);
+  }
   return value;
 }
 
+// The 18 digits of a positive value from its bits, for 10^-10 <= value < 10^18.
+[[gnu::always_inline]] inline std::optional<number_text::EighteenDigits> ExactEighteen(
+    x87::Bits bits) {
+  // printf, whose digits these must be, rounds in the unit's rounding mode.
+  if (!x87::RoundsToNearestExtended()) return std::nullopt;
+  const int biased = bits.sign_exponent & 0x7FFF;
+  // Normal values only (the integer bit set): none of the others is in range.
+  if (biased == 0 || biased == 0x7FFF || (bits.significand >> 63) == 0) return std::nullopt;
+  const int binary = biased - 16383 - 63;  // value = significand x 2^binary
+
+  // value x 10^scale = significand x 5^scale x 2^(binary + scale) exactly: a
+  // 128-bit product (below 2^64 x 5^27 < 2^127) shifted right. The scale
+  // wanted puts it in [10^17, 10^18): its integer part is then the first 18
+  // digits and the rest decides the rounding. floor(e x 0.30103...) =
+  // floor(log10 2^e) guesses the decimal exponent, within one; the tests on
+  // the integer part settle it, and leave the range when the value does.
+  const int guess = 17 - ((biased - 16383) * 78913 >> 18);
+  int scale = guess < 0 ? 0 : guess > 27 ? 27 : guess;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (scale < 0 || scale > 27) return std::nullopt;
+    const Uint128 product =
+        Uint128{bits.significand} * kPowersOfFive[static_cast<std::size_t>(scale)];
+    const int shift = -(binary + scale);
+    // Here the product is at least 2^63 and value x 10^scale below 10^19 <
+    // 2^64, so 0 < shift < 128; the test keeps the shifts defined regardless.
+    if (shift <= 0 || shift >= 128) return std::nullopt;
+    const Uint128 whole = product >> shift;
+    if (whole >= kTenTo18) {
+      --scale;
+      continue;
+    }
+    if (whole < kTenTo17) {
+      ++scale;
+      continue;
+    }
+    // Rounded to nearest, ties to even, on the exact rest.
+    const Uint128 rest = product & ((Uint128{1} << shift) - 1);
+    const Uint128 half = Uint128{1} << (shift - 1);
+    auto digits = static_cast<std::uint64_t>(whole);
+    if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+    int exponent = 17 - scale;
+    if (digits == kTenTo18) {  // 99...9.5 and above: the next power of ten
+      digits = kTenTo17;
+      ++exponent;
+    }
+    return number_text::EighteenDigits{digits, exponent};
+  }
+  return std::nullopt;
+}
+
+// "00", "01", ... "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t k = 0; k < 100; ++k) {
+    pairs[2 * k] = static_cast<char>('0' + k / 10);
+    pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
+
+// The n decimal digits of value (below 10^n), two at a time.
+void WriteDigits(std::uint64_t value, char* digits, int n) {
+  int k = n;
+  while (k >= 2) {
+    const auto pair = static_cast<std::size_t>(2 * (value % 100));
+    value /= 100;
+    k -= 2;
+    digits[k] = kDigitPairs[pair];
+    digits[k + 1] = kDigitPairs[pair + 1];
+  }
+  if (k == 1) digits[0] = static_cast<char>('0' + value);
+}
+
 }  // namespace
+
+namespace number_text {
+
+std::optional<long double> ShortDecimalToExtended(std::uint64_t significand, int scale) {
+  return ShortDecimal(significand, scale);
+}
+
+std::optional<EighteenDigits> EighteenDigitsExact(long double magnitude) {
+  return ExactEighteen(x87::BitsOf(magnitude));
+}
+
+}  // namespace number_text
 
 NumberFormat NumberFormat::WithSeparator(std::string_view setting) {
   const std::size_t length = CodePointLength(setting);
@@ -175,14 +295,29 @@ long double ReadReal(const std::string& text, const NumberFormat& format) {
   std::size_t last = digits.size() - 1;
   while (digits[last] == '0') --last;
 
-  // The value is 0.d_first...d_last x 10^power.
+  // The value is 0.d_first...d_last x 10^power = d_first...d_last x 10^scale.
   const std::int64_t power =
       exponent + static_cast<std::int64_t>(integer.size()) - static_cast<std::int64_t>(first);
   if (power > kOverflowPower) RealError(text);
   if (power < kZeroPower) return zero;
-  const long double magnitude = NearestExtended(digits, first, last, power);
-  if (std::isinf(magnitude)) RealError(text);
-  return negative ? -magnitude : magnitude;
+  const std::size_t count = last - first + 1;
+  const std::int64_t scale = power - static_cast<std::int64_t>(count);
+
+  // Up to 19 digits make a uint64 (below 10^19 < 2^64).
+  std::optional<long double> magnitude;
+  if (count <= 19 && scale >= -27 && scale <= 27) {
+    std::uint64_t significand = 0;
+    for (std::size_t k = first; k <= last; ++k) {
+      significand = significand * 10 + static_cast<std::uint64_t>(digits[k] - '0');
+    }
+    magnitude = ShortDecimal(significand, static_cast<int>(scale));
+  }
+  if (!magnitude) {
+    const auto [head, tail] = digits.Between(first, last);
+    magnitude = number_text::DigitsToExtended(head, tail, scale);
+    if (std::isinf(*magnitude)) RealError(text);
+  }
+  return negative ? -*magnitude : *magnitude;
 }
 
 std::int32_t ReadInteger(const std::string& text) {
@@ -232,71 +367,84 @@ std::int32_t ReadInteger(const std::string& text) {
 
 std::string FormatReal(long double value, const NumberFormat& format) {
   assert(std::isfinite(value));
-  if (value == 0) return "0";
+  // Read from the bits, which the exact road needs anyway: zero is a zero
+  // exponent and significand (any other pattern compares unequal to 0).
+  x87::Bits magnitude = x87::BitsOf(value);
+  const bool negative = (magnitude.sign_exponent & 0x8000) != 0;
+  magnitude.sign_exponent &= 0x7FFF;
+  if (magnitude.sign_exponent == 0 && magnitude.significand == 0) return "0";
 
-  // The decimal expansion rounded to nearest to 18 significant digits,
-  // "d.ddddddddddddddddde+x": the digits and the exponent are taken from it,
-  // the separator is ours.
-  char printed[64];
-  const auto [stop, error] = std::to_chars(printed, printed + sizeof printed, std::fabs(value),
-                                           std::chars_format::scientific, 17);
-  assert(error == std::errc());
-  std::string digits;
-  const char* k = printed;
-  for (; *k != 'e'; ++k) {
-    if (IsDigit(*k)) digits += *k;
-  }
-  ++k;
-  const bool exponent_negative = *k == '-';
-  int exponent = 0;  // of the first digit: value = d1.d2... x 10^exponent
-  for (++k; k != stop; ++k) exponent = exponent * 10 + (*k - '0');
-  if (exponent_negative) exponent = -exponent;
-  assert(digits.size() == 18);
+  // The exact decimal value rounded to nearest to 18 significant digits.
+  const std::optional<number_text::EighteenDigits> exact = ExactEighteen(magnitude);
+  const number_text::EighteenDigits eighteen =
+      exact ? *exact : number_text::EighteenDigitsPrinted(std::fabs(value));
 
   // Cut to 15 digits, raising the 15th when the 16th is 5 or more.
-  const bool raise = digits[15] >= '5';
-  digits.resize(15);
-  if (raise) {
-    std::size_t d = digits.size();
-    while (d > 0 && digits[d - 1] == '9') digits[--d] = '0';
-    if (d == 0) {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
-      ++exponent;
-    } else {
-      ++digits[d - 1];
-    }
+  std::uint64_t kept = eighteen.digits / 1000;
+  int exponent = eighteen.exponent;  // of the first digit: value = d1.d2... x 10^exponent
+  if (eighteen.digits % 1000 >= 500) ++kept;
+  if (kept == kTenTo15) {
+    kept /= 10;
+    ++exponent;
   }
-  while (digits.back() == '0') digits.pop_back();
+  // Trailing zeros dropped: n significant digits remain.
+  int n = 15;
+  const auto drop = [&](std::uint64_t power, int zeros) {
+    if (kept % power == 0) {
+      kept /= power;
+      n -= zeros;
+    }
+  };
+  drop(100'000'000, 8);
+  drop(10'000, 4);
+  drop(100, 2);
+  drop(10, 1);
+  char digits[16];
+  WriteDigits(kept, digits, n);
 
-  const std::string& separator = format.decimal_separator;
-  const int n = static_cast<int>(digits.size());
+  // Laid out in a buffer: sign, 15 digits, the separator and "0.000" or an
+  // "E-4951" at most. The separator is one code point, but any string does.
+  const std::string_view separator = format.decimal_separator;
+  const std::size_t room = 1 + 15 + separator.size() + 6;
+  char local[40];
+  std::string spare;
+  if (room > sizeof local) spare.resize(room);
+  char* const begin = spare.empty() ? local : spare.data();
+  char* out = begin;
+  const auto put = [&](const char* from, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) *out++ = from[k];
+  };
+  const auto zeros = [&](int count) {
+    for (int k = 0; k < count; ++k) *out++ = '0';
+  };
+  const auto put_separator = [&] { put(separator.data(), separator.size()); };
+
+  if (negative) *out++ = '-';
   const int e = exponent + 1;  // value = 0.d1...dn x 10^e
-  std::string result = value < 0 ? "-" : "";
   if (e >= 1 && e <= 15) {
     if (n <= e) {
-      result += digits;
-      result.append(static_cast<std::size_t>(e - n), '0');
+      put(digits, static_cast<std::size_t>(n));
+      zeros(e - n);
     } else {
-      result.append(digits, 0, static_cast<std::size_t>(e));
-      result += separator;
-      result.append(digits, static_cast<std::size_t>(e));
+      put(digits, static_cast<std::size_t>(e));
+      put_separator();
+      put(digits + e, static_cast<std::size_t>(n - e));
     }
   } else if (e >= -3 && e <= 0) {
-    result += '0';
-    result += separator;
-    result.append(static_cast<std::size_t>(-e), '0');
-    result += digits;
+    *out++ = '0';
+    put_separator();
+    zeros(-e);
+    put(digits, static_cast<std::size_t>(n));
   } else {
-    result += digits[0];
+    *out++ = digits[0];
     if (n > 1) {
-      result += separator;
-      result.append(digits, 1);
+      put_separator();
+      put(digits + 1, static_cast<std::size_t>(n - 1));
     }
-    result += 'E';
-    result += std::to_string(e - 1);
+    *out++ = 'E';
+    out = std::to_chars(out, begin + room, e - 1).ptr;
   }
-  return result;
+  return {begin, out};
 }
 
 std::string IntegerText(std::int32_t value) { return std::to_string(value); }

@@ -73,6 +73,26 @@ inline double ToDouble(Real x) {
 
 // Truncate: the integer part toward zero, as a real; exact, keeps the sign, so
 // Truncate(-0.4) is negative zero.
-inline Real Truncate(Real x) { return Real(std::trunc(x.value())); }
+//
+// Worked out without changing the rounding mode, which would stall the unit.
+// For 1 <= a < 2^63, a + 2^63 lies in [2^63, 2^64], where the extended values
+// are the integers, so the sum is a rounded to a neighbouring integer, in
+// whatever direction the unit rounds; taking 2^63 away again is exact, and
+// one less when it went up leaves floor(a), at least 1 (never a zero, whose
+// sign would follow the rounding mode). With fewer than 64 significant bits
+// (a unit set to double precision, or an emulator such as valgrind) t is
+// still an integer but may be another one: the test finds it, since the only
+// integer t with t <= a < t + 1 is floor(a), and the library's trunc answers.
+inline Real Truncate(Real x) {
+  const long double v = x.value();
+  const long double a = std::fabs(v);
+  // Zeros, values from 2^63 up (all integers), infinities and NaNs: as they are.
+  if (!(a < 0x1p63L) || a == 0) return x;
+  if (a < 1) return Real(v < 0 ? -0.0L : 0.0L);
+  long double t = (a + 0x1p63L) - 0x1p63L;
+  if (t > a) t -= 1;
+  if (!(t <= a && a - t < 1)) return Real(std::trunc(v));
+  return Real(v < 0 ? -t : t);
+}
 
 }  // namespace cintrelle

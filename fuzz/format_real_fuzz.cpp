@@ -18,19 +18,28 @@
 // - it reads back with the same separator, to a value that formats to the
 //   same text and lies within the 15-digit rounding of the value;
 // - the texts for "," and "٫" are the "." text with the separator swapped;
-// - a truncated value Truncate(x) written in fixed notation has no separator.
+// - a truncated value Truncate(x) written in fixed notation has no separator;
+// - the exact road of the writing applies from 10^-10 to below 10^18 and
+//   gives there the 18 digits that printf prints;
+// - Truncate(x) is the C library's trunc(x), bit for bit;
+// - CutText(x, n), the recalculation's writer of a cut result, is
+//   FormatReal(Truncate(x * n) / n) for n = 1, 10, 100 and each separator,
+//   and fails exactly when x * n does.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/cut_text.h"
 #include "calc/errors.h"
 #include "calc/floating_point.h"
 #include "calc/number_text.h"
+#include "calc/number_text_paths.h"
 #include "calc/real.h"
 #include "fuzz_support.h"
 #include "real_text.h"
@@ -67,6 +76,26 @@ void CheckValue(long double value, bool truncated) {
     if (std::memcmp(&seen, &value, 10) == 0 && !truncated) return;
   }
   checked.push_back(value);
+
+  // The writing's two roads: the exact one applies from 10^-10 to below
+  // 10^18 (a margin at the low end, whose extended is not 10^-10), and
+  // wherever it applies it gives the printed digits.
+  if (value != 0) {
+    const long double magnitude = std::fabs(value);
+    const std::optional<number_text::EighteenDigits> exact =
+        number_text::EighteenDigitsExact(magnitude);
+    if (magnitude >= 1.000001e-10L && magnitude < 1e18L) {
+      REQUIRE(exact.has_value(), "the exact road applies from 10^-10 to below 10^18",
+              Describe(value));
+    }
+    if (exact) {
+      const number_text::EighteenDigits printed = number_text::EighteenDigitsPrinted(magnitude);
+      REQUIRE(*exact == printed, "the exact and printed roads give the same 18 digits",
+              Describe(value) + ": " + std::to_string(exact->digits) + "e" +
+                  std::to_string(exact->exponent) + " vs " + std::to_string(printed.digits) + "e" +
+                  std::to_string(printed.exponent));
+    }
+  }
 
   std::string dot;
   long double dot_back = 0;
@@ -124,12 +153,26 @@ void CheckCut(long double x, int n) {
   } catch (const Overflow&) {
     REQUIRE(std::fabs(x) > std::numeric_limits<long double>::max() / n * 0.999999L,
             "x * n overflows only beyond the extended range", Describe(x));
+    bool overflows = false;
+    try {
+      CutText(x, n, NumberFormat{});
+    } catch (const Overflow&) {
+      overflows = true;
+    }
+    REQUIRE(overflows, "CutText overflows where x * n does", Describe(x));
     return;
   } catch (const std::exception& e) {
     Fail("x * n raises only an overflow", Describe(x) + ": " + e.what());
   }
   try {
-    CheckValue((Truncate(product) / n).value(), false);
+    const long double cut = (Truncate(product) / n).value();
+    if (n != 1) CheckValue(cut, false);
+    for (const char* separator : {".", ",", "\u066B"}) {
+      const NumberFormat format{separator};
+      REQUIRE(CutText(x, n, format) == FormatReal(cut, format),
+              "CutText is FormatReal(Truncate(x * n) / n)",
+              Describe(x) + " n=" + std::to_string(n) + " " + Quoted(CutText(x, n, format)));
+    }
   } catch (const std::exception& e) {
     Fail("Truncate(x * n) / n raises nothing", Describe(x) + ": " + e.what());
   }
@@ -152,7 +195,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckValue(x, false);
   const double rounded = static_cast<double>(x);
   if (std::isfinite(rounded)) CheckValue(static_cast<long double>(rounded), false);
-  CheckValue(Truncate(x).value(), true);
+  const long double truncated = Truncate(x).value();
+  const long double library = std::trunc(x);
+  REQUIRE(std::memcmp(&truncated, &library, 10) == 0, "Truncate is the library's trunc",
+          Describe(x) + " -> " + Describe(truncated));
+  CheckValue(truncated, true);
+  CheckCut(x, 1);
   CheckCut(x, 10);
   CheckCut(x, 100);
   return 0;

@@ -16,6 +16,10 @@
 //   is, and is zero below 10^-4951; with at most 19 significant digits and a
 //   power of ten up to 10^27 in size it is the nearest extended, computed here
 //   with one extended multiplication or division.
+// - Its two roads agree: the general one reads the significant digits in one
+//   piece as ReadReal read them around the separator; the fast one, for a
+//   significand that fits 64 bits and a scale up to 27, reads the same bits
+//   and leaves the flags as they were.
 // - The reading leaves errno and the floating-point flags as they were.
 // - The format of the value read is the reference format, reads back without
 //   error, and formats again to the same text; the value read back lies within
@@ -25,6 +29,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -33,6 +38,7 @@
 #include "calc/errors.h"
 #include "calc/floating_point.h"
 #include "calc/number_text.h"
+#include "calc/number_text_paths.h"
 #include "fuzz_support.h"
 #include "real_text.h"
 
@@ -70,6 +76,34 @@ std::optional<long double> Read(const std::string& text, const NumberFormat& for
           Quoted(text));
   std::feclearexcept(FE_ALL_EXCEPT);
   return value;
+}
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// The reading's two roads (number_text_paths.h). The general one, given the
+// text's significant digits in one piece, reads what ReadReal read from them
+// in two, around the separator. Wherever the fast one applies (a significand
+// that fits 64 bits, a scale up to 27) it gives the same bits and leaves the
+// flags as they were.
+void CheckRoads(const RealSyntax& syntax, long double magnitude, int flags,
+                const std::string& context) {
+  if (syntax.power < -4960 || syntax.power > 4940) return;  // refused or zero before any road
+  const long double general = number_text::DigitsToExtended(syntax.significant, "", syntax.scale);
+  REQUIRE(SameBits(general, magnitude), "the general road reads the digits in one piece alike",
+          context);
+  const std::size_t size = syntax.significant.size();
+  if (size > 20 || (size == 20 && syntax.significant > "18446744073709551615")) return;
+  if (syntax.scale < -27 || syntax.scale > 27) return;
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::feraiseexcept(flags);
+  const std::optional<long double> fast = number_text::ShortDecimalToExtended(
+      std::stoull(syntax.significant), static_cast<int>(syntax.scale));
+  REQUIRE(std::fetestexcept(FE_ALL_EXCEPT) == flags, "the fast road leaves the flags as they were",
+          context);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  REQUIRE(fast.has_value(), "the fast road takes every 64-bit significand and scale up to 27",
+          context);
+  REQUIRE(SameBits(*fast, general), "the fast and general roads read alike", context);
 }
 
 }  // namespace
@@ -128,6 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                     : digits / PowerOfTen(-syntax.scale);
       REQUIRE(magnitude == nearest, "a short text reads as the nearest extended", context);
     }
+    CheckRoads(syntax, magnitude, flags, context);
   }
 
   // The format of the value read, and back.

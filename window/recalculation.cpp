@@ -3,17 +3,13 @@
 #include <string>
 
 #include "calc/bend_formulas.h"
+#include "calc/cut_text.h"
 #include "calc/die_table.h"
 #include "calc/number_text.h"
 
 namespace cintrelle {
 
 namespace {
-
-// Results are cut, not rounded, to the digits shown: Truncate(x × n) / n.
-std::string Cut(Real x, int n, const NumberFormat& format) {
-  return FormatReal((Truncate(x * n) / n).value(), format);
-}
 
 // Everything one run shows, computed before any of it is written.
 struct Results {
@@ -40,17 +36,17 @@ void Recalculate(WindowFields& f, const NumberFormat& format) {
   // The warnings compare the values before truncation.
   Results r;
   const Real F = BendingForce(Re, e, L, V);
-  r.force = FormatReal(Truncate(F).value(), format);
+  r.force = CutText(F, 1, format);
   r.force_color = F >= 50 ? kRed : kPurple;
-  r.flange = Cut(MinimumFlange(V), 10, format);
-  r.deduction = Cut(-Real(BendDeduction(V, e, Ri, alpha)), 10, format);
-  r.depth = Cut(PunchDepth(V, e, Ri, alpha), 100, format);
-  r.correction = Cut(AngularCorrection(V, e, Ri, alpha), 100, format);
+  r.flange = CutText(MinimumFlange(V), 10, format);
+  r.deduction = CutText(-Real(BendDeduction(V, e, Ri, alpha)), 10, format);
+  r.depth = CutText(PunchDepth(V, e, Ri, alpha), 100, format);
+  r.correction = CutText(AngularCorrection(V, e, Ri, alpha), 100, format);
   const Real N = DeformationRate(e, Ri);
-  r.rate = FormatReal(Truncate(N).value(), format);
+  r.rate = CutText(N, 1, format);
   const Real A = ReadReal(f.elongation.Text(), format);
   r.rate_color = A - N > 0 ? kPurple : kRed;
-  r.reduction = Cut(ThicknessReduction(e, Ri), 10, format);
+  r.reduction = CutText(ThicknessReduction(e, Ri), 10, format);
 
   // Every step succeeded: the window shows the results of one set of inputs,
   // never a mix of new and old.

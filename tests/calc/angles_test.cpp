@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 
 namespace cintrelle {
@@ -60,6 +61,25 @@ TEST(Angles, AnAngleWhosePiMultipleOverflowsFaultsWithOverflow) {
   EXPECT_THROW(DegreesToRadians(3.79E4931L), Overflow);
   EXPECT_THROW(DegreesToRadians(-3.79E4931L), Overflow);
   EXPECT_NO_THROW(DegreesToRadians(3.78E4931L));
+}
+
+// The sines and cosines kept for angles asked for again answer only for the
+// very same angle under the very same rounding: what the library gives then.
+TEST(Angles, AnAngleAskedAgainGetsWhatTheLibraryGives) {
+  const auto expected = [](long double x) { return Real(Sine(x)) / Real(Cosine(x)); };
+  EXPECT_FALSE(std::signbit(TangentOfRadians(0.0L).value()));
+  EXPECT_TRUE(std::signbit(TangentOfRadians(-0.0L).value()));
+  const long double angles[] = {0.25L, 0.79L, std::nextafter(0.79L, 1.0L), 2.5L, 0.25L, 7.0L};
+  for (const int rounding : {FE_TONEAREST, FE_UPWARD, FE_TOWARDZERO, FE_TONEAREST}) {
+    ASSERT_EQ(std::fesetround(rounding), 0);
+    for (const long double x : angles) {
+      EXPECT_EQ(TangentOfRadians(x).value(), expected(x).value()) << static_cast<double>(x);
+      const SineAndTangent both = SineAndTangentOfDegrees(x * 100);
+      EXPECT_EQ(both.sine.value(), Sine(DegreesToRadians(x * 100).value()));
+      EXPECT_EQ(both.tangent.value(), TangentOfDegrees(x * 100).value());
+    }
+  }
+  std::fesetround(FE_TONEAREST);
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// Truncate is the C library's trunc, bit for bit, whatever the rounding mode
+// and precision the unit is set to: it works them out itself.
+#include <fpu_control.h>
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/real.h"
+
+namespace cintrelle {
+namespace {
+
+std::string Bits(long double value) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &value, sizeof value);
+  std::string text;
+  for (int k = 9; k >= 0; --k) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02x", bytes[k]);
+    text += pair;
+  }
+  return text;
+}
+
+// The values where a truncation goes wrong if it does: zeros, below one,
+// halves, around 2^63 where every extended becomes an integer, subnormals,
+// the largest, infinities; then any bit pattern.
+std::vector<long double> Values() {
+  using Limits = std::numeric_limits<long double>;
+  std::vector<long double> values = {0.0L,
+                                     0.4L,
+                                     0.5L,
+                                     0.9999999999999999999L,
+                                     1.0L,
+                                     1.5L,
+                                     2.5L,
+                                     9.79L,
+                                     123456.5L,
+                                     0x1p62L - 0.5L,
+                                     0x1p63L - 0.5L,
+                                     0x1p63L - 1.0L,
+                                     0x1p63L,
+                                     0x1p63L + 2.0L,
+                                     0x1p64L - 1.0L,
+                                     0x1p64L,
+                                     Limits::denorm_min(),
+                                     Limits::min(),
+                                     Limits::max(),
+                                     Limits::infinity()};
+  std::mt19937_64 random(1403);
+  for (int k = 0; k < 20000; ++k) {
+    const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+    const auto exponent = static_cast<std::uint16_t>(16383 - 8 + random() % 80);
+    long double value = 0;
+    std::memcpy(&value, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &exponent, sizeof exponent);
+    values.push_back(value);
+  }
+  const std::size_t count = values.size();
+  for (std::size_t k = 0; k < count; ++k) values.push_back(-values[k]);
+  return values;
+}
+
+struct Setting {
+  const char* name;
+  int rounding;
+  fpu_control_t precision;
+};
+void PrintTo(const Setting& setting, std::ostream* out) { *out << setting.name; }
+
+class TruncateUnder : public ::testing::TestWithParam<Setting> {
+ protected:
+  void SetUp() override { _FPU_GETCW(saved_); }
+  void TearDown() override {
+    _FPU_SETCW(saved_);
+    std::fesetround(FE_TONEAREST);
+  }
+
+ private:
+  fpu_control_t saved_ = 0;
+};
+
+TEST_P(TruncateUnder, IsTheLibrarysTrunc) {
+  fpu_control_t word = 0;
+  _FPU_GETCW(word);
+  word = static_cast<fpu_control_t>((word & ~_FPU_EXTENDED) | GetParam().precision);
+  _FPU_SETCW(word);
+  ASSERT_EQ(std::fesetround(GetParam().rounding), 0);
+  int failures = 0;
+  for (const long double value : Values()) {
+    const long double expected = std::trunc(value);
+    const long double got = Truncate(value).value();
+    EXPECT_EQ(Bits(got), Bits(expected)) << Bits(value);
+    if (Bits(got) != Bits(expected) && ++failures == 10) FAIL() << "stopping after 10 failures";
+  }
+}
+
+std::string SettingName(const ::testing::TestParamInfo<Setting>& row) { return row.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Settings, TruncateUnder,
+                         ::testing::Values(Setting{"Nearest", FE_TONEAREST, _FPU_EXTENDED},
+                                           Setting{"Upward", FE_UPWARD, _FPU_EXTENDED},
+                                           Setting{"Downward", FE_DOWNWARD, _FPU_EXTENDED},
+                                           Setting{"TowardZero", FE_TOWARDZERO, _FPU_EXTENDED},
+                                           Setting{"DoublePrecision", FE_TONEAREST, _FPU_DOUBLE}),
+                         SettingName);
+
+TEST(Truncate, KeepsNotANumber) { EXPECT_TRUE(std::isnan(Truncate(std::nanl("")).value())); }
+
+}  // namespace
+}  // namespace cintrelle
