@@ -20,6 +20,9 @@ packages=(
   xvfb xdotool openbox x11-utils xauth imagemagick
   # Accessibility test: the window read through AT-SPI
   dbus at-spi2-core python3-pyatspi
+  # The command line's tests: the chart's PDF read back, what each command
+  # loads, the manual page
+  poppler-utils strace man-db
   # Packaging and its tests
   desktop-file-utils appstream dpkg-dev
 )
