@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "cli/quoted_text.h"
+
 namespace cintrelle::cli {
 
 namespace {
@@ -80,8 +82,6 @@ bool Lists(std::string_view list, std::string_view name) {
   return false;
 }
 
-std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
-
 // The format names a command takes, as a French list: "csv ou pdf".
 std::string FormatList(std::string_view formats) {
   std::string list;
@@ -114,9 +114,9 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
   const auto spec = std::find_if(kCommands.begin(), kCommands.end(),
                                  [&](const CommandSpec& c) { return c.name == words[0]; });
   if (spec == kCommands.end()) {
-    return UsageError{
-        (words[0].starts_with('-') ? "option inconnue " : "commande inconnue ") + Quoted(words[0]),
-        {}};
+    return UsageError{(words[0].starts_with('-') ? "option inconnue " : "commande inconnue ") +
+                          QuotedText(words[0]),
+                      {}};
   }
   const auto refuse = [&](std::string message) {
     return UsageError{std::move(message), spec->synopsis};
@@ -144,11 +144,12 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
                                      [&](const OptionSpec& o) { return o.name == name; });
     if (option == kOptions.end() || !Lists(spec->options, name)) {
       return refuse(word.starts_with('-')
-                        ? "option inconnue " + Quoted(name) + " pour " + Quoted(spec->name)
-                        : "argument inattendu " + Quoted(word));
+                        ? "option inconnue " + QuotedText(name) + " pour " + QuotedText(spec->name)
+                        : "argument inattendu " + QuotedText(word));
     }
     if (!value) {
-      if (i + 1 == words.size()) return refuse("l'option " + Quoted(name) + " attend une valeur");
+      if (i + 1 == words.size())
+        return refuse("l'option " + QuotedText(name) + " attend une valeur");
       value = words[++i];
     }
     switch (option->option) {
@@ -176,7 +177,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
   if (material) {
     arguments.material = MaterialNamed(*material);
     if (arguments.material == nullptr) {
-      return refuse("matériau inconnu " + Quoted(*material) +
+      return refuse("matériau inconnu " + QuotedText(*material) +
                     " (la liste : projet_cintrelle materiaux)");
     }
   }
@@ -192,7 +193,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
     const auto known = std::find_if(kFormats.begin(), kFormats.end(),
                                     [&](const FormatName& f) { return f.name == *format; });
     if (known == kFormats.end() || !Lists(formats, *format)) {
-      return refuse("format " + Quoted(*format) + " inconnu ici : " + FormatList(formats));
+      return refuse("format " + QuotedText(*format) + " inconnu ici : " + FormatList(formats));
     }
     arguments.format = known->format;
   } else if (spec->command == Command::kChart) {

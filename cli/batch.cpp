@@ -18,6 +18,7 @@
 #include "cli/csv_reader.h"
 #include "cli/part_calculator.h"
 #include "cli/part_output.h"
+#include "cli/quoted_text.h"
 
 namespace cintrelle::cli {
 
@@ -120,7 +121,7 @@ class BlockWorker {
       }
       inputs.material = MaterialNamed(text);
       if (inputs.material == nullptr) {
-        return Refuse(block, AtLine(row.line) + "matériau inconnu « " + std::string(text) + " »");
+        return Refuse(block, AtLine(row.line) + "matériau inconnu " + QuotedText(text));
       }
     }
     const bool worked = calculator_.Compute(inputs);

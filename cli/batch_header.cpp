@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/output_keys.h"
+#include "cli/quoted_text.h"
 
 namespace cintrelle::cli {
 
@@ -39,11 +40,11 @@ std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header)
     if (!input) {
       return at +
              (name.empty() ? "colonne " + std::to_string(i + 1) + " sans nom"
-                           : "colonne inconnue « " + std::string(header.Field(i)) + " »") +
+                           : "colonne inconnue " + QuotedText(header.Field(i))) +
              " ; colonnes possibles : " + KnownNames();
     }
     if (std::find(columns.inputs.begin(), columns.inputs.end(), *input) != columns.inputs.end()) {
-      return at + "colonne « " + name + " » en double";
+      return at + "colonne " + QuotedText(name) + " en double";
     }
     columns.inputs.push_back(*input);
   }

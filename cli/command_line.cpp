@@ -18,6 +18,7 @@
 #include "cli/materials_output.h"
 #include "cli/part_calculator.h"
 #include "cli/part_output.h"
+#include "cli/quoted_text.h"
 
 namespace cintrelle::cli {
 
@@ -56,8 +57,8 @@ std::string Reason(int error) {
 }
 
 std::string CannotOpen(const std::string& file) {
-  return std::string(kProgram) + " : impossible d'ouvrir « " + file + " » : " + Reason(errno) +
-         '\n';
+  return std::string(kProgram) + " : impossible d'ouvrir " + QuotedText(file) + " : " +
+         Reason(errno) + '\n';
 }
 
 // Writes the bytes to the output file ("-": standard output); false, said
@@ -77,7 +78,7 @@ bool Put(const Environment& env, const std::string& file, const std::string& byt
   out->flush();
   if (!*out) {
     env.err << kProgram << " : erreur d'écriture"
-            << (file == "-" ? std::string() : " dans « " + file + " »") << '\n';
+            << (file == "-" ? std::string() : " dans " + QuotedText(file)) << '\n';
     return false;
   }
   return true;

@@ -3,8 +3,8 @@
 // case says the error box's text. The batch says the same row for row.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -17,14 +17,12 @@
 #include "cli/csv_reader.h"
 #include "cli/output_keys.h"
 #include "run_command_line.h"
-#include "tests/support/recording_error_box.h"
-#include "window/calculator_window.h"
+#include "tests/support/typed_window.h"
 
 namespace cintrelle {
 namespace {
 
 using testing_support::CommandRun;
-using testing_support::RecordingErrorBox;
 using testing_support::RunWords;
 
 struct PartCase {
@@ -66,41 +64,12 @@ const PartCase kCases[] = {
     {"AngleOfOne", {{"angle", "1"}}},
 };
 
-// The window as a user drives it: the length first (its own recalculation,
-// for the die shown), the material's Re and A%, the other texts, then the
-// die, whose edit recalculates for everything typed.
-struct Shown {
-  std::map<std::string, std::string> values;
-  std::string error;
-};
-
-Shown AsTheWindowShows(const PartCase& c) {
-  RecordingErrorBox box;
-  Application application(box, "projet_cintrelle");
-  CalculatorWindow w(application);
-  StartUp(w);
-  w.Show();
-  if (const auto length = c.Given("longueur")) w.bent_length.UserEdit(*length);
-  if (const auto name = c.Given("materiau")) {
-    const Material* material = MaterialNamed(*name);
-    w.yield_strength.UserEdit(IntegerText(material->yield_strength));
-    w.elongation.UserEdit(IntegerText(material->elongation));
-  }
-  for (const char* key : {"epaisseur", "angle", "re", "allongement", "rayon"}) {
-    if (const auto text = c.Given(key))
-      (w.*cli::kOutputKeys[*cli::InputIndex(key)].box).UserEdit(*text);
-  }
-  const std::size_t errors_before = box.texts.size();
-  w.chosen_die.UserEdit(c.Given("ve").value_or(w.chosen_die.Text()));
-  Shown shown;
-  if (box.texts.size() > errors_before) shown.error = box.texts.back();
-  for (const cli::OutputKey& key : cli::kOutputKeys) {
-    if (key.kind == cli::KeyKind::kError) continue;
-    const EditBox& b = w.*key.box;
-    shown.values[std::string(key.name)] =
-        key.kind == cli::KeyKind::kRed ? (b.GetColor() == kRed ? "true" : "false") : b.Text();
-  }
-  return shown;
+testing_support::TypedWindow AsTheWindowShows(const PartCase& c) {
+  std::array<std::optional<std::string>, cli::kInputCount> texts;
+  for (std::size_t i = 0; i < cli::kInputCount; ++i)
+    texts[i] = c.Given(std::string(cli::kInputNames[i]));
+  const auto material = c.Given("materiau");
+  return testing_support::TypeAsAUser(texts, material ? MaterialNamed(*material) : nullptr);
 }
 
 std::vector<std::string> Words(const PartCase& c) {
@@ -129,7 +98,7 @@ std::vector<std::vector<std::string>> Records(const std::string& csv) {
 class PartCommandTest : public ::testing::TestWithParam<PartCase> {};
 
 TEST_P(PartCommandTest, SaysWhatTheWindowShows) {
-  const Shown shown = AsTheWindowShows(GetParam());
+  const auto shown = AsTheWindowShows(GetParam());
   const CommandRun run = RunWords(Words(GetParam()));
   if (!shown.error.empty()) {
     EXPECT_EQ(run.status, 1);
@@ -145,7 +114,7 @@ TEST_P(PartCommandTest, SaysWhatTheWindowShows) {
   for (std::size_t k = 0; k < cli::kOutputKeys.size(); ++k) {
     const std::string key(cli::kOutputKeys[k].name);
     EXPECT_EQ(records[0][k], key);
-    EXPECT_EQ(records[1][k], key == "erreur" ? "" : shown.values.at(key)) << key;
+    EXPECT_EQ(records[1][k], shown.values[k]) << key;
   }
 }
 
@@ -178,7 +147,7 @@ TEST(PartBatchTest, EachRowSaysWhatThePartAloneSays) {
     SCOPED_TRACE(c.name);
     // In a batch an empty cell is an input not given: no row types an empty text.
     if (c.Given("longueur") == "") continue;
-    const Shown shown = AsTheWindowShows(c);
+    const auto shown = AsTheWindowShows(c);
     for (std::size_t k = 0; k < cli::kOutputKeys.size(); ++k) {
       const cli::OutputKey& key = cli::kOutputKeys[k];
       const std::string name(key.name);
@@ -188,7 +157,7 @@ TEST(PartBatchTest, EachRowSaysWhatThePartAloneSays) {
                  (key.kind == cli::KeyKind::kResult || key.kind == cli::KeyKind::kRed)) {
         EXPECT_EQ(records[r][k], "") << name;
       } else {
-        EXPECT_EQ(records[r][k], shown.values.at(name)) << name;
+        EXPECT_EQ(records[r][k], shown.values[k]) << name;
       }
     }
   }

@@ -6,6 +6,7 @@
 
 #include "cli/csv_field.h"
 #include "cli/json_string.h"
+#include "cli/quoted_text.h"
 
 namespace cintrelle {
 namespace {
@@ -56,6 +57,17 @@ TEST_P(WritersTest, JsonString) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, WritersTest, ::testing::ValuesIn(kTexts),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A user's text in a message on standard error stays on one line, and short.
+TEST(QuotedTextTest, OneLineAndShort) {
+  EXPECT_EQ(cli::QuotedText("vé"), "« vé »");
+  EXPECT_EQ(cli::QuotedText("a\nb\x7f\xE9"),
+            "« a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\xEF\xBF\xBD »");
+  EXPECT_EQ(cli::QuotedText(std::string(30, 'a') + "é" + std::string(30, 'b')),
+            "« " + std::string(30, 'a') + "…" + std::string(30, 'b') + " »");
+  EXPECT_EQ(cli::QuotedText(std::string(60, 'x')), "« " + std::string(60, 'x') + " »");
+}
 
 }  // namespace
 }  // namespace cintrelle
