@@ -147,14 +147,6 @@ class BlockWorker {
   PartCalculator calculator_;
 };
 
-void WorkSafely(BlockWorker& worker, Block& block) {
-  try {
-    worker.Work(block);
-  } catch (...) {
-    block.failure = std::current_exception();
-  }
-}
-
 // Writes a block's output; a failure of its work goes on to the caller.
 void Put(std::ostream& out, Block& block, bool& any_error) {
   if (block.failure) std::rethrow_exception(block.failure);
@@ -241,9 +233,10 @@ class Ring {
         slot = queue_.front();
         queue_.pop_front();
       }
+      // A failure (out of memory) goes with the block to the writing thread.
       try {
         if (!worker) worker = std::make_unique<BlockWorker>(columns, format);
-        WorkSafely(*worker, slots_[slot]);
+        worker->Work(slots_[slot]);
       } catch (...) {
         slots_[slot].failure = std::current_exception();
       }
