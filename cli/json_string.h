@@ -11,9 +11,4 @@ namespace cintrelle::cli {
 
 void AppendJsonString(std::string& out, std::string_view text);
 
-// The length of the well-formed UTF-8 sequence that starts text; 0 when the
-// first byte does not start one (overlong forms, surrogates and code points
-// beyond U+10FFFF are not well-formed).
-std::size_t Utf8SequenceLength(std::string_view text);
-
 }  // namespace cintrelle::cli

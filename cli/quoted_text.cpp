@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "cli/json_string.h"
+#include "calc/utf8.h"
 
 namespace cintrelle::cli {
 
@@ -17,7 +17,7 @@ std::string QuotedText(std::string_view text) {
   // The characters, each as it will be written.
   std::vector<std::string_view> characters;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = Utf8SequenceLength(text.substr(i));
+    const std::size_t length = CodePointLength(text.substr(i));
     const auto byte = static_cast<unsigned char>(text[i]);
     if (length == 0 || byte < 0x20 || byte == 0x7F) {
       characters.emplace_back("\xEF\xBF\xBD");

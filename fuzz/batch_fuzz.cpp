@@ -33,12 +33,13 @@
 
 #include "calc/floating_point.h"
 #include "calc/materials.h"
+#include "calc/utf8.h"
 #include "cli/batch.h"
 #include "cli/batch_header.h"
 #include "cli/csv_reader.h"
-#include "cli/json_string.h"
 #include "cli/output_keys.h"
 #include "fuzz_support.h"
+#include "tests/support/csv_records.h"
 #include "tests/support/typed_window.h"
 
 using namespace cintrelle;
@@ -47,36 +48,20 @@ using namespace cintrelle::fuzz;
 namespace {
 
 using Record = std::vector<std::string>;
-
-struct Read {
-  long line = 0;
-  cli::CsvFault fault = cli::CsvFault::kNone;
-  Record fields;
-};
-
-std::vector<Read> ReadAll(const std::string& text) {
-  std::istringstream in(text);
-  cli::CsvReader reader(in);
-  cli::CsvRecord record;
-  std::vector<Read> records;
-  while (reader.Next(record)) {
-    Read& r = records.emplace_back(Read{record.Line(), record.Fault(), {}});
-    for (std::size_t i = 0; i < record.Size(); ++i) r.fields.emplace_back(record.Field(i));
-  }
-  return records;
-}
+using testing_support::ReadRecord;
+using testing_support::ReadRecords;
 
 bool ValidJsonLine(std::string_view line) {
   for (std::size_t i = 0; i < line.size();) {
     if (static_cast<unsigned char>(line[i]) < 0x20) return false;
-    const std::size_t length = cli::Utf8SequenceLength(line.substr(i));
+    const std::size_t length = CodePointLength(line.substr(i));
     if (length == 0) return false;
     i += length;
   }
   return line.starts_with("{\"epaisseur\":") && line.ends_with("}");
 }
 
-void CheckRow(const Read& input, const cli::BatchColumns& columns, const Record& row) {
+void CheckRow(const ReadRecord& input, const cli::BatchColumns& columns, const Record& row) {
   constexpr std::size_t kError = cli::kOutputKeys.size() - 1;
   const std::string at = "ligne " + std::to_string(input.line) + " : ";
   bool refused =
@@ -126,7 +111,7 @@ void Check(const std::string& input) {
   REQUIRE(status == json_status, "both formats end alike");
   REQUIRE(status >= 0 && status <= 2, "a status of 0, 1 or 2");
 
-  const std::vector<Read> records = ReadAll(input);
+  const std::vector<ReadRecord> records = ReadRecords(input);
   std::optional<cli::BatchColumns> columns;
   if (!records.empty()) {
     cli::CsvRecord header;
@@ -146,7 +131,7 @@ void Check(const std::string& input) {
   REQUIRE(status != 2, "a header that serves goes on");
   REQUIRE(csv_err.str().empty() && json_err.str().empty(), "rows say their errors in the output");
 
-  const std::vector<Read> output = ReadAll(csv_out.str());
+  const std::vector<ReadRecord> output = ReadRecords(csv_out.str());
   const std::size_t rows = records.size() - 1;
   REQUIRE(output.size() == rows + 1, "one output row per input row",
           std::to_string(output.size()) + " for " + std::to_string(rows));

@@ -35,6 +35,7 @@
 #include "cli/csv_reader.h"
 #include "cli/output_keys.h"
 #include "fuzz_support.h"
+#include "tests/support/csv_records.h"
 #include "tests/support/typed_window.h"
 
 using namespace cintrelle;
@@ -45,17 +46,11 @@ namespace {
 constexpr std::size_t kMaxWords = 16;
 constexpr std::string_view kBatch = "epaisseur,ve,materiau\n2,16,\nx,8,\n3,25,S355JR\n";
 
+// The records of a csv output; a malformed one breaks an invariant.
 std::vector<std::vector<std::string>> Records(const std::string& csv) {
-  std::istringstream in(csv);
-  cli::CsvReader reader(in);
-  cli::CsvRecord record;
-  std::vector<std::vector<std::string>> records;
-  while (reader.Next(record)) {
-    REQUIRE(record.Fault() == cli::CsvFault::kNone, "well-formed csv out");
-    auto& fields = records.emplace_back();
-    for (std::size_t i = 0; i < record.Size(); ++i) fields.emplace_back(record.Field(i));
-  }
-  return records;
+  auto rows = testing_support::FieldsOf(csv);
+  REQUIRE(rows.has_value(), "well-formed csv out", Quoted(csv));
+  return *rows;
 }
 
 void CheckPart(const cli::Arguments& arguments, int status, const std::string& out,

@@ -18,20 +18,8 @@ namespace cintrelle {
 namespace {
 
 using testing_support::CommandRun;
+using testing_support::Records;
 using testing_support::RunWords;
-
-std::vector<std::vector<std::string>> Records(const std::string& csv) {
-  std::istringstream in(csv);
-  cli::CsvReader reader(in);
-  cli::CsvRecord record;
-  std::vector<std::vector<std::string>> records;
-  while (reader.Next(record)) {
-    EXPECT_EQ(record.Fault(), cli::CsvFault::kNone);
-    std::vector<std::string>& fields = records.emplace_back();
-    for (std::size_t i = 0; i < record.Size(); ++i) fields.emplace_back(record.Field(i));
-  }
-  return records;
-}
 
 // The row "calcul" alone gives for these options.
 std::vector<std::string> PartRow(std::vector<std::string> words) {

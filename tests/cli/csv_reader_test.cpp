@@ -12,23 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/csv_records.h"
+
 namespace cintrelle {
-namespace {
 
-using cli::CsvFault;
+namespace testing_support {
 
-struct Record {
-  long line;
-  CsvFault fault;
-  std::vector<std::string> fields;
-  friend bool operator==(const Record&, const Record&) = default;
-};
-
-void PrintTo(const Record& r, std::ostream* os) {
+void PrintTo(const ReadRecord& r, std::ostream* os) {
   *os << "line " << r.line << " fault " << static_cast<int>(r.fault) << " [";
   for (const std::string& f : r.fields) *os << '<' << f << '>';
   *os << ']';
 }
+
+}  // namespace testing_support
+
+namespace {
+
+using cli::CsvFault;
+
+using testing_support::ReadRecords;
+using Record = testing_support::ReadRecord;
 
 struct ReadCase {
   const char* name;
@@ -113,28 +116,17 @@ class Trickle : public std::streambuf {
   std::size_t at_ = 0;
 };
 
-std::vector<Record> ReadAll(std::istream& in) {
-  cli::CsvReader reader(in);
-  cli::CsvRecord record;
-  std::vector<Record> records;
-  while (reader.Next(record)) {
-    Record& r = records.emplace_back(Record{record.Line(), record.Fault(), {}});
-    for (std::size_t i = 0; i < record.Size(); ++i) r.fields.emplace_back(record.Field(i));
-  }
-  return records;
-}
-
 class CsvReaderTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(CsvReaderTest, WholeStream) {
   std::istringstream in(GetParam().input);
-  EXPECT_EQ(ReadAll(in), GetParam().records);
+  EXPECT_EQ(ReadRecords(in), GetParam().records);
 }
 
 TEST_P(CsvReaderTest, ByteAtATime) {
   Trickle trickle(GetParam().input);
   std::istream in(&trickle);
-  EXPECT_EQ(ReadAll(in), GetParam().records);
+  EXPECT_EQ(ReadRecords(in), GetParam().records);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest, ::testing::ValuesIn(kCases),

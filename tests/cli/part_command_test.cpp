@@ -23,6 +23,7 @@ namespace cintrelle {
 namespace {
 
 using testing_support::CommandRun;
+using testing_support::Records;
 using testing_support::RunWords;
 
 struct PartCase {
@@ -79,20 +80,6 @@ std::vector<std::string> Words(const PartCase& c) {
     words.push_back(text);
   }
   return words;
-}
-
-// The records of a csv text, each as its fields.
-std::vector<std::vector<std::string>> Records(const std::string& csv) {
-  std::istringstream in(csv);
-  cli::CsvReader reader(in);
-  cli::CsvRecord record;
-  std::vector<std::vector<std::string>> records;
-  while (reader.Next(record)) {
-    EXPECT_EQ(record.Fault(), cli::CsvFault::kNone) << "line " << record.Line();
-    std::vector<std::string>& fields = records.emplace_back();
-    for (std::size_t i = 0; i < record.Size(); ++i) fields.emplace_back(record.Field(i));
-  }
-  return records;
 }
 
 class PartCommandTest : public ::testing::TestWithParam<PartCase> {};

@@ -1,6 +1,8 @@
 // The command line run in memory: its words, what it reads on standard input,
-// and what it writes and returns.
+// and what it writes and returns; and its csv output read back.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "tests/support/csv_records.h"
 
 namespace cintrelle::testing_support {
 
@@ -29,6 +32,14 @@ inline CommandRun RunWords(const std::vector<std::string>& words, const std::str
   run.out = out.str();
   run.err = err.str();
   return run;
+}
+
+// The records of what the command line wrote as csv, each as its fields; a
+// malformed record fails the test.
+inline std::vector<std::vector<std::string>> Records(const std::string& csv) {
+  auto rows = FieldsOf(csv);
+  EXPECT_TRUE(rows.has_value()) << "malformed csv:\n" << csv;
+  return rows.value_or(std::vector<std::vector<std::string>>{});
 }
 
 }  // namespace cintrelle::testing_support
