@@ -18,7 +18,10 @@ struct Material {
   int tensile_min;               // Rm, N/mm²
   int tensile_max;               // 0: the standard gives no maximum
   std::string_view figures_for;  // thickness range, gauge length, direction
-  std::string_view source;
+  std::string_view source;       // document, maker or publisher, address
+  // The figures no source read confirms, and what was taken instead; empty
+  // when every figure is cited.
+  std::string_view unverified = {};
 };
 
 extern const std::array<Material, 12> kMaterials;

@@ -13,10 +13,11 @@ namespace cintrelle::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kKeys = {
-    "designation", "norme", "re", "allongement", "rm_min", "rm_max", "valeurs_pour", "source"};
+constexpr std::array<std::string_view, 9> kKeys = {"designation",  "norme",  "re",
+                                                   "allongement",  "rm_min", "rm_max",
+                                                   "valeurs_pour", "source", "non_confirme"};
 
-std::array<std::string, 8> Values(const Material& m) {
+std::array<std::string, kKeys.size()> Values(const Material& m) {
   return {std::string(m.designation),
           std::string(m.standard),
           std::to_string(m.yield_strength),
@@ -24,7 +25,8 @@ std::array<std::string, 8> Values(const Material& m) {
           std::to_string(m.tensile_min),
           m.tensile_max == 0 ? std::string() : std::to_string(m.tensile_max),
           std::string(m.figures_for),
-          std::string(m.source)};
+          std::string(m.source),
+          std::string(m.unverified)};
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ void AppendMaterialsCsv(std::string& out) {
   }
   out += '\n';
   for (const Material& m : kMaterials) {
-    const std::array<std::string, 8> values = Values(m);
+    const auto values = Values(m);
     for (std::size_t k = 0; k < kKeys.size(); ++k) {
       if (k != 0) out += ',';
       AppendCsvField(out, values[k]);
@@ -47,7 +49,7 @@ void AppendMaterialsCsv(std::string& out) {
 
 void AppendMaterialsJson(std::string& out) {
   for (const Material& m : kMaterials) {
-    const std::array<std::string, 8> values = Values(m);
+    const auto values = Values(m);
     out += '{';
     for (std::size_t k = 0; k < kKeys.size(); ++k) {
       if (k != 0) out += ',';
@@ -80,6 +82,10 @@ void AppendMaterialsText(std::string& out) {
     out += m.figures_for;
     out += "\n    Source : ";
     out += m.source;
+    if (!m.unverified.empty()) {
+      out += "\n    Non confirmé : ";
+      out += m.unverified;
+    }
     out += '\n';
   }
 }

@@ -1,7 +1,9 @@
 // The material table written out: csv with a header line, json one object
 // per line, or a list for a person. The keys, in order:
 //   designation norme re allongement rm_min rm_max valeurs_pour source
-// (rm_max empty when the standard gives no maximum).
+//   non_confirme
+// (rm_max empty when the standard gives no maximum; non_confirme the figures
+// no source confirms and what was taken instead, empty when all are cited).
 #pragma once
 
 #include <string>

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "cli/csv_field.h"
 #include "cli/json_string.h"
 #include "cli/output_keys.h"
 #include "window/colors.h"
-#include "window/design.h"
+#include "window/results_text.h"
 
 namespace cintrelle::cli {
 
@@ -36,18 +38,6 @@ std::string_view Value(const OutputKey& key, const PartRow& row) {
   return {};
 }
 
-const BoxRole& RoleOf(EditBox WindowFields::*box) {
-  return *std::find_if(kBoxRoles.begin(), kBoxRoles.end(),
-                       [&](const BoxRole& role) { return role.box == box; });
-}
-
-// A caption as the window shows it, without the " : " some end with.
-std::string_view Caption(const BoxRole& role) {
-  std::string_view text = design::Get(role.caption).text;
-  while (!text.empty() && (text.back() == ' ' || text.back() == ':')) text.remove_suffix(1);
-  return text;
-}
-
 // Characters, not bytes: the captions and units hold accented letters.
 std::size_t Width(std::string_view text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -55,9 +45,15 @@ std::size_t Width(std::string_view text) {
   }));
 }
 
-void Pad(std::string& out, std::string_view text, std::size_t width) {
-  out += text;
-  out.append(width - std::min(width, Width(text)), ' ');
+// The tab-separated columns of a line.
+std::vector<std::string_view> Columns(std::string_view line) {
+  std::vector<std::string_view> columns;
+  for (std::size_t begin = 0;;) {
+    const std::size_t tab = line.find('\t', begin);
+    columns.push_back(line.substr(begin, tab - begin));
+    if (tab == std::string_view::npos) return columns;
+    begin = tab + 1;
+  }
 }
 
 }  // namespace
@@ -96,27 +92,28 @@ void AppendJsonRow(std::string& out, const PartRow& row) {
 }
 
 void AppendSheet(std::string& out, const WindowFields& fields) {
-  std::size_t caption_width = 0;
-  std::size_t text_width = 0;
-  std::size_t unit_width = 0;
-  for (const OutputKey& key : kOutputKeys) {
-    if (key.kind == KeyKind::kRed || key.kind == KeyKind::kError) continue;
-    caption_width = std::max(caption_width, Width(Caption(RoleOf(key.box))));
-    text_width = std::max(text_width, Width((fields.*key.box).Text()));
-    unit_width = std::max(unit_width, Width(design::Get(RoleOf(key.box).unit).text));
+  // The lines "Copier les résultats" puts on the clipboard, aligned.
+  const std::string text = ResultsText(fields);
+  std::vector<std::vector<std::string_view>> lines;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = text.find('\n', begin);
+    lines.push_back(Columns(std::string_view(text).substr(begin, end - begin)));
+    begin = end + 1;
   }
-  for (const OutputKey& key : kOutputKeys) {
-    if (key.kind == KeyKind::kRed || key.kind == KeyKind::kError) continue;
-    const BoxRole& role = RoleOf(key.box);
-    const EditBox& box = fields.*key.box;
-    Pad(out, Caption(role), caption_width + 2);
-    Pad(out, box.Text(), text_width + 1);
-    const std::string_view unit = design::Get(role.unit).text;
-    if (IsRed(box) && !role.red_warning.empty()) {
-      Pad(out, unit, unit_width + 2);
-      out += role.red_warning;
-    } else {
-      out += unit;
+  std::vector<std::size_t> widths;
+  for (const auto& columns : lines) {
+    widths.resize(std::max(widths.size(), columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      widths[c] = std::max(widths[c], Width(columns[c]));
+    }
+  }
+  // Caption, text and unit padded, the warning last as it stands.
+  static constexpr std::size_t kGaps[] = {2, 1, 2};
+  for (const auto& columns : lines) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      out += columns[c];
+      const std::size_t gap = c < std::size(kGaps) ? kGaps[c] : 2;
+      if (c + 1 < columns.size()) out.append(widths[c] - Width(columns[c]) + gap, ' ');
     }
     out += '\n';
   }

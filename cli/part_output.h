@@ -25,8 +25,9 @@ void AppendCsvRow(std::string& out, const PartRow& row);
 // {"epaisseur":"1",...,"force_rouge":false,...,"erreur":""} and a line break;
 // the red flags are null when the calculation failed or never ran.
 void AppendJsonRow(std::string& out, const PartRow& row);
-// For a person: one line per box, its caption, its text and its unit, and the
-// window's own warning after a red box.
+// For a person: the lines the window's "Copier les résultats" gives, one per
+// box (its caption, its text and its unit, and the window's own warning after
+// a red box), in aligned columns.
 void AppendSheet(std::string& out, const WindowFields& fields);
 
 }  // namespace cintrelle::cli

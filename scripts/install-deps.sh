@@ -18,6 +18,8 @@ packages=(
   clang libclang-rt-14-dev
   # Tests on a real X display
   xvfb xdotool openbox x11-utils xauth imagemagick
+  # The bending chart read back from its PDF
+  poppler-utils
   # Accessibility test: the window read through AT-SPI
   dbus at-spi2-core python3-pyatspi
   # The command line's tests: the chart's PDF read back, what each command

@@ -1,101 +1,295 @@
 #include "toolkit/chart_page.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPen>
-#include <QString>
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "toolkit/qt_text.h"
+#include "window/accessible_text.h"
+#include "window/window_fields.h"
 
 namespace cintrelle::toolkit {
 
 namespace {
 
-constexpr QColor kRecommendedShade{225, 225, 225};
-constexpr QColor kHeadingShade{245, 245, 245};
+// The page is laid out in tenths of a millimetre.
+constexpr qreal kUnitsPerMm = 10;
+constexpr qreal kPageWidth = 2970;
+constexpr qreal kPageHeight = 2100;
+constexpr qreal kLeft = 120;
+constexpr qreal kRight = kPageWidth - 120;
 
-QFont PageFont(double points, bool bold = false) {
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setPointSizeF(points);
+constexpr qreal kTitleTop = 100;
+constexpr qreal kInputsTop = 180;
+constexpr qreal kTableTop = 270;
+constexpr qreal kHeadingWidth = 250;  // the first column: thicknesses, row names
+constexpr qreal kHeaderHeight = 75;   // the row of dies
+constexpr qreal kRowHeight = 64;
+constexpr qreal kGapBeforeDieRows = 24;
+constexpr qreal kCellPadding = 8;
+constexpr qreal kFooterTop = 1990;
+
+// Font sizes in points; 8 points and more for every figure.
+constexpr qreal kTitlePoints = 16;
+constexpr qreal kInputsPoints = 11;
+constexpr qreal kCellPoints = 9.5;
+constexpr qreal kNotePoints = 8.5;
+
+const QColor kGrid(150, 150, 150);
+const QColor kHeaderFill(224, 224, 224);
+const QColor kStripeFill(244, 244, 244);
+const QColor kRecommendedFill(255, 230, 128);
+const QColor kFrame(0, 0, 0);
+constexpr qreal kGridWidth = 1.5;
+constexpr qreal kFrameWidth = 7;
+
+QFont PageFont(qreal points, bool bold = false) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  // Sized in page units, so that the page's scale sizes it on every device;
+  // unhinted, so that it lays out alike on screen, paper and picture.
+  font.setPixelSize(qRound(points * 25.4 / 72 * kUnitsPerMm));
+  font.setHintingPreference(QFont::PreferNoHinting);
   font.setBold(bold);
   return font;
 }
 
-// One cell of the table: its text centred, its shade and colour.
-void Cell(QPainter& painter, const QRectF& box, const QString& text, QColor shade = Qt::white,
-          QColor ink = Qt::black) {
-  painter.fillRect(box, shade);
-  painter.setPen(QPen(Qt::gray, 0));
-  painter.drawRect(box);
-  painter.setPen(ink);
-  painter.drawText(box, Qt::AlignCenter, text);
+// A text centred in its cell, made smaller when it would not fit.
+void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, QFont font) {
+  const qreal room = cell.width() - 2 * kCellPadding;
+  const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+  if (width > room && width > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * room / width)));
+  }
+  painter.setFont(font);
+  painter.drawText(cell, Qt::AlignCenter, text);
+}
+
+QString Figure(const EditBox WindowFields::*member, const std::string& text) {
+  for (const BoxRole& role : kBoxRoles) {
+    if (role.box == member) {
+      return ToQString(CaptionOf(role) + " " + text + " " + UnitOf(role));
+    }
+  }
+  return ToQString(text);
+}
+
+void PaintHeader(QPainter& painter, const BendingChart& chart) {
+  painter.setPen(Qt::black);
+  painter.setFont(PageFont(kTitlePoints, true));
+  painter.drawText(QRectF(kLeft, kTitleTop, kRight - kLeft, 70), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Abaque de pliage : force de pliage en tonnes"));
+  const QString inputs =
+      Figure(&WindowFields::yield_strength, chart.yield_strength) + QStringLiteral("     ") +
+      Figure(&WindowFields::elongation, chart.elongation) + QStringLiteral("     ") +
+      Figure(&WindowFields::bend_angle, chart.bend_angle) + QStringLiteral("     ") +
+      Figure(&WindowFields::bent_length, chart.bent_length);
+  painter.setFont(PageFont(kInputsPoints));
+  painter.drawText(QRectF(kLeft, kInputsTop, kRight - kLeft, 60), Qt::AlignLeft | Qt::AlignVCenter,
+                   inputs);
+}
+
+struct Grid {
+  std::size_t columns;
+  qreal column_width;
+
+  QRectF Cell(std::size_t column, qreal top, qreal height) const {
+    return {kLeft + kHeadingWidth + static_cast<qreal>(column) * column_width, top, column_width,
+            height};
+  }
+  QRectF Heading(qreal top, qreal height) const { return {kLeft, top, kHeadingWidth, height}; }
+  QRectF Row(qreal top, qreal height) const { return {kLeft, top, kRight - kLeft, height}; }
+};
+
+qreal BodyTop(std::size_t row) {
+  return kTableTop + kHeaderHeight + static_cast<qreal>(row) * kRowHeight;
+}
+
+Grid GridOf(const BendingChart& chart) {
+  return {chart.dies.size(),
+          (kRight - kLeft - kHeadingWidth) / static_cast<qreal>(chart.dies.size())};
+}
+
+void DrawRowLines(QPainter& painter, const Grid& grid, qreal top, qreal height) {
+  painter.setPen(QPen(kGrid, kGridWidth));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(grid.Heading(top, height));
+  for (std::size_t c = 0; c < grid.columns; ++c) painter.drawRect(grid.Cell(c, top, height));
+}
+
+void PaintDieRow(QPainter& painter, const Grid& grid, qreal top, const QString& heading,
+                 const std::vector<std::string>& texts, bool bold) {
+  painter.fillRect(grid.Heading(top, kRowHeight), kHeaderFill);
+  DrawRowLines(painter, grid, top, kRowHeight);
+  painter.setPen(Qt::black);
+  DrawFitted(painter, grid.Heading(top, kRowHeight), heading, PageFont(kCellPoints, true));
+  for (std::size_t c = 0; c < grid.columns && c < texts.size(); ++c) {
+    DrawFitted(painter, grid.Cell(c, top, kRowHeight), ToQString(texts[c]),
+               PageFont(kCellPoints, bold));
+  }
+}
+
+void PaintForces(QPainter& painter, const Grid& grid, const BendingChart& chart) {
+  for (std::size_t r = 0; r < chart.cells.size(); ++r) {
+    const qreal top = BodyTop(r);
+    const std::vector<ChartCell>& row = chart.cells[r];
+    if (r % 2 == 1) painter.fillRect(grid.Row(top, kRowHeight), kStripeFill);
+    painter.fillRect(grid.Heading(top, kRowHeight), kHeaderFill);
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const QRectF cell = grid.Cell(c, top, kRowHeight);
+      if (row[c].red) {
+        painter.fillRect(cell, ToQColor(kRed));
+      } else if (row[c].recommended) {
+        painter.fillRect(cell, kRecommendedFill);
+      }
+    }
+    DrawRowLines(painter, grid, top, kRowHeight);
+    painter.setPen(Qt::black);
+    DrawFitted(painter, grid.Heading(top, kRowHeight), ToQString(chart.thicknesses[r]),
+               PageFont(kCellPoints, true));
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      painter.setPen(row[c].red ? Qt::white : Qt::black);
+      DrawFitted(painter, grid.Cell(c, top, kRowHeight), ToQString(row[c].force),
+                 PageFont(kCellPoints, row[c].red || row[c].recommended));
+    }
+  }
+  // The recommended dies of each thickness, framed together: they stand side
+  // by side in the table.
+  painter.setPen(QPen(kFrame, kFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  for (std::size_t r = 0; r < chart.cells.size(); ++r) {
+    const std::vector<ChartCell>& row = chart.cells[r];
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (!row[c].recommended || (c > 0 && row[c - 1].recommended)) continue;
+      std::size_t last = c;
+      while (last + 1 < row.size() && row[last + 1].recommended) ++last;
+      const QRectF first = grid.Cell(c, BodyTop(r), kRowHeight);
+      const QRectF end = grid.Cell(last, BodyTop(r), kRowHeight);
+      painter.drawRect(
+          QRectF(first.topLeft(), end.bottomRight())
+              .adjusted(kFrameWidth / 2, kFrameWidth / 2, -kFrameWidth / 2, -kFrameWidth / 2));
+    }
+  }
+}
+
+qreal PaintTable(QPainter& painter, const BendingChart& chart) {
+  const Grid grid = GridOf(chart);
+  // The row of dies.
+  painter.fillRect(grid.Row(kTableTop, kHeaderHeight), kHeaderFill);
+  DrawRowLines(painter, grid, kTableTop, kHeaderHeight);
+  painter.setPen(Qt::black);
+  DrawFitted(painter, grid.Heading(kTableTop, kHeaderHeight), QStringLiteral("e (mm) \\ Vé (mm)"),
+             PageFont(kNotePoints, true));
+  for (std::size_t c = 0; c < grid.columns; ++c) {
+    DrawFitted(painter, grid.Cell(c, kTableTop, kHeaderHeight), ToQString(chart.dies[c]),
+               PageFont(kCellPoints, true));
+  }
+  PaintForces(painter, grid, chart);
+  const qreal radii_top = BodyTop(chart.cells.size()) + kGapBeforeDieRows;
+  PaintDieRow(painter, grid, radii_top, QStringLiteral("Ri (mm)"), chart.radii, false);
+  PaintDieRow(painter, grid, radii_top + kRowHeight, QStringLiteral("b mini (mm)"), chart.flanges,
+              false);
+  return radii_top + 2 * kRowHeight;
+}
+
+void PaintLegend(QPainter& painter, qreal top) {
+  const qreal swatch = 44;
+  const QFont font = PageFont(kNotePoints);
+  const QFontMetricsF metrics(font);
+  painter.setFont(font);
+  qreal x = kLeft;
+  const auto item = [&](const QColor& fill, bool framed, const QString& text) {
+    const QRectF box(x, top + 8, swatch * 1.6, swatch);
+    painter.fillRect(box, fill);
+    painter.setPen(framed ? QPen(kFrame, kFrameWidth / 1.5) : QPen(kGrid, kGridWidth));
+    painter.drawRect(box);
+    x += box.width() + 20;
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(x, top, kRight - x, 60), Qt::AlignLeft | Qt::AlignVCenter, text);
+    x += metrics.horizontalAdvance(text) + 70;
+  };
+  item(ToQColor(kRed), false,
+       QStringLiteral("force de 50 tonnes ou plus, en rouge comme dans la fenêtre"));
+  item(kRecommendedFill, true, QStringLiteral("vés recommandés pour l'épaisseur"));
+  painter.drawText(
+      QRectF(kLeft, top + 60, kRight - kLeft, 60), Qt::AlignLeft | Qt::AlignVCenter,
+      QStringLiteral(
+          "e : épaisseur de la tôle ; Vé : largeur du vé ; Ri : rayon intérieur donné "
+          "par le vé ; b mini : bord minimum. Chiffres tronqués, comme dans la fenêtre."));
+}
+
+void PaintFooter(QPainter& painter) {
+  painter.setPen(QPen(kGrid, kGridWidth));
+  painter.drawLine(QPointF(kLeft, kFooterTop), QPointF(kRight, kFooterTop));
+  painter.setPen(Qt::black);
+  painter.setFont(PageFont(kNotePoints));
+  const QRectF line(kLeft, kFooterTop + 10, kRight - kLeft, 60);
+  painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("La force est calculée à partir de la limite d'élasticité Re "
+                                  ": F = Re × e² × L / (4 V)."));
+  painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Calculateur de pliage " CINTRELLE_VERSION));
 }
 
 }  // namespace
 
 void PaintChartPage(QPainter& painter, const QRectF& page, const BendingChart& chart) {
-  const double unit = page.height() / 186.0;  // about one millimetre of the A4 page
-  double y = page.top();
+  painter.save();
+  const qreal scale = std::min(page.width() / kPageWidth, page.height() / kPageHeight);
+  painter.translate(page.center() - QPointF(kPageWidth, kPageHeight) * scale / 2);
+  painter.scale(scale, scale);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
+  PaintHeader(painter, chart);
+  const qreal table_bottom = PaintTable(painter, chart);
+  PaintLegend(painter, table_bottom + 30);
+  PaintFooter(painter);
+  painter.restore();
+}
 
-  painter.setFont(PageFont(14, true));
-  const QRectF title(page.left(), y, page.width(), 9 * unit);
-  painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Abaque de pliage"));
-  y = title.bottom();
-  painter.setFont(PageFont(9));
-  const QString inputs = ToQString("Re " + chart.yield_strength + " N/mm², A " + chart.elongation +
-                                   " %, angle du pli " + chart.bend_angle + " d°, longueur pliée " +
-                                   chart.bent_length + " mm. Forces en tonnes.");
-  const QRectF line(page.left(), y, page.width(), 7 * unit);
-  painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, inputs);
-  y = line.bottom() + 2 * unit;
+QRectF ChartForceCell(const BendingChart& chart, std::size_t row, std::size_t column) {
+  const QRectF cell = GridOf(chart).Cell(column, BodyTop(row), kRowHeight);
+  return {cell.topLeft() / kUnitsPerMm, cell.size() / kUnitsPerMm};
+}
 
-  const std::size_t columns = chart.dies.size() + 1;
-  const std::size_t rows = chart.thicknesses.size() + 3;
-  // The headings' column is wider: it names the two rows below the table.
-  const double heading_width = 1.8;
-  const double width = page.width() / (static_cast<double>(columns - 1) + heading_width);
-  const double height = (page.bottom() - y - 8 * unit) / static_cast<double>(rows);
-  const auto box = [&](std::size_t row, std::size_t column) {
-    const double left = column == 0 ? 0 : (heading_width + static_cast<double>(column - 1)) * width;
-    return QRectF(page.left() + left, y + static_cast<double>(row) * height,
-                  column == 0 ? heading_width * width : width, height);
-  };
+bool SaveChartPdf(const BendingChart& chart, const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && WriteChartPdf(chart, file) &&
+         file.flush();
+}
 
-  painter.setFont(PageFont(8, true));
-  Cell(painter, box(0, 0), QStringLiteral("e \\ V (mm)"), kHeadingShade);
-  for (std::size_t d = 0; d < chart.dies.size(); ++d) {
-    Cell(painter, box(0, d + 1), ToQString(chart.dies[d]), kHeadingShade);
-  }
-  for (std::size_t t = 0; t < chart.thicknesses.size(); ++t) {
-    painter.setFont(PageFont(8, true));
-    Cell(painter, box(t + 1, 0), ToQString(chart.thicknesses[t]), kHeadingShade);
-    for (std::size_t d = 0; d < chart.dies.size(); ++d) {
-      const ChartCell& cell = chart.cells[t][d];
-      painter.setFont(PageFont(8, cell.red));
-      Cell(painter, box(t + 1, d + 1), ToQString(cell.force),
-           cell.recommended ? kRecommendedShade : QColor(Qt::white),
-           cell.red ? QColor(Qt::red) : QColor(Qt::black));
-    }
-  }
-  const std::size_t below = chart.thicknesses.size() + 1;
-  painter.setFont(PageFont(8, true));
-  Cell(painter, box(below, 0), QStringLiteral("Rayon Ri"), kHeadingShade);
-  Cell(painter, box(below + 1, 0), QStringLiteral("Bord mini b"), kHeadingShade);
-  painter.setFont(PageFont(8));
-  for (std::size_t d = 0; d < chart.dies.size(); ++d) {
-    Cell(painter, box(below, d + 1), ToQString(chart.radii[d]));
-    Cell(painter, box(below + 1, d + 1), ToQString(chart.flanges[d]));
-  }
+bool WriteChartPdf(const BendingChart& chart, QIODevice& device) {
+  QPdfWriter writer(&device);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+  writer.setResolution(600);
+  writer.setTitle(QStringLiteral("Abaque de pliage"));
+  writer.setCreator(QStringLiteral("Calculateur de pliage " CINTRELLE_VERSION));
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  PaintChartPage(painter, QRectF(QPointF(), QSizeF(writer.width(), writer.height())), chart);
+  return painter.end();
+}
 
-  painter.setFont(PageFont(8));
-  painter.setPen(Qt::black);
-  const QRectF legend(page.left(), page.bottom() - 6 * unit, page.width(), 6 * unit);
-  painter.drawText(legend, Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Fond gris : vés recommandés pour l'épaisseur. En rouge : 50 "
-                                  "tonnes ou plus. Case vide : calcul impossible."));
+QImage ChartImage(const BendingChart& chart, int dots_per_inch) {
+  const qreal dots_per_mm = dots_per_inch / 25.4;
+  QImage image(qRound(kChartPageSize.width() * dots_per_mm),
+               qRound(kChartPageSize.height() * dots_per_mm), QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dots_per_mm * 1000));
+  image.setDotsPerMeterY(qRound(dots_per_mm * 1000));
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintChartPage(painter, QRectF(image.rect()), chart);
+  return image;
 }
 
 }  // namespace cintrelle::toolkit

@@ -3,12 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QMarginsF>
 #include <QMessageLogContext>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QString>
 #include <QtGlobal>
 
@@ -58,18 +53,9 @@ std::string ChartPdf(const BendingChart& chart) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("Calculateur de pliage"));
-    writer.setTitle(QStringLiteral("Abaque de pliage"));
-    writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer))
-      throw std::runtime_error("le PDF de l'abaque n'a pas pu être peint");
-    PaintChartPage(painter, QRectF(0, 0, writer.width(), writer.height()), chart);
-    painter.end();
+  // The page the window's chart saves and prints.
+  if (!WriteChartPdf(chart, buffer)) {
+    throw std::runtime_error("le PDF de l'abaque n'a pas pu être peint");
   }
   return bytes.toStdString();
 }

@@ -1,6 +1,7 @@
-// The bending chart as a PDF file: one A4 landscape page painted off screen,
-// so that no display is needed. The one place of the command line that draws:
-// it makes a Qt application on the offscreen platform when there is none.
+// The bending chart as a PDF file for the command line: the page the window
+// saves and prints (chart_page.h), painted off screen, so that no display is
+// needed. The one place of the command line that draws: it makes a Qt
+// application on the offscreen platform when there is none.
 #pragma once
 
 #include <string>

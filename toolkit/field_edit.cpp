@@ -1,5 +1,6 @@
 #include "toolkit/field_edit.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPalette>
@@ -34,11 +35,14 @@ FieldEdit::FieldEdit(EditBox& field, const design::Control& control, QWidget* pa
   setObjectName(ToQString(control.name));
   setGeometry(control.left, control.top, control.width, control.height);
   design_font_ = WindowFont().font;
-  design_font_.setBold(true);
   if (WindowFont().bitmap) {
+    // The bitmap face has no bold: asked for one, Qt loads a second engine
+    // that draws the very same strokes. The overstrike makes the bold.
     design_font_ = WithOverstrikeSpacing(design_font_);
     bold_ = new OverstrikeBold(kFrameWidth, this);
     setGraphicsEffect(bold_);
+  } else {
+    design_font_.setBold(true);
   }
   setFont(design_font_);
   if (!control.hint.empty()) setToolTip(ToQString(control.hint));
@@ -96,6 +100,14 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+  // As QLineEdit's own, with the window's entries after Qt's.
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (add_entries_) add_entries_(*menu);
+  menu->popup(event->globalPos());
 }
 
 int FieldEdit::AvailableWidth() const {

@@ -9,10 +9,16 @@
 //
 // Keys beside the usual editing ones: Up and Down act as the box's arrows
 // when it has a spinner (Up being "suivant"), Ctrl+Y redoes.
+//
+// The right-click menu is Qt's own for a line edit, followed by the window's
+// entries when the window adds some.
 #pragma once
 
 #include <QFont>
 #include <QLineEdit>
+#include <QMenu>
+
+#include <functional>
 
 #include "window/design.h"
 #include "window/fields.h"
@@ -29,12 +35,15 @@ class FieldEdit : public QLineEdit, public EditView {
   EditBox& Field() const { return field_; }
   // The spinner whose arrows Up and Down press; none by default.
   void SetArrows(Spinner* arrows) { arrows_ = arrows; }
+  // Adds the window's entries to the box's right-click menu.
+  void SetMenuEntries(std::function<void(QMenu&)> add) { add_entries_ = std::move(add); }
 
   void TextWritten() override;
   void ColorWritten() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void ShowColor();
@@ -45,6 +54,7 @@ class FieldEdit : public QLineEdit, public EditView {
 
   EditBox& field_;
   Spinner* arrows_ = nullptr;
+  std::function<void(QMenu&)> add_entries_;
   bool writing_ = false;  // the program's own write is on its way to the screen
   QFont design_font_;
   QGraphicsEffect* bold_ = nullptr;  // the synthesized bold, when the face needs one

@@ -14,6 +14,7 @@
 
 #include "resources/background_picture.h"
 #include "toolkit/decimal_separator.h"
+#include "toolkit/png.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/window_font.h"
 
@@ -52,8 +53,8 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setPalette(p);
 }
 
-void Canvas::SetPicture(const QPixmap& picture, QPoint at) {
-  picture_ = picture;
+void Canvas::SetPicture(QImage picture, QPoint at) {
+  picture_ = std::move(picture);
   at_ = at;
 }
 
@@ -64,10 +65,13 @@ void Canvas::paintEvent(QPaintEvent* /*event*/) {
   // for pixel at whole ratios, smoothly between them.
   const qreal ratio = devicePixelRatioF();
   painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != static_cast<int>(ratio));
-  painter.drawPixmap(at_, picture_);
+  // Clipped to what needs painting; drawn whole, so that a smooth scaling
+  // between whole ratios never shows the seam of a piece drawn apart.
+  painter.drawImage(at_, picture_);
 }
 
-MainWindow::MainWindow(CalculatorWindow& model) : QMainWindow(nullptr), model_(model) {
+MainWindow::MainWindow(CalculatorWindow& model)
+    : QMainWindow(nullptr), model_(model), commands_(new WindowCommands(model, this)) {
   setObjectName("cintrelle");
   setWindowTitle(ToQString(design::kWindow.caption));
   // A window whose size cannot change offers no maximize button.
@@ -109,7 +113,7 @@ void MainWindow::Build() {
   // a thread of its own while this one loads the font and makes the controls
   // (or on get(), should no thread be had).
   std::future<QImage> picture = std::async(std::launch::async | std::launch::deferred, [] {
-    return QImage(ToQString(kBackgroundPicturePath));
+    return ReadPng(ToQString(kBackgroundPicturePath));
   });
   canvas_->setFont(WindowFont().font);
   std::optional<QPoint> picture_at;
@@ -124,6 +128,8 @@ void MainWindow::Build() {
       case design::Kind::Edit: {
         auto* edit = new FieldEdit(*model_.BoxNamed(control.name), control, canvas_);
         edit->SetArrows(model_.SpinnerOf(control.name));
+        edit->SetMenuEntries(
+            [this, name = edit->objectName()](QMenu& menu) { commands_->AddTo(menu, name); });
         // Enter in any box: the results again, for the die shown.
         connect(edit, &QLineEdit::returnPressed, this, [this] { model_.PressEnter(); });
         break;
@@ -133,7 +139,7 @@ void MainWindow::Build() {
         break;
     }
   }
-  if (picture_at) canvas_->SetPicture(QPixmap::fromImage(picture.get()), *picture_at);
+  if (picture_at) canvas_->SetPicture(picture.get(), *picture_at);
   SetTabOrder();
 }
 

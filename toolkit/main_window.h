@@ -4,14 +4,15 @@
 // colour and hint comes from the design.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QString>
 
 #include "toolkit/field_edit.h"
 #include "toolkit/spin_buttons.h"
+#include "toolkit/window_commands.h"
 #include "window/calculator_window.h"
 
 namespace cintrelle::toolkit {
@@ -21,13 +22,14 @@ namespace cintrelle::toolkit {
 class Canvas : public QWidget {
  public:
   explicit Canvas(QWidget* parent);
-  void SetPicture(const QPixmap& picture, QPoint at);
+  void SetPicture(QImage picture, QPoint at);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap picture_;
+  // Kept as decoded, one byte a pixel: a quarter of a pixmap's memory.
+  QImage picture_;
   QPoint at_;
 };
 
@@ -43,6 +45,8 @@ class MainWindow : public QMainWindow {
   QLabel* Label(const QString& name) const { return canvas_->findChild<QLabel*>(name); }
   Canvas* Client() const { return canvas_; }
   QScrollArea* ScrollArea() const { return scroll_area_; }
+  // The entries and shortcuts the window offers beside its boxes.
+  WindowCommands& Commands() const { return *commands_; }
 
   // Puts the window on screen with the focus in the first edit box, its
   // whole text selected.
@@ -57,6 +61,7 @@ class MainWindow : public QMainWindow {
   QPoint DesignPlaceOnScreen() const;
 
   CalculatorWindow& model_;
+  WindowCommands* commands_;
   QScrollArea* scroll_area_;
   Canvas* canvas_;
 };

@@ -20,6 +20,7 @@
 #include "toolkit/display.h"
 #include "toolkit/error_box_dialog.h"
 #include "toolkit/main_window.h"
+#include "toolkit/png.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/window_font.h"
 #include "window/application.h"
@@ -56,10 +57,11 @@ void SetUpStyle() {
 // decode them.
 std::vector<QImage> DecodeIcon() {
   std::vector<QImage> images;
-  QDirIterator files(ToQString(kIconFolder), {QStringLiteral("*.png")}, QDir::Files,
-                     QDirIterator::Subdirectories);
+  // Every file there is one of the icon's sizes. (A name filter such as
+  // "*.png" would compile a regular expression, half a megabyte of code.)
+  QDirIterator files(ToQString(kIconFolder), QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
-    QImage image(files.next());
+    QImage image = ReadPng(files.next());
     if (!image.isNull()) images.push_back(std::move(image));
   }
   return images;

@@ -23,10 +23,13 @@ std::string Caption(std::string_view label) {
 
 }  // namespace
 
+std::string CaptionOf(const BoxRole& box) { return Caption(box.caption); }
+
+std::string UnitOf(const BoxRole& box) { return std::string(design::Get(box.unit).text); }
+
 std::string AccessibleName(std::string_view control) {
-  if (const BoxRole* box = BoxRoleNamed(control)) {
-    return Caption(box->caption) + " (" + std::string(design::Get(box->unit).text) + ")";
-  }
+  if (const BoxRole* box = BoxRoleNamed(control))
+    return CaptionOf(*box) + " (" + UnitOf(*box) + ")";
   if (const SpinnerRole* spinner = SpinnerRoleNamed(control)) {
     return Caption(spinner->caption) + std::string(spinner->what);
   }

@@ -8,8 +8,14 @@
 #include <string_view>
 
 #include "window/colors.h"
+#include "window/window_fields.h"
 
 namespace cintrelle {
+
+// The caption beside an edit box, without its trailing " : " ("Bord minimum
+// b : " reads "Bord minimum b"), and the label of its unit ("mm").
+std::string CaptionOf(const BoxRole& box);
+std::string UnitOf(const BoxRole& box);
 
 std::string AccessibleName(std::string_view control);
 

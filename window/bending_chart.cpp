@@ -63,6 +63,7 @@ BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat&
         Recalculate(scratch, format);
       } catch (const Exception& e) {
         cell.error = ErrorBoxText(e.Message());
+        if (!chart.first_failure) chart.first_failure = std::current_exception();
         continue;
       }
       cell.force = scratch.bending_force.Text();

@@ -9,6 +9,7 @@
 // arrows would: the same texts, the same truncation, the same red.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct BendingChart {
   // The error box's text for the first cell that failed, row by row; empty
   // when every cell was worked out.
   std::string FirstError() const;
+  // That failure as it was thrown, for the window to show it as its own;
+  // null when every cell was worked out.
+  std::exception_ptr first_failure;
 };
 
 BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat& format);

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <optional>
+#include <utility>
 
 #include "calc/die_table.h"
 #include "calc/errors.h"
@@ -78,6 +80,25 @@ void CalculatorWindow::OnLengthChanged() { Recalculate(*this, Format()); }
 
 void CalculatorWindow::PressEnter() {
   App().Deliver([this] { Recalculate(*this, Format()); });
+}
+
+void CalculatorWindow::ChooseMaterial(const Material& material) {
+  App().Deliver([&] {
+    yield_strength.SetText(IntegerText(material.yield_strength));
+    elongation.SetText(IntegerText(material.elongation));
+    // As when the die is typed again: its handler, once, whatever changed.
+    chosen_die.OnChange();
+  });
+}
+
+std::optional<BendingChart> CalculatorWindow::WorkOutChart() {
+  std::optional<BendingChart> chart;
+  App().Deliver([&] {
+    BendingChart computed = ComputeBendingChart(*this, Format());
+    if (computed.first_failure) std::rethrow_exception(computed.first_failure);
+    chart = std::move(computed);
+  });
+  return chart;
 }
 
 void StartUp(CalculatorWindow& window) {

@@ -10,11 +10,18 @@
 //   OnDieArrow        the next die of the table from the one shown
 //   OnLengthChanged   the bent length changed: recalculate for the die shown
 //   PressEnter        Enter in any box: recalculate for the die shown
+//   ChooseMaterial    a material of the table: its Re and A% written, then
+//                     the results again for the die shown, once
+//   WorkOutChart      the chart for what the window holds, or the error box
 //
 // Handlers catch nothing: a failure ends the handler and the application
 // shows it in the error box.
 #pragma once
 
+#include <optional>
+
+#include "calc/materials.h"
+#include "window/bending_chart.h"
 #include "window/fields.h"
 #include "window/window_fields.h"
 
@@ -34,6 +41,15 @@ class CalculatorWindow : public Form, public WindowFields {
   void OnLengthChanged();
   // Delivered as an event of its own: a failure shows its error box.
   void PressEnter();
+  // Delivered as an event of its own. Re and A% have no change handler: the
+  // writes run nothing, then the die's handler runs once, as when the die is
+  // typed again; a failure shows its error box and changes no result.
+  void ChooseMaterial(const Material& material);
+  // Every cell worked out by the recalculation on a scratch copy of the
+  // window's inputs; the window itself is left as it is. The first cell that
+  // fails is shown in the error box, as the window shows its own failures,
+  // and there is no chart.
+  std::optional<BendingChart> WorkOutChart();
 };
 
 // Runs Create as the program does when it creates the window: a failure ends

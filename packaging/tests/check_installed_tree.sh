@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Checks an installed tree (a staging folder or an unpacked package) whose
-# prefix is /usr: exactly the program, its manual page, its desktop entry, its
-# metainfo and its icons, each in its place, readable by all, and naming one
-# another rightly.
+# prefix is /usr: exactly the program, its printing module, its manual page,
+# its desktop entry, its metainfo and its icons, each in its place, readable
+# by all, and naming one another rightly.
 # Usage: check_installed_tree.sh <root> <app id> <icon sizes, comma-separated>
+#          <printing module, from the prefix> <printing module, from the program's folder>
 set -euo pipefail
 root=$1
 app_id=$2
 IFS=, read -r -a sizes <<<"$3"
+module=usr/$4
+module_from_program=$5
 
 failures=0
 fail() {
@@ -22,7 +25,7 @@ metainfo=usr/share/metainfo/$app_id.metainfo.xml
 svg=usr/share/icons/hicolor/scalable/apps/$app_id.svg
 
 # Exactly these files, nothing else.
-expected=("$program" "$man_page" "$desktop" "$metainfo" "$svg")
+expected=("$program" "$module" "$man_page" "$desktop" "$metainfo" "$svg")
 for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -43,6 +46,17 @@ if [ ! -f "$root/$program" ] || [ ! -x "$root/$program" ]; then
 elif [ "$(head -c 4 "$root/$program" | od -An -c | tr -d ' ')" != '177ELF' ]; then
   fail "$program is not an ELF file"
 fi
+
+# The printing module is a shared object, where the program looks for it.
+if [ ! -f "$root/$module" ] || [ "$(head -c 4 "$root/$module" | od -An -c | tr -d ' ')" != '177ELF' ]; then
+  fail "$module is not an ELF file"
+elif [ "$(od -An -tu2 -j16 -N2 "$root/$module" | tr -d ' ')" != 3 ]; then
+  fail "$module is not a shared object"
+fi
+grep -aqF "$module_from_program" "$root/$program" ||
+  fail "$program does not look for its printing module at $module_from_program"
+[ "$(cd "$root/usr/bin" && realpath -m "$module_from_program")" = "$(realpath -m "$root/$module")" ] ||
+  fail "$module_from_program, from usr/bin, is not $module"
 
 # The manual page: gzip, and man reads it without a warning as the page of
 # the program, in section 1.

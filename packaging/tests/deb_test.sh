@@ -2,6 +2,7 @@
 # Builds the Debian package from the build tree with CPack into a temporary
 # folder, then checks its control fields and, unpacked, its files.
 # Usage: deb_test.sh <cpack> <build dir> <app id> <package name> <version>
+#          <icon sizes> <printing module, from the prefix> <printing module, from the program's folder>
 set -euo pipefail
 cpack_command=$1
 build_dir=$2
@@ -9,6 +10,8 @@ app_id=$3
 package=$4
 version=$5
 icon_sizes=$6
+module=$7
+module_from_program=$8
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in dpkg dpkg-deb dpkg-shlibdeps; do
@@ -47,20 +50,22 @@ dpkg-deb -f "$deb"
 [ "$(field Section)" = science ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 
-# Depends: exactly what dpkg-shlibdeps finds for the packaged program (the
-# minimal versions that provide the symbols it uses), which must name each
-# Qt 6 library it links, versioned, and the C and C++ runtimes.
+# Depends: exactly what dpkg-shlibdeps finds for the packaged program and its
+# printing module (the minimal versions that provide the symbols they use),
+# which must name each Qt 6 library they link, versioned, and the C and C++
+# runtimes.
 dpkg-deb -x "$deb" "$work/root"
 entries() { tr ',' '\n' | sed 's/^ *//; s/ *$//' | sed '/^$/d' | sort; }
 depends=$(field Depends | entries)
 mkdir -p "$work/shlibdeps/debian"
 : >"$work/shlibdeps/debian/control"
 found=$(cd "$work/shlibdeps" &&
-        dpkg-shlibdeps -O --ignore-missing-info "$work/root/usr/bin/projet_cintrelle" |
+        dpkg-shlibdeps -O --ignore-missing-info "$work/root/usr/bin/projet_cintrelle" \
+          "$work/root/usr/$module" |
         sed -n 's/^shlibs:Depends=//p' | entries)
 diff -u <(echo "$found") <(echo "$depends") ||
   fail "Depends differs from what dpkg-shlibdeps finds (- found, + Depends)"
-for library in libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   grep -Eq "^$library \(>= 6\.[0-9]" <<<"$depends" ||
     fail "Depends lacks $library (>= 6.x)"
 done
@@ -89,7 +94,8 @@ while IFS= read -r line; do
   fail "not owned by root: $line"
 done < <(dpkg-deb -c "$deb" | awk '$2 != "root/root"')
 
-bash "$here/check_installed_tree.sh" "$work/root" "$app_id" "$icon_sizes" || failures=$((failures + 1))
+bash "$here/check_installed_tree.sh" "$work/root" "$app_id" "$icon_sizes" "$module" \
+  "$module_from_program" || failures=$((failures + 1))
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s) in $(basename "$deb")" >&2

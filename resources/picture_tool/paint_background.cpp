@@ -17,7 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QTextStream>
 
@@ -37,6 +39,25 @@ bool save(const QImage& image, const QString& path) {
     return false;
   }
   return true;
+}
+
+// The picture with one byte a pixel: its few dozen colours as a palette, each
+// pixel the exact colour it had. The program keeps it so, a quarter of the
+// memory of 32-bit pixels.
+QImage Palettized(const QImage& picture) {
+  QSet<QRgb> seen;
+  QList<QRgb> colours;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb colour = picture.pixel(x, y);
+      if (!seen.contains(colour)) {
+        seen.insert(colour);
+        colours.append(colour);
+      }
+    }
+  }
+  if (colours.size() > 256) return picture;
+  return picture.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
 }
 
 bool saveText(const QString& text, const QString& path) {
@@ -80,7 +101,7 @@ int main(int argc, char* argv[]) {
   const QString outDir = QString::fromLocal8Bit(argv[1]);
   const QImage picture = cintrelle::picture::paintBackgroundPicture();
 
-  bool ok = save(picture, outDir + "/fond.png");
+  bool ok = save(Palettized(picture), outDir + "/fond.png");
   ok = saveText(cintrelle::picture::iconSvg(), outDir + "/cintrelle.svg") && ok;
 
   for (int i = 2; i < argc; ++i) {

@@ -13,19 +13,26 @@ Checks, at start-up:
     (its background is red at start), the force's does not (it is not);
   - each spinner arrow is one push button with a "Press" action.
 Then presses "Epaisseur suivante" through its action, waits until the
-thickness changes and checks the fields the press rewrites. Last, writes a
+thickness changes and checks the fields the press rewrites. Then writes a
 die through the Editable Text interface (setTextContents, as a screen reader
 or a dictation tool does) and checks that the calculation uses it.
+Last, opens Re's right-click menu with a click of the right button (xdotool),
+reads its entries and its "Matériau" submenu from the entry that takes the
+focus, opens "Abaque de pliage…" with the keyboard, reads the chart dialog's
+buttons and closes it with "Fermer".
 
 Every fault found is listed; the exit status is 1 when there is any.
 """
 
 import argparse
+import re
+import subprocess
 import sys
 import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError as error:
     print(f"FAIL: pyatspi cannot be imported ({error}); Debian: python3-pyatspi", file=sys.stderr)
     sys.exit(1)
@@ -87,6 +94,18 @@ AFTER_SETTING_DIE = {
 }
 
 ARROWS = ["Epaisseur suivante", "Epaisseur précédente", "Vé suivant", "Vé précédent"]
+
+# Re's right-click menu: Qt's entries, then the calculator's.
+RE = "Re (N/mm²)"
+MENU_ENTRIES = ["Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer",
+                "Tout sélectionner", "Matériau", "Copier les résultats", "Abaque de pliage…"]
+MATERIALS = "Matériau"
+FIRST_MATERIAL = "S235JR — Re 235, A 24 %"
+MATERIAL_COUNT = 12
+MATERIAL_FORM = re.compile(r"^\S.* — Re \d+, A \d+ %$")
+CHART_ENTRY = "Abaque de pliage…"
+CHART_TITLE = "Abaque de pliage"
+CHART_BUTTONS = ["Imprimer…", "Enregistrer en PDF…", "Fermer"]
 PRESSED_ARROW = "Epaisseur suivante"
 PRESS = "Press"
 
@@ -110,8 +129,8 @@ class Faults:
         if self.found:
             print(f"FAIL: {len(self.found)} accessibility fault(s)", file=sys.stderr)
             sys.exit(1)
-        print("OK: names, texts, descriptions, the thickness press and a text set through "
-              "AT-SPI read as expected")
+        print("OK: names, texts, descriptions, the thickness press, a text set through "
+              "AT-SPI, the right-click menu and the chart dialog read as expected")
         sys.exit(0)
 
 
@@ -205,6 +224,131 @@ def press_action(button):
     return None, names
 
 
+def entry_name(accessible):
+    """A menu entry's name without its shortcut ("Annuler\tCtrl+Z" reads "Annuler")."""
+    return (safe_name(accessible) or "").split("\t")[0]
+
+
+def await_object(find, wait, what, faults):
+    """The first object `find` returns, waiting at most `wait` seconds."""
+    deadline = time.monotonic() + wait
+    while True:
+        found = find()
+        if found is not None:
+            return found
+        if time.monotonic() >= deadline:
+            faults.fatal(f"never saw {what} within {wait} s")
+        time.sleep(0.2)
+
+
+def showing(accessible):
+    try:
+        return accessible.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def click(accessible, button):
+    """A click of the mouse button in the middle of the object, as the user's."""
+    x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                    "click", str(button)], check=True)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
+
+
+def windows_shown():
+    """How many of the program's windows are on screen (a menu is one)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", APPLICATION],
+                           capture_output=True, text=True, check=False)
+    return len(found.stdout.split())
+
+
+class FocusWatch:
+    """The objects that take the focus, as AT-SPI reports them to a screen reader."""
+
+    def __init__(self):
+        self.focused = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
+
+    def heard(self, event):
+        if event.detail1:
+            self.focused.append(event.source)
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def latest(self, role):
+        self.pump()
+        for accessible in reversed(self.focused):
+            try:
+                if accessible.getRole() == role:
+                    return accessible
+            except Exception:
+                continue
+        return None
+
+
+def check_menu_and_chart(application, fields, wait, faults):
+    if RE not in fields:
+        faults.fatal(f"cannot open the right-click menu of {RE!r}: see above")
+    watch = FocusWatch()
+    shown_before = windows_shown()
+    click(fields[RE], 3)
+    await_object(lambda: True if windows_shown() > shown_before else None, wait,
+                 f"the right-click menu of {RE!r} on screen", faults)
+    # A popup menu is not among the application's windows: a screen reader
+    # meets it through its entries as they take the focus. From the top the
+    # menu wraps to its last entry.
+    keys("Up")
+    item = await_object(lambda: watch.latest(pyatspi.ROLE_MENU_ITEM), wait,
+                        f"an entry of the right-click menu of {RE!r} taking the focus", faults)
+    menu = item.parent
+    entries = [e for e in children(menu) if entry_name(e)]
+    names = [entry_name(e) for e in entries]
+    print("menu:", names)
+    if names != MENU_ENTRIES:
+        faults.add(f"the right-click menu of {RE!r} reads {names}, expected {MENU_ENTRIES}")
+    if entry_name(item) != CHART_ENTRY:
+        faults.add(f"the menu's last entry reads {entry_name(item)!r}, expected {CHART_ENTRY!r}")
+    materials = [e for e in entries if entry_name(e) == MATERIALS]
+    submenus = children(materials[0]) if materials else []
+    labels = [entry_name(e) for e in children(submenus[0])] if submenus else []
+    labels = [label for label in labels if label]
+    print("materials:", labels)
+    if len(labels) != MATERIAL_COUNT or labels[:1] != [FIRST_MATERIAL] or \
+            not all(MATERIAL_FORM.match(label) for label in labels):
+        faults.add(f"the {MATERIALS!r} submenu reads {labels}: expected {MATERIAL_COUNT} "
+                   f"entries like {FIRST_MATERIAL!r}, that one first")
+
+    keys("Return")
+
+    def chart_dialog():
+        for child in children(application):
+            if safe_name(child) == CHART_TITLE and showing(child):
+                return child
+        return None
+
+    dialog = await_object(chart_dialog, wait, f"a window named {CHART_TITLE!r}", faults)
+    if dialog.getRole() != pyatspi.ROLE_DIALOG:
+        faults.add(f"the chart {CHART_TITLE!r} has role {dialog.getRoleName()!r}, expected 'dialog'")
+    buttons = [a for a in descendants(dialog, faults) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    names = [safe_name(b) for b in buttons]
+    print("chart buttons:", names)
+    if names != CHART_BUTTONS:
+        faults.add(f"the chart's buttons read {names}, expected {CHART_BUTTONS}")
+    close = [b for b in buttons if safe_name(b) == "Fermer"]
+    if close:
+        action, index = press_action(close[0])
+        if action is None or not action.doAction(index):
+            faults.add("the chart's 'Fermer' button could not be pressed")
+        await_object(lambda: None if chart_dialog() else True, wait, "the chart closed", faults)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--wait", type=float, default=20,
@@ -212,7 +356,7 @@ def main():
     wait = parser.parse_args().wait
     faults = Faults()
 
-    _, window = find_window(wait, faults)
+    application, window = find_window(wait, faults)
     role = window.getRoleName()
     if window.getRole() != pyatspi.ROLE_FRAME:
         faults.add(f"the window {TITLE!r} has role {role!r}, expected 'frame' "
@@ -294,6 +438,8 @@ def main():
             break
         time.sleep(0.1)
     check_texts(fields, AFTER_SETTING_DIE, "after setting the die through AT-SPI", faults)
+
+    check_menu_and_chart(application, fields, wait, faults)
 
     faults.finish()
 

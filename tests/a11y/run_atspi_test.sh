@@ -7,7 +7,8 @@
 # accessibility bus of at-spi2-core with accessibility switched on; opens the
 # calculator with Qt's AT-SPI bridge forced on, and runs check_fields.py
 # (Debian's /usr/bin/python3 with python3-pyatspi), which reads and presses
-# the window's controls as a screen reader would.
+# the window's controls as a screen reader would, and opens a right-click menu
+# and the chart with xdotool's clicks and keys, as the user would.
 #
 # Everything started here is stopped by process id on exit, whatever the
 # outcome: the program, the processes the buses started on demand (found by
@@ -29,13 +30,13 @@ if [ -z "$program" ] || [ ! -x "$program" ]; then
 fi
 
 missing=()
-for tool in Xvfb dbus-daemon dbus-send timeout; do
+for tool in Xvfb dbus-daemon dbus-send timeout xdotool; do
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi-bus-launcher)
 [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null || missing+=("$python with pyatspi")
 if [ ${#missing[@]} -ne 0 ]; then
-  echo "FAIL: this test needs ${missing[*]} (Debian: xvfb dbus at-spi2-core python3-pyatspi;" \
+  echo "FAIL: this test needs ${missing[*]} (Debian: xvfb dbus at-spi2-core python3-pyatspi xdotool;" \
        "scripts/install-deps.sh installs them)" >&2
   exit 1
 fi

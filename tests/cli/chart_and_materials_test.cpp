@@ -99,8 +99,9 @@ TEST(MaterialsCommandTest, EveryMaterialListedTypesItsFigures) {
   EXPECT_EQ(run.status, 0);
   const auto rows = Records(run.out);
   ASSERT_EQ(rows.size(), 1 + kMaterials.size());
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"designation", "norme", "re", "allongement",
-                                               "rm_min", "rm_max", "valeurs_pour", "source"}));
+  EXPECT_EQ(rows[0],
+            (std::vector<std::string>{"designation", "norme", "re", "allongement", "rm_min",
+                                      "rm_max", "valeurs_pour", "source", "non_confirme"}));
   const std::string text = RunWords({"materiaux"}).out;
   const std::string json = RunWords({"materiaux", "--format", "json"}).out;
   EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), static_cast<long>(kMaterials.size()));

@@ -126,8 +126,9 @@ elif ! command -v pdftotext >/dev/null; then
 else
   pdftotext -layout "$tmp/abaque.pdf" "$tmp/abaque.txt"
   grep -q 'Abaque de pliage' "$tmp/abaque.txt" || fail "abaque pdf: no title"
-  grep -q 'Re 355 N/mm², A 20 %, angle du pli 90 d°, longueur pliée 1000 mm' "$tmp/abaque.txt" ||
-    fail "abaque pdf: the inputs are not on the page"
+  for input in 'Re 355 N/mm²' 'A% 20 %' 'Angle du pli 90 d°' 'Longueur pliée 1000 mm'; do
+    grep -q "$input" "$tmp/abaque.txt" || fail "abaque pdf: '$input' is not on the page"
+  done
   # Each thickness row of the page holds the forces of the csv, in order.
   squeeze() { tr -s ' ' | sed 's/^ //; s/ $//'; }
   sed -n '2,21p' "$tmp/abaque.csv" | tr ',' ' ' >"$tmp/csv_rows"

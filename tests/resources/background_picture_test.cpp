@@ -141,7 +141,7 @@ class BackgroundPictureTest : public QObject {
     picture_ = rgb32(image);
   }
 
-  void isAnRgbPictureOfTheDesignSize() {
+  void isAnOpaquePalettePictureOfTheDesignSize() {
     QCOMPARE(picture_.width(), 846);
     QCOMPARE(picture_.height(), 321);
     QCOMPARE(kPictureWidth, 846);
@@ -152,9 +152,13 @@ class BackgroundPictureTest : public QObject {
     const QByteArray head = file.read(26);
     QVERIFY(head.startsWith("\x89PNG\r\n\x1a\n"));
     QCOMPARE(head.mid(12, 4), QByteArray("IHDR"));
-    QCOMPARE(static_cast<int>(head.at(24)), 8);  // 8 bits a channel
-    QCOMPARE(static_cast<int>(head.at(25)), 2);  // RGB, no alpha, no palette
-    QVERIFY(!QImage(fromView(cintrelle::kBackgroundPicturePath)).hasAlphaChannel());
+    // A palette of 8 bits: one byte a pixel, as the program keeps it, and
+    // every colour exact (the pixels are checked below).
+    QCOMPARE(static_cast<int>(head.at(24)), 8);
+    QCOMPARE(static_cast<int>(head.at(25)), 3);
+    const QImage decoded(fromView(cintrelle::kBackgroundPicturePath));
+    QCOMPARE(decoded.format(), QImage::Format_Indexed8);
+    QVERIFY(!decoded.hasAlphaChannel());
   }
 
   void pixelHasItsColour_data() {

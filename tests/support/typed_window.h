@@ -1,8 +1,8 @@
 // The window driven by hand to a part's inputs, the oracle of the command
 // line: a started window on a recording error box; the length typed first
-// (its own recalculation, for the die shown), then the material's Re and A%,
-// the other texts, and the die last, whose edit recalculates for everything
-// typed. What it shows, by the command line's keys.
+// (its own recalculation, for the die shown), then the material chosen from
+// its menu, the other texts, and the die last, whose edit recalculates for
+// everything typed. What it shows, by the command line's keys.
 #pragma once
 
 #include <array>
@@ -11,7 +11,6 @@
 #include <string>
 
 #include "calc/materials.h"
-#include "calc/number_text.h"
 #include "cli/output_keys.h"
 #include "tests/support/recording_error_box.h"
 #include "window/calculator_window.h"
@@ -37,10 +36,8 @@ inline TypedWindow TypeAsAUser(
   constexpr std::size_t kLength = 2;
   constexpr std::size_t kDie = 5;
   if (texts[kLength]) input(kLength).UserEdit(*texts[kLength]);
-  if (material != nullptr) {
-    w.yield_strength.UserEdit(IntegerText(material->yield_strength));
-    w.elongation.UserEdit(IntegerText(material->elongation));
-  }
+  // The material from the "Matériau" menu: Re and A%, then the die's handler.
+  if (material != nullptr) w.ChooseMaterial(*material);
   for (std::size_t i = 0; i < cli::kInputCount; ++i) {
     if (i != kLength && i != kDie && texts[i]) input(i).UserEdit(*texts[i]);
   }

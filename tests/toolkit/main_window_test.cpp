@@ -27,20 +27,7 @@ namespace {
 
 using testing_support::RecordingErrorBox;
 
-// The running window, with each run of the recalculation logged with the die
-// text it ran for.
-struct Running : testing_support::RunningWindow {
-  explicit Running(ErrorBox& box) : RunningWindow(box) {
-    recalculation = model.chosen_die.OnChange;
-    model.chosen_die.OnChange = [this] {
-      recalculations.push_back(model.chosen_die.Text());
-      recalculation();
-    };
-  }
-
-  std::function<void()> recalculation;
-  std::vector<std::string> recalculations;
-};
+using Running = testing_support::LoggedRunningWindow;
 
 using Strings = std::vector<std::string>;
 

@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QtGlobal>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/support/recording_error_box.h"
 #include "toolkit/program.h"
 
@@ -20,6 +24,21 @@ struct RunningWindow : toolkit::StartedWindow {
     if (spinner == nullptr) qFatal("no spinner %s", name);
     return *spinner;
   }
+};
+
+// The running window, with each run of the recalculation logged with the die
+// text it ran for.
+struct LoggedRunningWindow : RunningWindow {
+  explicit LoggedRunningWindow(ErrorBox& box) : RunningWindow(box) {
+    recalculation = model.chosen_die.OnChange;
+    model.chosen_die.OnChange = [this] {
+      recalculations.push_back(model.chosen_die.Text());
+      recalculation();
+    };
+  }
+
+  std::function<void()> recalculation;
+  std::vector<std::string> recalculations;
 };
 
 }  // namespace cintrelle::testing_support

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/die_table.h"
 #include "window_fixture.h"
@@ -71,6 +73,22 @@ TEST_F(BendingChartTest, AnUnreadableTextLeavesEveryCellEmptyWithItsMessage) {
   EXPECT_EQ(chart.radii.front(), "");
   // The window itself is left as it was.
   EXPECT_EQ(w.bending_force.Text(), "9");
+}
+
+TEST_F(BendingChartTest, TheWindowShowsTheFirstFailureAsItsOwnAndGivesNoChart) {
+  w.yield_strength.UserEdit("2 35");
+  EXPECT_FALSE(w.WorkOutChart().has_value());
+  EXPECT_EQ(Errors(),
+            std::vector<std::string>{"'2 35' n'est pas une valeur en virgule flottante correcte."});
+  EXPECT_EQ(box.quoted, std::vector<std::string>{"2 35"});
+  EXPECT_EQ(w.bending_force.Text(), "9");
+  EXPECT_TRUE(recalculations.empty());
+
+  w.yield_strength.UserEdit("235");
+  const std::optional<BendingChart> chart = w.WorkOutChart();
+  ASSERT_TRUE(chart.has_value());
+  EXPECT_EQ(chart->cells[2][0].force, "9");
+  EXPECT_EQ(Errors().size(), 1U);
 }
 
 TEST_F(BendingChartTest, WritesWithTheWindowsSeparator) {

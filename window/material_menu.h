@@ -1,0 +1,20 @@
+// The "Matériau" submenu of the Re and A% boxes: one entry per row of the
+// material table, in its order, naming the figures that choosing it writes.
+//   "S235JR — Re 235, A 24 %"
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/materials.h"
+
+namespace cintrelle {
+
+inline constexpr std::string_view kMaterialMenuTitle = "Matériau";
+
+std::string MaterialMenuLabel(const Material& material);
+
+// Only the material's own boxes offer the submenu.
+bool OffersMaterials(std::string_view box_name);
+
+}  // namespace cintrelle
