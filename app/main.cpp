@@ -1,8 +1,24 @@
-// Calculateur de pliage: air bending of sheet metal on a press brake.
+// Calculateur de pliage: air bending of sheet metal on a press brake. Without
+// arguments, the window; with a command, the same results on the command line.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
 #include "calc/floating_point.h"
+#include "cli/command_line.h"
+#include "cli/usable_cores.h"
+#include "toolkit/chart_pdf.h"
 #include "toolkit/program.h"
 
 int main(int argc, char* argv[]) {
   cintrelle::InitialiseFloatingPoint();
-  return cintrelle::toolkit::RunProgram(argc, argv);
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  if (cintrelle::cli::WantsWindow(words)) return cintrelle::toolkit::RunProgram(argc, argv);
+  const cintrelle::cli::Environment environment{std::cin,
+                                                std::cout,
+                                                std::cerr,
+                                                CINTRELLE_VERSION,
+                                                cintrelle::toolkit::ChartPdf,
+                                                cintrelle::cli::UsableCores()};
+  return cintrelle::cli::RunCommandLine(words, environment);
 }

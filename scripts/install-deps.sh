@@ -22,6 +22,9 @@ packages=(
   poppler-utils
   # Accessibility test: the window read through AT-SPI
   dbus at-spi2-core python3-pyatspi
+  # The command line's tests: the chart's PDF read back, what each command
+  # loads, the manual page
+  poppler-utils strace man-db
   # Packaging and its tests
   desktop-file-utils appstream dpkg-dev
 )

@@ -1,7 +1,9 @@
 #include "toolkit/chart_page.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -261,7 +263,13 @@ QRectF ChartForceCell(const BendingChart& chart, std::size_t row, std::size_t co
 }
 
 bool SaveChartPdf(const BendingChart& chart, const QString& path) {
-  QPdfWriter writer(path);
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && WriteChartPdf(chart, file) &&
+         file.flush();
+}
+
+bool WriteChartPdf(const BendingChart& chart, QIODevice& device) {
+  QPdfWriter writer(&device);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
   writer.setResolution(600);
   writer.setTitle(QStringLiteral("Abaque de pliage"));

@@ -8,6 +8,7 @@
 // millimetre and scaled to the rectangle it is given.
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -34,6 +35,9 @@ QRectF ChartForceCell(const BendingChart& chart, std::size_t row, std::size_t co
 // The page as a PDF file of one A4 landscape page; false when the file
 // cannot be written.
 bool SaveChartPdf(const BendingChart& chart, const QString& path);
+// The same PDF written to an open device (a buffer, standard output); false
+// when it cannot be.
+bool WriteChartPdf(const BendingChart& chart, QIODevice& device);
 
 // The page as a picture, `dots_per_inch` pixels to the inch.
 QImage ChartImage(const BendingChart& chart, int dots_per_inch);

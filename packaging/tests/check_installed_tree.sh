@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks an installed tree (a staging folder or an unpacked package) whose
-# prefix is /usr: exactly the program, its printing module, its desktop
-# entry, its metainfo and its icons, each in its place, readable by all, and
-# naming one another rightly.
+# prefix is /usr: exactly the program, its printing module, its manual page,
+# its desktop entry, its metainfo and its icons, each in its place, readable
+# by all, and naming one another rightly.
 # Usage: check_installed_tree.sh <root> <app id> <icon sizes, comma-separated>
 #          <printing module, from the prefix> <printing module, from the program's folder>
 set -euo pipefail
@@ -19,12 +19,13 @@ fail() {
 }
 
 program=usr/bin/projet_cintrelle
+man_page=usr/share/man/man1/projet_cintrelle.1.gz
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
 svg=usr/share/icons/hicolor/scalable/apps/$app_id.svg
 
 # Exactly these files, nothing else.
-expected=("$program" "$module" "$desktop" "$metainfo" "$svg")
+expected=("$program" "$module" "$man_page" "$desktop" "$metainfo" "$svg")
 for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -56,6 +57,20 @@ grep -aqF "$module_from_program" "$root/$program" ||
   fail "$program does not look for its printing module at $module_from_program"
 [ "$(cd "$root/usr/bin" && realpath -m "$module_from_program")" = "$(realpath -m "$root/$module")" ] ||
   fail "$module_from_program, from usr/bin, is not $module"
+
+# The manual page: gzip, and man reads it without a warning as the page of
+# the program, in section 1.
+if [ ! -f "$root/$man_page" ]; then
+  fail "$man_page is missing"
+elif [ "$(head -c 2 "$root/$man_page" | od -An -tx1 | tr -d ' \n')" != 1f8b ]; then
+  fail "$man_page is not compressed with gzip"
+else
+  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/$man_page" 2>&1 >/dev/null)
+  [ -z "$man_warnings" ] || fail "$man_page: man warns: $man_warnings"
+  zcat "$root/$man_page" | grep -q '^\.TH PROJET_CINTRELLE 1 ' || fail "$man_page is not a section 1 page"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/$man_page" 2>/dev/null | grep -q '^ *projet_cintrelle - ' ||
+    fail "$man_page does not name projet_cintrelle"
+fi
 
 # A key of the [Desktop Entry] group.
 entry() {

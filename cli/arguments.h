@@ -1,0 +1,53 @@
+// The command line's words, read into what to do:
+//
+//   calcul [--epaisseur T] [--angle T] [--longueur T] [--re T] [--allongement T]
+//          [--materiau NOM] [--ve T] [--rayon T] [--format texte|csv|json]
+//   calcul --lot FICHIER|- [--format csv|json]
+//   abaque [--re T] [--allongement T] [--materiau NOM] [--angle T] [--longueur T]
+//          --format csv|pdf [-o FICHIER]
+//   materiaux [--format texte|csv|json]
+//   --help | -h | --version
+//
+// An option's value is the next word, whatever it starts with ("--angle -5"),
+// or follows "=" in the same word ("--angle=-5"). Given twice, the last one
+// counts. --help anywhere asks for the help.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "calc/materials.h"
+#include "cli/part_calculator.h"
+
+namespace cintrelle::cli {
+
+enum class Command { kHelp, kVersion, kPart, kBatch, kChart, kMaterials };
+enum class Format { kText, kCsv, kJson, kPdf };
+
+struct Arguments {
+  Command command = Command::kHelp;
+  // The texts to type and the material: a part, or the chart's inputs.
+  std::array<std::optional<std::string>, kInputCount> texts;
+  const Material* material = nullptr;
+  std::string batch_file;  // "-": standard input
+  Format format = Format::kText;
+  std::string output_file = "-";  // "-": standard output
+
+  // The texts and material as a part's inputs; they point into this object.
+  PartInputs Inputs() const;
+};
+
+// What is wrong with the command line, in French, and the synopsis of the
+// command it was for (empty when it named none).
+struct UsageError {
+  std::string message;
+  std::string_view synopsis;
+};
+
+// The words after the program's name.
+std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> words);
+
+}  // namespace cintrelle::cli

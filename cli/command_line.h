@@ -1,0 +1,47 @@
+// The program's command line: the window's results without a window.
+//
+//   projet_cintrelle                 the window (also with Qt's own options,
+//                                    single-dash words such as -style)
+//   projet_cintrelle calcul ...      one part, or a batch of parts
+//   projet_cintrelle abaque ...      the bending chart
+//   projet_cintrelle materiaux ...   the material table
+//
+// Every figure comes from the window model's own recalculation, with "." as
+// the decimal separator whatever the desktop's. Nothing here needs a display;
+// only the chart's PDF, painted by the program around it, does any drawing.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "window/bending_chart.h"
+
+namespace cintrelle::cli {
+
+// What the command line is given by the program around it.
+struct Environment {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  std::string_view version;
+  // The chart's page as a PDF file's bytes; throws std::exception with a
+  // French message when it cannot. Empty: no PDF in this program.
+  std::function<std::string(const BendingChart&)> chart_pdf;
+  // Threads a batch may use; 0 or 1: this one only.
+  unsigned jobs = 1;
+};
+
+// Whether the words after the program's name ask for the window: none, or
+// a single-dash option (Qt's -style, -platform, -reverse...), -h aside.
+bool WantsWindow(std::span<const std::string_view> words);
+
+// Runs the command the words name; returns the exit status: 0 done, 1 a
+// calculation failed (or an output could not be written), 2 a usage error or
+// an input that cannot serve, with a French message on err.
+int RunCommandLine(std::span<const std::string_view> words, const Environment& env);
+
+}  // namespace cintrelle::cli

@@ -1,0 +1,53 @@
+#include "cli/help_text.h"
+
+namespace cintrelle::cli {
+
+std::string_view HelpText() {
+  return R"(Calculateur de pliage : pliage en l'air de la tôle sur presse plieuse.
+
+Usage :
+  projet_cintrelle                  ouvre la fenêtre du calculateur
+  projet_cintrelle calcul [OPTIONS] une pièce, comme la fenêtre la calcule
+  projet_cintrelle calcul --lot FICHIER|- [--format csv|json]
+                                    une pièce par ligne d'un fichier CSV
+  projet_cintrelle abaque [OPTIONS] --format csv|pdf [-o FICHIER]
+                                    l'abaque de pliage (20 épaisseurs x 20 vés)
+  projet_cintrelle materiaux [--format texte|csv|json]
+                                    la table des matériaux et leurs sources
+  projet_cintrelle --help | --version
+
+Options de calcul (le texte est saisi dans la case tel quel, les nombres
+s'écrivent avec un point ; une case non donnée garde son texte de départ) :
+  --epaisseur T     épaisseur de la tôle, mm
+  --angle T         angle du pli, degrés
+  --longueur T      longueur pliée, mm
+  --re T            limite élastique Re, N/mm²
+  --allongement T   allongement A, %
+  --materiau NOM    le Re et l'A% d'un matériau (un --re ou --allongement
+                    donné l'emporte)
+  --ve T            vé choisi, mm ; un vé de la table donne son rayon
+  --rayon T         rayon intérieur, pour un vé hors de la table
+  --format F        texte (par défaut), csv ou json
+  --lot FICHIER     fichier CSV (« - » : l'entrée standard) dont l'en-tête
+                    nomme des colonnes parmi epaisseur, angle, longueur, re,
+                    allongement, ve, rayon et materiau ; une cellule vide
+                    garde le texte de départ ; sortie csv (par défaut) ou json,
+                    une ligne par ligne du lot, dans l'ordre
+
+Options d'abaque : --re, --allongement, --materiau, --angle, --longueur comme
+pour calcul ; --format csv ou pdf ; -o FICHIER (par défaut la sortie standard).
+
+Clés des résultats (csv et json, dans cet ordre) :
+  epaisseur angle longueur re allongement ve rayon ves_recommandes force
+  force_rouge bord_mini delta_l profondeur correction deformation
+  deformation_rouge reduction erreur
+
+Statut de sortie : 0 tout est calculé ; 1 un calcul a échoué (le message
+d'erreur de la fenêtre sur la sortie d'erreur, ou dans la colonne erreur du
+lot) ; 2 ligne de commande ou en-tête de lot incorrects.
+
+Voir aussi : man projet_cintrelle
+)";
+}
+
+}  // namespace cintrelle::cli

@@ -1,0 +1,33 @@
+// One part written out: a csv row, a json object on one line, or a sheet for
+// a person (one aligned line per box, caption, text and unit).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "window/window_fields.h"
+
+namespace cintrelle::cli {
+
+// What a row says: the window's boxes after the part, or nothing at all for
+// a batch row that could not be entered; and the error, if any. When the
+// calculation failed the results and their red flags are empty.
+struct PartRow {
+  const WindowFields* fields = nullptr;
+  bool failed = false;
+  std::string_view error;
+};
+
+// The keys, comma-separated, and a line break.
+void AppendCsvHeader(std::string& out);
+// Every key's value, in the keys' order, and a line break.
+void AppendCsvRow(std::string& out, const PartRow& row);
+// {"epaisseur":"1",...,"force_rouge":false,...,"erreur":""} and a line break;
+// the red flags are null when the calculation failed or never ran.
+void AppendJsonRow(std::string& out, const PartRow& row);
+// For a person: the lines the window's "Copier les résultats" gives, one per
+// box (its caption, its text and its unit, and the window's own warning after
+// a red box), in aligned columns.
+void AppendSheet(std::string& out, const WindowFields& fields);
+
+}  // namespace cintrelle::cli

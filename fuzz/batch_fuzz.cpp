@@ -1,0 +1,177 @@
+// Fuzz target: a batch of parts (calcul --lot) and the CSV reader under it.
+//
+// Input: the batch file's bytes, header line included. The batch reads it
+// twice: on this thread, written as csv, and on two threads, as json.
+//
+// Invariants:
+// - Both runs return the same status, 0, 1 or 2. Status 2 exactly when there
+//   is no first record or it cannot serve as the header; then nothing is
+//   written on standard output and one line on standard error.
+// - Otherwise, with N the records the CSV reader finds after the header: the
+//   csv output, read back, is exactly N + 1 well-formed records of 18 fields,
+//   the first the keys; the json output is exactly N lines, each one object
+//   that starts with {"epaisseur": and ends with }, valid UTF-8 without a
+//   control character.
+// - Row by row, in order: a record the batch cannot enter (a fault of its
+//   own, a field count other than the header's, an unknown material) has
+//   every value empty and an error that starts with "ligne <its line> : "; a
+//   record entered says what the window shows when a user types its
+//   non-empty cells (testing_support::TypeAsAUser): the same error box, the
+//   inputs as typed, and every result and flag when no error, none when one.
+// - Status 1 exactly when some row has an error.
+// Nothing escapes as an exception; AddressSanitizer finds no leak.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/floating_point.h"
+#include "calc/materials.h"
+#include "calc/utf8.h"
+#include "cli/batch.h"
+#include "cli/batch_header.h"
+#include "cli/csv_reader.h"
+#include "cli/output_keys.h"
+#include "fuzz_support.h"
+#include "tests/support/csv_records.h"
+#include "tests/support/typed_window.h"
+
+using namespace cintrelle;
+using namespace cintrelle::fuzz;
+
+namespace {
+
+using Record = std::vector<std::string>;
+using testing_support::ReadRecord;
+using testing_support::ReadRecords;
+
+bool ValidJsonLine(std::string_view line) {
+  for (std::size_t i = 0; i < line.size();) {
+    if (static_cast<unsigned char>(line[i]) < 0x20) return false;
+    const std::size_t length = CodePointLength(line.substr(i));
+    if (length == 0) return false;
+    i += length;
+  }
+  return line.starts_with("{\"epaisseur\":") && line.ends_with("}");
+}
+
+void CheckRow(const ReadRecord& input, const cli::BatchColumns& columns, const Record& row) {
+  constexpr std::size_t kError = cli::kOutputKeys.size() - 1;
+  const std::string at = "ligne " + std::to_string(input.line) + " : ";
+  bool refused =
+      input.fault != cli::CsvFault::kNone || input.fields.size() != columns.inputs.size();
+  std::array<std::optional<std::string>, cli::kInputCount> texts;
+  const Material* material = nullptr;
+  for (std::size_t i = 0; !refused && i < columns.inputs.size(); ++i) {
+    if (input.fields[i].empty()) continue;
+    if (columns.inputs[i] != cli::kMaterialColumn) {
+      texts[columns.inputs[i]] = input.fields[i];
+      continue;
+    }
+    material = MaterialNamed(input.fields[i]);
+    refused = material == nullptr;
+  }
+  if (refused) {
+    REQUIRE(row[kError].starts_with(at), "a refused row names its line", row[kError]);
+    for (std::size_t k = 0; k < kError; ++k) {
+      REQUIRE(row[k].empty(), "a refused row has no value", std::string(cli::kOutputKeys[k].name));
+    }
+    return;
+  }
+  const testing_support::TypedWindow shown = testing_support::TypeAsAUser(texts, material);
+  REQUIRE(row[kError] == shown.error, "a row's error is the window's",
+          Quoted(row[kError]) + " vs " + Quoted(shown.error));
+  for (std::size_t k = 0; k < kError; ++k) {
+    const cli::OutputKey& key = cli::kOutputKeys[k];
+    const bool result = key.kind == cli::KeyKind::kResult || key.kind == cli::KeyKind::kRed;
+    if (result && !shown.error.empty()) {
+      REQUIRE(row[k].empty(), "a failed row has no result", std::string(key.name));
+    } else {
+      REQUIRE(row[k] == shown.values[k], "a row says what the window shows",
+              std::string(key.name) + ": " + Quoted(row[k]) + " vs " + Quoted(shown.values[k]));
+    }
+  }
+}
+
+void Check(const std::string& input) {
+  std::istringstream csv_in(input);
+  std::istringstream json_in(input);
+  std::ostringstream csv_out;
+  std::ostringstream json_out;
+  std::ostringstream csv_err;
+  std::ostringstream json_err;
+  const int status = cli::RunBatch(csv_in, csv_out, csv_err, cli::BatchFormat::kCsv, 1);
+  const int json_status = cli::RunBatch(json_in, json_out, json_err, cli::BatchFormat::kJson, 2);
+  REQUIRE(status == json_status, "both formats end alike");
+  REQUIRE(status >= 0 && status <= 2, "a status of 0, 1 or 2");
+
+  const std::vector<ReadRecord> records = ReadRecords(input);
+  std::optional<cli::BatchColumns> columns;
+  if (!records.empty()) {
+    cli::CsvRecord header;
+    std::istringstream again(input);
+    cli::CsvReader reader(again);
+    reader.Next(header);
+    auto read = cli::ReadBatchHeader(header);
+    if (auto* c = std::get_if<cli::BatchColumns>(&read)) columns = *c;
+  }
+  if (!columns) {
+    REQUIRE(status == 2, "a header that cannot serve stops the batch");
+    REQUIRE(csv_out.str().empty() && json_out.str().empty(), "nothing written before a bad header");
+    REQUIRE(!csv_err.str().empty() && csv_err.str().find('\n') == csv_err.str().size() - 1,
+            "one line says why", csv_err.str());
+    return;
+  }
+  REQUIRE(status != 2, "a header that serves goes on");
+  REQUIRE(csv_err.str().empty() && json_err.str().empty(), "rows say their errors in the output");
+
+  const std::vector<ReadRecord> output = ReadRecords(csv_out.str());
+  const std::size_t rows = records.size() - 1;
+  REQUIRE(output.size() == rows + 1, "one output row per input row",
+          std::to_string(output.size()) + " for " + std::to_string(rows));
+  bool any_error = false;
+  for (std::size_t r = 0; r < output.size(); ++r) {
+    REQUIRE(output[r].fault == cli::CsvFault::kNone, "well-formed csv out");
+    REQUIRE(output[r].fields.size() == cli::kOutputKeys.size(), "every key in every row");
+    if (r == 0) {
+      for (std::size_t k = 0; k < cli::kOutputKeys.size(); ++k) {
+        REQUIRE(output[0].fields[k] == cli::kOutputKeys[k].name, "the header is the keys");
+      }
+      continue;
+    }
+    any_error = any_error || !output[r].fields.back().empty();
+    CheckRow(records[r], *columns, output[r].fields);
+  }
+  REQUIRE((status == 1) == any_error, "status 1 exactly when a row has an error");
+
+  std::istringstream lines(json_out.str());
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    REQUIRE(ValidJsonLine(line), "one json object per line, valid UTF-8", Quoted(line));
+  }
+  REQUIRE(count == rows, "one json line per input row");
+  REQUIRE(json_out.str().empty() || json_out.str().back() == '\n',
+          "json lines end with a line break");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  InitialiseFloatingPoint();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    Check(std::string(reinterpret_cast<const char*>(data), size));
+  } catch (const std::exception& e) {
+    Fail("nothing escapes the batch", e.what());
+  }
+  return 0;
+}

@@ -1,0 +1,165 @@
+// Fuzz target: the command line's words, parsed and run.
+//
+// Input: the words after the program's name, separated by NUL bytes (at most
+// 16 words). A command that would open a file (--lot with a file name, -o
+// with one) is parsed only; "--lot -" reads a fixed three-row batch.
+//
+// Invariants:
+// - Parsing throws nothing; the run returns 0, 1 or 2, and 2 exactly when the
+//   parser refused the words. Then nothing is written on standard output,
+//   and standard error starts with "projet_cintrelle : " and ends with the
+//   pointer to --help.
+// - Help and version: status 0, nothing on standard error.
+// - One part says what the window shows when a user types its texts
+//   (testing_support::TypeAsAUser): on a failure, status 1, nothing on
+//   standard output and the error box's text on standard error; otherwise
+//   status 0 and, in csv, exactly the window's texts under the keys.
+// - The fixed batch gives its header and three rows; the chart as csv 23
+//   rows of 21 fields; the chart as a PDF, with no painter here, status 1;
+//   the material table status 0.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/floating_point.h"
+#include "cli/arguments.h"
+#include "cli/command_line.h"
+#include "cli/csv_reader.h"
+#include "cli/output_keys.h"
+#include "fuzz_support.h"
+#include "tests/support/csv_records.h"
+#include "tests/support/typed_window.h"
+
+using namespace cintrelle;
+using namespace cintrelle::fuzz;
+
+namespace {
+
+constexpr std::size_t kMaxWords = 16;
+constexpr std::string_view kBatch = "epaisseur,ve,materiau\n2,16,\nx,8,\n3,25,S355JR\n";
+
+// The records of a csv output; a malformed one breaks an invariant.
+std::vector<std::vector<std::string>> Records(const std::string& csv) {
+  auto rows = testing_support::FieldsOf(csv);
+  REQUIRE(rows.has_value(), "well-formed csv out", Quoted(csv));
+  return *rows;
+}
+
+void CheckPart(const cli::Arguments& arguments, int status, const std::string& out,
+               const std::string& err) {
+  std::array<std::optional<std::string>, cli::kInputCount> texts = arguments.texts;
+  const testing_support::TypedWindow shown =
+      testing_support::TypeAsAUser(texts, arguments.material);
+  if (!shown.error.empty()) {
+    REQUIRE(status == 1 && out.empty(), "a failed part writes nothing and ends with 1");
+    REQUIRE(err == shown.error + "\n", "a failed part says the error box's text",
+            Quoted(err) + " vs " + Quoted(shown.error));
+    return;
+  }
+  REQUIRE(status == 0 && err.empty() && !out.empty(), "a part worked out ends with 0");
+  if (arguments.format != cli::Format::kCsv) return;
+  const auto records = Records(out);
+  REQUIRE(records.size() == 2, "csv: the keys and one row");
+  for (std::size_t k = 0; k + 1 < cli::kOutputKeys.size(); ++k) {
+    REQUIRE(records[1][k] == shown.values[k], "a part says what the window shows",
+            std::string(cli::kOutputKeys[k].name) + ": " + Quoted(records[1][k]) + " vs " +
+                Quoted(shown.values[k]));
+  }
+  REQUIRE(records[1].back().empty(), "no error for a part worked out");
+}
+
+void Check(std::string_view input) {
+  std::vector<std::string> words;
+  std::size_t begin = 0;
+  while (begin <= input.size() && words.size() < kMaxWords) {
+    const std::size_t end = std::min(input.find('\0', begin), input.size());
+    words.emplace_back(input.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  if (input.empty()) words.clear();
+  const std::vector<std::string_view> views(words.begin(), words.end());
+  const std::variant<cli::Arguments, cli::UsageError> parsed = cli::ParseArguments(views);
+  const auto* arguments = std::get_if<cli::Arguments>(&parsed);
+  if (arguments != nullptr) {
+    // Never a file of the machine's.
+    if (arguments->command == cli::Command::kBatch && arguments->batch_file != "-") return;
+    if (arguments->output_file != "-") return;
+  } else {
+    const std::string& message = std::get<cli::UsageError>(parsed).message;
+    REQUIRE(!message.empty(), "a usage error says what");
+    for (const char c : message) {
+      REQUIRE(static_cast<unsigned char>(c) >= 0x20, "a usage error is one line", Quoted(message));
+    }
+  }
+
+  std::istringstream in{std::string(kBatch)};
+  std::ostringstream out;
+  std::ostringstream err;
+  const cli::Environment environment{in, out, err, "1.0.0", {}, 2};
+  const int status = cli::RunCommandLine(views, environment);
+  const std::string o = out.str();
+  const std::string e = err.str();
+  REQUIRE(status >= 0 && status <= 2, "a status of 0, 1 or 2");
+  REQUIRE((status == 2) == (arguments == nullptr), "status 2 exactly for a usage error",
+          std::to_string(status) + " " + Quoted(e));
+  if (arguments == nullptr) {
+    REQUIRE(o.empty(), "a usage error writes nothing on standard output");
+    REQUIRE(e.starts_with("projet_cintrelle : ") && e.ends_with("Aide : projet_cintrelle --help\n"),
+            "a usage error says what and where the help is", Quoted(e));
+    return;
+  }
+  switch (arguments->command) {
+    case cli::Command::kHelp:
+    case cli::Command::kVersion:
+    case cli::Command::kMaterials:
+      REQUIRE(status == 0 && e.empty() && !o.empty(), "help, version and materials just work");
+      break;
+    case cli::Command::kPart:
+      CheckPart(*arguments, status, o, e);
+      break;
+    case cli::Command::kBatch:
+      REQUIRE(status == 1, "the fixed batch has one failing row");
+      if (arguments->format == cli::Format::kCsv) {
+        REQUIRE(Records(o).size() == 4, "the fixed batch: the keys and three rows");
+      } else {
+        REQUIRE(std::count(o.begin(), o.end(), '\n') == 3, "the fixed batch: three json lines");
+      }
+      break;
+    case cli::Command::kChart:
+      if (arguments->format == cli::Format::kPdf) {
+        REQUIRE(status == 1 && o.empty(), "no PDF without a painter");
+        break;
+      }
+      {
+        const auto rows = Records(o);
+        REQUIRE(rows.size() == 23, "the chart: 23 rows");
+        for (const auto& row : rows) REQUIRE(row.size() == 21, "the chart: 21 fields a row");
+        REQUIRE((status == 1) == !e.empty(), "a chart with a failing cell says so and ends with 1");
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  InitialiseFloatingPoint();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    Check(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const std::exception& e) {
+    Fail("nothing escapes the command line", e.what());
+  }
+  return 0;
+}

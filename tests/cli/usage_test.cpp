@@ -1,0 +1,131 @@
+// The command line's words: usage errors with their French message and
+// status 2, nothing on standard output; help and version.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "run_command_line.h"
+
+namespace cintrelle {
+namespace {
+
+using testing_support::RunWords;
+
+struct Misuse {
+  const char* name;
+  std::vector<std::string> words;
+  std::string message;  // the first line on standard error
+};
+
+void PrintTo(const Misuse& m, std::ostream* os) { *os << m.name; }
+
+const Misuse kMisuses[] = {
+    {"UnknownCommand", {"calcule"}, "projet_cintrelle : commande inconnue « calcule »"},
+    {"UnknownTopOption", {"--verbose"}, "projet_cintrelle : option inconnue « --verbose »"},
+    {"UnknownOption",
+     {"calcul", "--epaiseur", "2"},
+     "projet_cintrelle : option inconnue « --epaiseur » pour « calcul »"},
+    {"OptionOfAnotherCommand",
+     {"materiaux", "--ve", "8"},
+     "projet_cintrelle : option inconnue « --ve » pour « materiaux »"},
+    {"OutputFileForAPart",
+     {"calcul", "-o", "x.csv"},
+     "projet_cintrelle : option inconnue « -o » pour « calcul »"},
+    {"StrayWord", {"calcul", "2"}, "projet_cintrelle : argument inattendu « 2 »"},
+    {"MissingValue",
+     {"calcul", "--epaisseur"},
+     "projet_cintrelle : l'option « --epaisseur » attend une valeur"},
+    {"UnknownMaterial",
+     {"calcul", "--materiau", "inox"},
+     "projet_cintrelle : matériau inconnu « inox » (la liste : projet_cintrelle materiaux)"},
+    {"UnknownFormat",
+     {"calcul", "--format", "xml"},
+     "projet_cintrelle : format « xml » inconnu ici : texte, csv ou json"},
+    {"PdfForAPart",
+     {"calcul", "--format=pdf"},
+     "projet_cintrelle : format « pdf » inconnu ici : texte, csv ou json"},
+    {"TextForABatch",
+     {"calcul", "--lot", "-", "--format", "texte"},
+     "projet_cintrelle : format « texte » inconnu ici : csv ou json"},
+    {"BatchWithInputs",
+     {"calcul", "--lot", "-", "--ve", "8"},
+     "projet_cintrelle : --lot ne se combine qu'avec --format : chaque ligne du lot donne ses "
+     "valeurs"},
+    {"ChartWithoutFormat",
+     {"abaque", "--re", "355"},
+     "projet_cintrelle : abaque demande --format csv ou --format pdf"},
+    {"ChartAsJson",
+     {"abaque", "--format", "json"},
+     "projet_cintrelle : format « json » inconnu ici : csv ou pdf"},
+    {"ChartOfADie",
+     {"abaque", "--format", "csv", "--ve", "8"},
+     "projet_cintrelle : option inconnue « --ve » pour « abaque »"},
+    {"BatchFileMissing",
+     {"calcul", "--lot", "/nonexistent/lot.csv"},
+     "projet_cintrelle : impossible d'ouvrir « /nonexistent/lot.csv » : fichier ou dossier "
+     "introuvable"},
+};
+
+class UsageTest : public ::testing::TestWithParam<Misuse> {};
+
+TEST_P(UsageTest, SaysWhatIsWrongWithStatusTwo) {
+  const auto run = RunWords(GetParam().words);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Misuses, UsageTest, ::testing::ValuesIn(kMisuses),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(UsageTest, TheMessageShowsTheCommandsUsage) {
+  const auto run = RunWords({"abaque", "--format", "csv", "--lot", "x"});
+  EXPECT_EQ(run.err,
+            "projet_cintrelle : option inconnue « --lot » pour « abaque »\n"
+            "Usage :\n"
+            "  projet_cintrelle abaque [--re T] [--allongement T] [--materiau NOM] [--angle T]\n"
+            "                          [--longueur T] --format csv|pdf [-o FICHIER]\n"
+            "Aide : projet_cintrelle --help\n");
+}
+
+TEST(UsageTest, ValuesMayStartWithADashOrFollowAnEqualsSign) {
+  const auto apart = RunWords({"calcul", "--angle", "-90", "--format", "csv"});
+  const auto joined = RunWords({"calcul", "--angle=-90", "--format=csv"});
+  EXPECT_EQ(apart.status, joined.status);
+  EXPECT_EQ(apart.out, joined.out);
+  EXPECT_NE(apart.out.find("\n1,-90,1000,"), std::string::npos) << apart.out << apart.err;
+}
+
+TEST(UsageTest, TheLastOfARepeatedOptionCounts) {
+  EXPECT_EQ(RunWords({"calcul", "--ve", "8", "--ve", "10"}).out,
+            RunWords({"calcul", "--ve", "10"}).out);
+}
+
+TEST(UsageTest, HelpAndVersion) {
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"calcul", "--ve", "8", "--help"}, {"abaque", "-h"}}) {
+    const auto run = RunWords(words);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("Calculateur de pliage : "));
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_EQ(RunWords({"--version"}).out, "projet_cintrelle (Calculateur de pliage) 9.9.9\n");
+}
+
+TEST(UsageTest, TheWindowForNoWordOrQtsOwnOptions) {
+  const auto wants = [](std::vector<std::string_view> words) { return cli::WantsWindow(words); };
+  EXPECT_TRUE(wants({}));
+  EXPECT_TRUE(wants({"-style", "fusion"}));
+  EXPECT_TRUE(wants({"-reverse"}));
+  EXPECT_FALSE(wants({"-h"}));
+  EXPECT_FALSE(wants({"--help"}));
+  EXPECT_FALSE(wants({"-"}));
+  EXPECT_FALSE(wants({"calcul"}));
+  EXPECT_FALSE(wants({"materiaux", "-style"}));
+}
+
+}  // namespace
+}  // namespace cintrelle

@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# The real program's command line, with no display at all.
+#
+#   command_line_test.sh PROGRAM MANUAL_PAGE
+#
+# Every command runs without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM:
+# one part in each format, its error and its status, usage errors, batches
+# from a file (byte order mark, CRLF, a failing and a malformed row) and from
+# a pipe, the chart as csv and as a PDF read back with pdftotext, the
+# material table, --help against the manual page. strace shows that only the
+# PDF loads a Qt platform plugin (the offscreen one) or reads a font, and
+# that nothing connects to an X server.
+set -uo pipefail
+program=${1:?usage: $0 PROGRAM MANUAL_PAGE}
+man_page=${2:?usage: $0 PROGRAM MANUAL_PAGE}
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/command_line_test.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+mkdir -m 700 "$tmp/runtime"
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# run [COMMAND WORDS...]: the program with no display, its standard input
+# from $tmp/in; leaves $status, $tmp/out and $tmp/err.
+: >"$tmp/in"
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
+    "$program" "$@" <"$tmp/in" >"$tmp/out" 2>"$tmp/err"
+  status=$?
+}
+
+# expect STATUS OUT ERR: what the last run gave, exactly.
+expect() {
+  local what="projet_cintrelle ${words[*]}"
+  [ "$status" -eq "$1" ] || fail "$what: status $status, not $1 (stderr: $(head -c 300 "$tmp/err"))"
+  [ "$(cat "$tmp/out")" = "$2" ] || fail "$what: standard output is: $(head -c 500 "$tmp/out")"
+  [ "$(cat "$tmp/err")" = "$3" ] || fail "$what: standard error is: $(head -c 500 "$tmp/err")"
+}
+
+check() {
+  words=("$@")
+  run "$@"
+}
+
+header='epaisseur,angle,longueur,re,allongement,ve,rayon,ves_recommandes,force,force_rouge,bord_mini,delta_l,profondeur,correction,deformation,deformation_rouge,reduction,erreur'
+
+# --- One part ----------------------------------------------------------------
+check calcul --epaisseur 3 --ve 25 --materiau S355JR --format csv
+expect 0 "$header
+3,90,1000,355,20,25,4,6 - 8,31,false,17.6,-6,9.6,-0.13,27,true,4.9," ""
+
+check calcul --epaisseur 3 --ve 25 --materiau S355JR --format json
+expect 0 '{"epaisseur":"3","angle":"90","longueur":"1000","re":"355","allongement":"20","ve":"25","rayon":"4","ves_recommandes":"6 - 8","force":"31","force_rouge":false,"bord_mini":"17.6","delta_l":"-6","profondeur":"9.6","correction":"-0.13","deformation":"27","deformation_rouge":true,"reduction":"4.9","erreur":""}' ""
+
+check calcul
+[ "$status" -eq 0 ] || fail "calcul: status $status"
+[ "$(wc -l <"$tmp/out")" -eq 15 ] || fail "calcul: not one line per box: $(cat "$tmp/out")"
+grep -qx 'Epaisseur  *1  *mm' "$tmp/out" || fail "calcul: no thickness line: $(cat "$tmp/out")"
+grep -q '^FORCE de PLIAGE  *9  *Tonnes$' "$tmp/out" || fail "calcul: no force line"
+
+check calcul --epaisseur abc
+expect 1 "" "'abc' n'est pas une valeur en virgule flottante correcte."
+check calcul --epaisseur 0
+expect 1 "" "Division par zéro en virgule flottante."
+
+# --- Usage errors --------------------------------------------------------------
+for words in 'calcule' 'calcul --lot' 'calcul --format xml' 'calcul --materiau inox' \
+             'abaque --format csv --ve 8' 'abaque' 'materiaux extra'; do
+  read -r -a list <<<"$words"
+  check "${list[@]}"
+  [ "$status" -eq 2 ] || fail "projet_cintrelle $words: status $status, not 2"
+  [ ! -s "$tmp/out" ] || fail "projet_cintrelle $words: wrote on standard output"
+  head -n 1 "$tmp/err" | grep -q '^projet_cintrelle : ' ||
+    fail "projet_cintrelle $words: said $(cat "$tmp/err")"
+done
+
+check --version
+if [ "$status" -ne 0 ] ||
+   ! grep -Eqx 'projet_cintrelle \(Calculateur de pliage\) [0-9]+\.[0-9]+\.[0-9]+' "$tmp/out"; then
+  fail "--version said: $(cat "$tmp/out")"
+fi
+
+# --- Batches -------------------------------------------------------------------
+printf '\xEF\xBB\xBFepaisseur,ve,materiau\r\n2,16,DC04\r\n"x",8,\r\n3\r\n"6",50,S235JR\r\n' >"$tmp/lot.csv"
+check calcul --lot "$tmp/lot.csv"
+[ "$status" -eq 1 ] || fail "lot: status $status, not 1"
+[ "$(wc -l <"$tmp/out")" -eq 5 ] || fail "lot: not one row per row: $(cat "$tmp/out")"
+sed -n 3p "$tmp/out" | grep -q ",'x' n'est pas une valeur en virgule flottante correcte\.$" ||
+  fail "lot: the failing row says $(sed -n 3p "$tmp/out")"
+[ "$(sed -n 4p "$tmp/out")" = ',,,,,,,,,,,,,,,,,ligne 4 : 1 champ au lieu de 3 (en-tête)' ] ||
+  fail "lot: the malformed row says $(sed -n 4p "$tmp/out")"
+cp "$tmp/out" "$tmp/lot.out"
+check calcul --epaisseur 6 --ve 50 --materiau S235JR --format csv
+[ "$(sed -n 5p "$tmp/lot.out")" = "$(sed -n 2p "$tmp/out")" ] ||
+  fail "lot: the last row differs from calcul alone: $(sed -n 5p "$tmp/lot.out")"
+
+# From a pipe, many rows, json: one line per row, all worked out.
+{
+  echo 'epaisseur,angle,ve'
+  for i in $(seq 1 3000); do echo "$((i % 20 + 1)),$((i % 150 + 30)),$((i % 400 + 6))"; done
+} >"$tmp/in"
+check calcul --lot - --format json
+[ "$status" -eq 0 ] || fail "lot from a pipe: status $status ($(head -c 300 "$tmp/err"))"
+[ "$(wc -l <"$tmp/out")" -eq 3000 ] || fail "lot from a pipe: $(wc -l <"$tmp/out") lines, not 3000"
+[ "$(grep -c '"erreur":""}$' "$tmp/out")" -eq 3000 ] || fail "lot from a pipe: rows with errors"
+: >"$tmp/in"
+
+# --- Chart and materials --------------------------------------------------------
+check abaque --materiau S355JR --format csv
+[ "$status" -eq 0 ] || fail "abaque csv: status $status"
+[ "$(wc -l <"$tmp/out")" -eq 23 ] || fail "abaque csv: $(wc -l <"$tmp/out") lines, not 23"
+[ "$(head -n 1 "$tmp/out")" = 'epaisseur,6,8,10,12,16,20,25,32,40,50,63,80,100,125,160,200,250,320,400,500' ] ||
+  fail "abaque csv: header $(head -n 1 "$tmp/out")"
+cp "$tmp/out" "$tmp/abaque.csv"
+
+check abaque --materiau S355JR --format pdf -o "$tmp/abaque.pdf"
+expect 0 "" ""
+if [ "$(head -c 5 "$tmp/abaque.pdf" 2>/dev/null)" != '%PDF-' ]; then
+  fail "abaque pdf: no PDF file written"
+elif ! command -v pdftotext >/dev/null; then
+  fail "pdftotext is missing: run scripts/install-deps.sh"
+else
+  pdftotext -layout "$tmp/abaque.pdf" "$tmp/abaque.txt"
+  grep -q 'Abaque de pliage' "$tmp/abaque.txt" || fail "abaque pdf: no title"
+  for input in 'Re 355 N/mm²' 'A% 20 %' 'Angle du pli 90 d°' 'Longueur pliée 1000 mm'; do
+    grep -q "$input" "$tmp/abaque.txt" || fail "abaque pdf: '$input' is not on the page"
+  done
+  # Each thickness row of the page holds the forces of the csv, in order.
+  squeeze() { tr -s ' ' | sed 's/^ //; s/ $//'; }
+  sed -n '2,21p' "$tmp/abaque.csv" | tr ',' ' ' >"$tmp/csv_rows"
+  squeeze <"$tmp/abaque.txt" | grep -E '^[0-9.]+( [0-9]+){20}$' >"$tmp/pdf_rows"
+  diff -u "$tmp/csv_rows" "$tmp/pdf_rows" >"$tmp/rows.diff" ||
+    fail "abaque pdf: the forces differ from the csv: $(head -20 "$tmp/rows.diff")"
+fi
+check abaque --format pdf
+if [ "$status" -ne 0 ] || [ "$(head -c 5 "$tmp/out")" != '%PDF-' ]; then
+  fail "abaque pdf on standard output"
+fi
+
+check materiaux --format csv
+if [ "$status" -ne 0 ] || ! grep -q '^S235JR,EN 10025-2,' "$tmp/out"; then
+  fail "materiaux: $(head -3 "$tmp/out")"
+fi
+
+# --- Help and the manual page ---------------------------------------------------
+check --help
+[ "$status" -eq 0 ] || fail "--help: status $status"
+LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man_page" 2>/dev/null >"$tmp/man.txt"
+for option in $(grep -oE '(^|[ [])(--[a-z]+|-[ho])\b' "$tmp/out" | tr -d ' [' | sort -u); do
+  grep -qe "$option" "$tmp/man.txt" || fail "the manual page lacks $option, which --help gives"
+done
+for command in calcul abaque materiaux; do
+  grep -q "projet_cintrelle $command" "$tmp/out" || fail "--help lacks the command $command"
+done
+
+# --- What each command loads ----------------------------------------------------
+if ! command -v strace >/dev/null; then
+  fail "strace is missing: run scripts/install-deps.sh"
+else
+  # traced: the files the program opens and the sockets it connects to.
+  traced() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
+      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+      strace -f -qq -e trace=open,openat,connect -o "$tmp/trace" "$program" "$@" \
+      <"$tmp/lot.csv" >/dev/null 2>&1
+  }
+  for words in 'calcul' 'calcul --epaisseur x' 'calcul --lot -' 'abaque --format csv' 'materiaux'; do
+    read -r -a list <<<"$words"
+    traced "${list[@]}"
+    [ -s "$tmp/trace" ] || { fail "strace traced nothing for $words"; continue; }
+    if grep -E '/platforms/|/fonts/|\.(ttf|otf|pfb|pcf)|X11-unix|fontconfig/.*\.conf' "$tmp/trace" >"$tmp/gui"; then
+      fail "projet_cintrelle $words loads what a window needs: $(head -5 "$tmp/gui")"
+    fi
+  done
+  traced abaque --format pdf -o "$tmp/traced.pdf"
+  grep -q '/platforms/libqoffscreen\.so' "$tmp/trace" ||
+    fail "abaque pdf did not draw on the offscreen platform"
+  # Qt reads every platform plugin's metadata; only the one it loads brings
+  # its own libraries.
+  if grep -E 'libQt6XcbQpa|libQt6WaylandClient|X11-unix|wayland-[0-9]' "$tmp/trace" >"$tmp/gui"; then
+    fail "abaque pdf reached for a display: $(head -5 "$tmp/gui")"
+  fi
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "OK: the command line without a display"
