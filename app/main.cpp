@@ -1,9 +1,9 @@
 // Calculateur de pliage: air bending of sheet metal on a press brake. Without
 // arguments, the window; with a command, the same results on the command line.
-#include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "app/standard_streams.h"
 #include "calc/floating_point.h"
 #include "cli/command_line.h"
 #include "cli/usable_cores.h"
@@ -14,9 +14,10 @@ int main(int argc, char* argv[]) {
   cintrelle::InitialiseFloatingPoint();
   const std::vector<std::string_view> words(argv + 1, argv + argc);
   if (cintrelle::cli::WantsWindow(words)) return cintrelle::toolkit::RunProgram(argc, argv);
-  const cintrelle::cli::Environment environment{std::cin,
-                                                std::cout,
-                                                std::cerr,
+  cintrelle::app::StandardStreams streams;
+  const cintrelle::cli::Environment environment{streams.In(),
+                                                streams.Out(),
+                                                streams.Err(),
                                                 CINTRELLE_VERSION,
                                                 cintrelle::toolkit::ChartPdf,
                                                 cintrelle::cli::UsableCores()};
