@@ -96,8 +96,10 @@ void BM_ThicknessArrow(benchmark::State& state) {
   const bool from_below = p > 1;
   const Arrow into = from_below ? Arrow::kNext : Arrow::kPrevious;
   const Arrow back = from_below ? Arrow::kPrevious : Arrow::kNext;
-  // Stand on the neighbour, arrived at by a press from step p.
-  w.thickness_spinner.SetPosition(p);
+  // Walk to step p as a user would (an arrow steps from the thickness shown),
+  // then one press to the neighbour.
+  while (w.thickness_spinner.Position() < p) w.thickness_spinner.Press(Arrow::kNext);
+  while (w.thickness_spinner.Position() > p) w.thickness_spinner.Press(Arrow::kPrevious);
   w.thickness_spinner.Press(back);
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
