@@ -168,10 +168,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
-    Check(std::string(reinterpret_cast<const char*>(data), size));
-  } catch (const std::exception& e) {
-    Fail("nothing escapes the batch", e.what());
-  }
-  return 0;
+  return CheckInputText(data, size, "nothing escapes the batch",
+                        [](std::string_view text) { Check(std::string(text)); });
 }

@@ -156,10 +156,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
-    Check(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const std::exception& e) {
-    Fail("nothing escapes the command line", e.what());
-  }
-  return 0;
+  return CheckInputText(data, size, "nothing escapes the command line", Check);
 }

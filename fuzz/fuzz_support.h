@@ -1,8 +1,11 @@
 // Small helpers shared by the fuzz targets.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -29,6 +32,21 @@ namespace cintrelle::fuzz {
   } while (false)
 
 namespace cintrelle::fuzz {
+
+// Runs check(input as text); anything it lets escape breaks the invariant
+// named `nothing_escapes`.
+template <typename Check>
+int CheckInputText(const std::uint8_t* data, std::size_t size, std::string_view nothing_escapes,
+                   Check check) {
+  try {
+    check(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const std::exception& e) {
+    Fail(nothing_escapes, e.what());
+  } catch (...) {
+    Fail(nothing_escapes);
+  }
+  return 0;
+}
 
 // A text shown with its bytes escaped, for the failure reports.
 inline std::string Quoted(std::string_view text) {

@@ -656,13 +656,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
-    Harness harness;
-    harness.Run(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const std::exception& e) {
-    Fail("no exception leaves a handler", e.what());
-  } catch (...) {
-    Fail("no exception leaves a handler");
-  }
-  return 0;
+  return CheckInputText(data, size, "no exception leaves a handler",
+                        [](std::string_view text) { Harness().Run(text); });
 }

@@ -18,24 +18,14 @@
 #include <vector>
 
 #include "calc/real.h"
+#include "tests/support/extended_bits.h"
 
 namespace cintrelle::number_text {
 namespace {
 
 __extension__ using Uint128 = unsigned __int128;
 
-// The 80 bits of an extended value, sign and exponent first.
-std::string Bits(long double value) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &value, sizeof value);
-  std::string text;
-  for (int k = 9; k >= 0; --k) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", bytes[k]);
-    text += pair;
-  }
-  return text;
-}
+std::string Bits(long double value) { return test::ExtendedBits(value); }
 
 std::string Describe(std::uint64_t significand, int scale) {
   return std::to_string(significand) + "e" + std::to_string(scale);

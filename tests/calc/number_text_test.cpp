@@ -23,6 +23,7 @@
 #include "calc/errors.h"
 #include "calc/real.h"
 #include "private_locales.h"
+#include "tests/support/extended_bits.h"
 
 namespace cintrelle {
 namespace {
@@ -30,20 +31,7 @@ namespace {
 using Limits = std::numeric_limits<long double>;
 const std::string kArabicSeparator = "\xD9\xAB";  // U+066B ARABIC DECIMAL SEPARATOR
 
-// The 80 bits of an extended value in hexadecimal, sign and exponent first:
-// equal texts mean the same value, zeros of different signs differ.
-std::string Bits(long double value) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &value, sizeof value);
-  std::string text;
-  for (int k = 9; k >= 0; --k) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", bytes[k]);
-    text += pair;
-    if (k == 8) text += ':';
-  }
-  return text;
-}
+std::string Bits(long double value) { return test::ExtendedBits(value, true); }
 
 std::string RealMessage(const std::string& text) {
   return "'" + text + "' n'est pas une valeur en virgule flottante correcte";

@@ -15,21 +15,12 @@
 #include <vector>
 
 #include "calc/real.h"
+#include "tests/support/extended_bits.h"
 
 namespace cintrelle {
 namespace {
 
-std::string Bits(long double value) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &value, sizeof value);
-  std::string text;
-  for (int k = 9; k >= 0; --k) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", bytes[k]);
-    text += pair;
-  }
-  return text;
-}
+std::string Bits(long double value) { return test::ExtendedBits(value); }
 
 // The values where a truncation goes wrong if it does: zeros, below one,
 // halves, around 2^63 where every extended becomes an integer, subnormals,
