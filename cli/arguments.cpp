@@ -12,13 +12,13 @@ namespace {
 
 enum class Option { kInput, kMaterial, kFormat, kBatch, kOutput };
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   Option option;
   std::size_t input = 0;  // kInput: the index of its key
 };
 
-constexpr std::array<OptionSpec, 11> kOptions = {{
+constexpr std::array<OptionRule, 11> kOptions = {{
     {"--epaisseur", Option::kInput, 0},
     {"--angle", Option::kInput, 1},
     {"--longueur", Option::kInput, 2},
@@ -44,7 +44,7 @@ constexpr std::array<FormatName, 4> kFormats = {{
     {"pdf", Format::kPdf},
 }};
 
-struct CommandSpec {
+struct CommandRule {
   std::string_view name;
   Command command;
   std::string_view synopsis;
@@ -63,7 +63,7 @@ constexpr std::string_view kChartSynopsis =
 constexpr std::string_view kMaterialsSynopsis =
     "projet_cintrelle materiaux [--format texte|csv|json]";
 
-constexpr std::array<CommandSpec, 3> kCommands = {{
+constexpr std::array<CommandRule, 3> kCommands = {{
     {"calcul", Command::kPart, kPartSynopsis,
      "--epaisseur --angle --longueur --re --allongement --ve --rayon --materiau --format --lot ",
      "texte csv json "},
@@ -111,17 +111,17 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
     arguments.command = Command::kVersion;
     return arguments;
   }
-  const auto spec = std::find_if(kCommands.begin(), kCommands.end(),
-                                 [&](const CommandSpec& c) { return c.name == words[0]; });
-  if (spec == kCommands.end()) {
+  const auto command_rule = std::find_if(kCommands.begin(), kCommands.end(),
+                                         [&](const CommandRule& c) { return c.name == words[0]; });
+  if (command_rule == kCommands.end()) {
     return UsageError{(words[0].starts_with('-') ? "option inconnue " : "commande inconnue ") +
                           QuotedText(words[0]),
                       {}};
   }
   const auto refuse = [&](std::string message) {
-    return UsageError{std::move(message), spec->synopsis};
+    return UsageError{std::move(message), command_rule->synopsis};
   };
-  arguments.command = spec->command;
+  arguments.command = command_rule->command;
   std::optional<std::string_view> format;
   std::optional<std::string_view> material;
   bool typed = false;  // an input or a material given
@@ -141,11 +141,11 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
       }
     }
     const auto option = std::find_if(kOptions.begin(), kOptions.end(),
-                                     [&](const OptionSpec& o) { return o.name == name; });
-    if (option == kOptions.end() || !Lists(spec->options, name)) {
-      return refuse(word.starts_with('-')
-                        ? "option inconnue " + QuotedText(name) + " pour " + QuotedText(spec->name)
-                        : "argument inattendu " + QuotedText(word));
+                                     [&](const OptionRule& o) { return o.name == name; });
+    if (option == kOptions.end() || !Lists(command_rule->options, name)) {
+      return refuse(word.starts_with('-') ? "option inconnue " + QuotedText(name) + " pour " +
+                                                QuotedText(command_rule->name)
+                                          : "argument inattendu " + QuotedText(word));
     }
     if (!value) {
       if (i + 1 == words.size())
@@ -187,7 +187,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
       return refuse("--lot ne se combine qu'avec --format : chaque ligne du lot donne ses valeurs");
     }
   }
-  std::string_view formats = spec->formats;
+  std::string_view formats = command_rule->formats;
   if (batch) formats = "csv json ";
   if (format) {
     const auto known = std::find_if(kFormats.begin(), kFormats.end(),
@@ -196,7 +196,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
       return refuse("format " + QuotedText(*format) + " inconnu ici : " + FormatList(formats));
     }
     arguments.format = known->format;
-  } else if (spec->command == Command::kChart) {
+  } else if (command_rule->command == Command::kChart) {
     return refuse("abaque demande --format csv ou --format pdf");
   } else {
     arguments.format = batch ? Format::kCsv : Format::kText;
