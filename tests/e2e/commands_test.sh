@@ -61,6 +61,7 @@ fail() {
   echo "FAIL [$step]: $*" >&2
   [ -n "$xvfb_pid" ] && shot "FAILED-$step" && echo "  screenshot: $shots/FAILED-$step.png" >&2
   [ -s "$tmp/program.log" ] && sed 's/^/    /' "$tmp/program.log" >&2
+  process_report "$app_pid" >&2
   exit 1
 }
 

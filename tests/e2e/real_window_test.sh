@@ -71,6 +71,7 @@ fail() {
     echo "  program output:" >&2
     sed 's/^/    /' "$tmp/program.log" >&2
   fi
+  process_report "$app_pid" >&2
   exit 1
 }
 

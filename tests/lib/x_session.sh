@@ -13,9 +13,23 @@
 # answers kill -0 until its parent reaps it).
 process_alive() {
   local stat
+  [ -n "$1" ] || return 1  # "/proc//stat" would be the system's /proc/stat
   stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
   stat=${stat##*) }  # the state follows the command name in parentheses
   [[ $stat != Z* ]]
+}
+
+# process_report PID: for a test that gave up waiting on the program, what
+# the program was doing: its state, then each thread's name, state and the
+# kernel function it sleeps in. Prints nothing for a process that is gone.
+process_report() {
+  local task
+  process_alive "$1" || return 0
+  echo "  program $1: $(grep -E '^State:' "/proc/$1/status" 2>/dev/null)"
+  for task in "/proc/$1/task/"*; do
+    echo "    thread $(cat "$task/comm" 2>/dev/null): $(grep -E '^State:' "$task/status" 2>/dev/null | cut -f2)," \
+         "in $(cat "$task/wchan" 2>/dev/null)"
+  done
 }
 
 # stop_process PID: ask the process to end, give it 5 s, then insist; reap it
