@@ -1,5 +1,6 @@
 #include "toolkit/program.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
@@ -76,6 +77,12 @@ void SetIcon(std::vector<QImage> images) {
 }  // namespace
 
 void SetUpLook() {
+  // The accessibility bridge is set up here, before any thread of ours runs,
+  // rather than by the first label. Without a session bus in the environment
+  // it may fork a D-Bus launcher; a fork beside the picture threads can leave
+  // the child stuck on a lock one of them held, and the window never opens
+  // (seen under AddressSanitizer, one start in about a hundred).
+  QAccessible::isActive();
   // The icon is decoded on a thread of its own while this one loads the
   // translation, the style and the font (or on get(), should no thread be
   // had).
