@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 
+#include "cli/output_keys.h"
 #include "cli/quoted_text.h"
 
 namespace cintrelle::cli {
@@ -15,22 +17,32 @@ enum class Option { kInput, kMaterial, kFormat, kBatch, kOutput };
 struct OptionRule {
   std::string_view name;
   Option option;
-  std::size_t input = 0;  // kInput: the index of its key
 };
 
-constexpr std::array<OptionRule, 11> kOptions = {{
-    {"--epaisseur", Option::kInput, 0},
-    {"--angle", Option::kInput, 1},
-    {"--longueur", Option::kInput, 2},
-    {"--re", Option::kInput, 3},
-    {"--allongement", Option::kInput, 4},
-    {"--ve", Option::kInput, 5},
-    {"--rayon", Option::kInput, 6},
+// The options besides the inputs, each of which is "--" and its key.
+constexpr std::array<OptionRule, 4> kOptions = {{
     {"--materiau", Option::kMaterial},
     {"--format", Option::kFormat},
     {"--lot", Option::kBatch},
     {"-o", Option::kOutput},
 }};
+
+struct FoundOption {
+  Option option;
+  std::size_t input = 0;  // kInput: the index of its key
+};
+
+std::optional<FoundOption> FindOption(std::string_view name) {
+  if (name.starts_with("--")) {
+    if (const std::optional<std::size_t> input = InputIndex(name.substr(2))) {
+      return FoundOption{Option::kInput, *input};
+    }
+  }
+  for (const OptionRule& rule : kOptions) {
+    if (rule.name == name) return FoundOption{rule.option};
+  }
+  return std::nullopt;
+}
 
 struct FormatName {
   std::string_view name;
@@ -140,9 +152,8 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
         value = word.substr(equals + 1);
       }
     }
-    const auto option = std::find_if(kOptions.begin(), kOptions.end(),
-                                     [&](const OptionRule& o) { return o.name == name; });
-    if (option == kOptions.end() || !Lists(command_rule->options, name)) {
+    const std::optional<FoundOption> option = FindOption(name);
+    if (!option || !Lists(command_rule->options, name)) {
       return refuse(word.starts_with('-') ? "option inconnue " + QuotedText(name) + " pour " +
                                                 QuotedText(command_rule->name)
                                           : "argument inattendu " + QuotedText(word));
