@@ -1,4 +1,4 @@
-// The four failures of the calculator. Every failure is an exception carrying
+// The failures of the calculator. Every failure is an exception carrying
 // the French message that the error box shows (the box adds the final ".").
 #pragma once
 
@@ -35,6 +35,13 @@ class ConversionError : public Exception {
  public:
   ConversionError(const std::string& text, const std::string& what)
       : Exception("'" + text + "' " + what, 1, text.size()) {}
+};
+
+// An input the bend cannot have: a die, sheet or length of no size, an angle
+// beyond a half turn.
+class ImpossibleInput : public Exception {
+ public:
+  using Exception::Exception;
 };
 
 // Floating-point faults.

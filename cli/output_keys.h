@@ -14,7 +14,6 @@ namespace cintrelle::cli {
 
 enum class KeyKind {
   kInput,   // a box one types into: given, or its start-up text
-  kShown,   // a box the calculation leaves as it stands
   kResult,  // a box the calculation writes: empty when it failed
   kRed,     // whether a result box turned red: empty when it failed
   kError,   // the error box's text
@@ -36,7 +35,7 @@ inline constexpr std::array<OutputKey, 18> kOutputKeys = {{
     {"allongement", KeyKind::kInput, &WindowFields::elongation},
     {"ve", KeyKind::kInput, &WindowFields::chosen_die},
     {"rayon", KeyKind::kInput, &WindowFields::inner_radius},
-    {"ves_recommandes", KeyKind::kShown, &WindowFields::recommended_dies},
+    {"ves_recommandes", KeyKind::kResult, &WindowFields::recommended_dies},
     {"force", KeyKind::kResult, &WindowFields::bending_force},
     {"force_rouge", KeyKind::kRed, &WindowFields::bending_force},
     {"bord_mini", KeyKind::kResult, &WindowFields::minimum_flange},

@@ -23,6 +23,8 @@ PartCalculator::PartCalculator() {
 }
 
 void PartCalculator::Reset() {
+  // A part starts from no calculation: nothing of the last one is stale.
+  window_.stale_marks.Forget(window_);
   for (std::size_t i = 0; i < kBoxRoles.size(); ++i) {
     EditBox& box = window_.*kBoxRoles[i].box;
     box.SetTextSilently(start_texts_[i]);

@@ -24,7 +24,6 @@ std::string_view Value(const OutputKey& key, const PartRow& row) {
     case KeyKind::kError:
       return row.error;
     case KeyKind::kInput:
-    case KeyKind::kShown:
       return row.fields != nullptr ? std::string_view(((*row.fields).*key.box).Text())
                                    : std::string_view();
     case KeyKind::kResult:

@@ -81,8 +81,9 @@ void FieldEdit::ShowColor() {
   setAccessibleDescription(ToQString(AccessibleDescription(objectName().toStdString(), c)));
   QPalette p = palette();
   p.setColor(QPalette::Base, ToQColor(c));
-  p.setColor(QPalette::Text, Qt::white);
+  p.setColor(QPalette::Text, ToQColor(field_.TextColor()));
   setPalette(p);
+  if (bold_ != nullptr) bold_->SetDarkText(field_.TextColor() == kBlack);
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {

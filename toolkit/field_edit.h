@@ -20,6 +20,7 @@
 
 #include <functional>
 
+#include "toolkit/overstrike_bold.h"
 #include "window/design.h"
 #include "window/fields.h"
 
@@ -57,7 +58,7 @@ class FieldEdit : public QLineEdit, public EditView {
   std::function<void(QMenu&)> add_entries_;
   bool writing_ = false;  // the program's own write is on its way to the screen
   QFont design_font_;
-  QGraphicsEffect* bold_ = nullptr;  // the synthesized bold, when the face needs one
+  OverstrikeBold* bold_ = nullptr;  // the synthesized bold, when the face needs one
 };
 
 }  // namespace cintrelle::toolkit

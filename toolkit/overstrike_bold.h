@@ -14,16 +14,20 @@ QFont WithOverstrikeSpacing(QFont font);
 
 // Draws the widget, then lightens it with itself one pixel to the right,
 // inside the contents rectangle only: white strokes double, the background
-// and the frame stay as they are.
+// and the frame stay as they are. Dark text on a light background darkens
+// instead, for the same doubled strokes.
 class OverstrikeBold : public QGraphicsEffect {
  public:
   OverstrikeBold(int frame_width, QObject* parent);
+
+  void SetDarkText(bool dark);
 
  protected:
   void draw(QPainter* painter) override;
 
  private:
   int frame_width_;
+  bool dark_text_ = false;
 };
 
 }  // namespace cintrelle::toolkit

@@ -45,7 +45,8 @@ std::string AccessibleDescription(std::string_view control, Color background) {
   } else if (const SpinnerRole* spinner = SpinnerRoleNamed(control)) {
     if (hint.empty()) hint = design::Get(spinner->caption).hint;
   }
-  if (background != kRed || warning.empty()) return hint;
+  if (background == kSilver) warning = kStaleWarning;
+  if ((background != kRed && background != kSilver) || warning.empty()) return hint;
   return hint.empty() ? std::string(warning) : std::string(warning) + " " + hint;
 }
 

@@ -1,7 +1,8 @@
 // What assistive technologies are told of each edit box and spinner: a name
 // built from the caption beside it and its unit ("Epaisseur (mm)"), and as
 // description its hint, or its caption's hint. A result whose background has
-// turned red says so first in its description.
+// turned red says so first in its description; one marked stale (silver)
+// says that instead.
 #pragma once
 
 #include <string>
@@ -18,6 +19,10 @@ std::string CaptionOf(const BoxRole& box);
 std::string UnitOf(const BoxRole& box);
 
 std::string AccessibleName(std::string_view control);
+
+// What a box marked stale says, in its description and its copied line.
+inline constexpr std::string_view kStaleWarning =
+    "périmé : une entrée a changé depuis le calcul (Entrée pour recalculer)";
 
 std::string AccessibleDescription(std::string_view control, Color background);
 

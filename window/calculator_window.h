@@ -50,6 +50,9 @@ class CalculatorWindow : public Form, public WindowFields {
   // fails is shown in the error box, as the window shows its own failures,
   // and there is no chart.
   std::optional<BendingChart> WorkOutChart();
+
+  // Every text stored marks the figures it leaves behind.
+  void TextStored() override { stale_marks.Show(*this); }
 };
 
 // Runs Create as the program does when it creates the window: a failure ends

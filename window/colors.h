@@ -18,5 +18,8 @@ inline constexpr Color kPurple{128, 0, 128};
 inline constexpr Color kRed{255, 0, 0};
 inline constexpr Color kGray{128, 128, 128};
 inline constexpr Color kWhite{255, 255, 255};
+// The background of a result that no longer belongs to the inputs shown,
+// with dark text on it: white on silver would not read.
+inline constexpr Color kSilver{192, 192, 192};
 
 }  // namespace cintrelle

@@ -7,13 +7,19 @@
 
 namespace cintrelle {
 
-int RecommendDies(WindowFields& f, const NumberFormat& format) {
-  const SuitableDies dies = SuitableDiesFor(ReadReal(f.thickness.Text(), format));
+std::string RecommendedDiesText(Real thickness) {
+  const SuitableDies dies = SuitableDiesFor(thickness);
   std::string list;
   for (int position = dies.first; dies.first != 0 && position <= dies.last; ++position) {
     list += (position == dies.first ? "" : " - ") + IntegerText(DieWidthAt(position));
   }
-  f.recommended_dies.SetText(list);
+  return list;
+}
+
+int RecommendDies(WindowFields& f, const NumberFormat& format) {
+  const Real thickness = ReadReal(f.thickness.Text(), format);
+  const SuitableDies dies = SuitableDiesFor(thickness);
+  f.recommended_dies.SetText(RecommendedDiesText(thickness));
   if (dies.last != 0) f.chosen_die.SetTextSilently(IntegerText(DieWidthAt(dies.last)));
   return dies.last;
 }

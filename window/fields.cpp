@@ -19,16 +19,24 @@ void EditBox::SetTextSilently(const std::string& text) {
   if (text == text_) return;
   text_ = text;
   if (view_ != nullptr) view_->TextWritten();
+  owner_.TextStored();
 }
 
 void EditBox::SetColor(Color color) {
   if (color == color_) return;
   color_ = color;
+  if (!stale_ && view_ != nullptr) view_->ColorWritten();
+}
+
+void EditBox::SetStale(bool stale) {
+  if (stale == stale_) return;
+  stale_ = stale;
   if (view_ != nullptr) view_->ColorWritten();
 }
 
 void EditBox::UserEdit(std::string text) {
   text_ = std::move(text);
+  owner_.TextStored();
   if (OnChange) owner_.App().Deliver(OnChange);
 }
 

@@ -11,10 +11,15 @@
 // runs OnClick, which decides where the spinner goes: the window steps from
 // the value its box shows.
 //
+// A box can be marked stale: its figure no longer belongs to the inputs
+// shown. A stale box reports the silver background and dark text; its own
+// colour comes back, untouched, when the mark goes.
+//
 // Form: owner of the fields; knows whether it is on screen. Once it is, a
 // change handler that fails inside a program write shows its own error box
 // and the write returns normally, so the writer goes on. Before (during
-// Create) the failure propagates to the writer.
+// Create) the failure propagates to the writer. It hears of every text a box
+// stores, from the program or the user, before any handler runs.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +40,7 @@ class Form {
   explicit Form(Application& application) : application_(application) {}
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
+  virtual ~Form() = default;
 
   Application& App() const { return application_; }
   bool Showing() const { return showing_; }
@@ -47,6 +53,9 @@ class Form {
   void SetDecimalSeparator(std::string_view setting) {
     format_ = NumberFormat::WithSeparator(setting);
   }
+
+  // A box of this form stored a new text.
+  virtual void TextStored() {}
 
  private:
   Application& application_;
@@ -75,8 +84,16 @@ class EditBox {
   // handler that recalculates once itself after all its writes.
   void SetTextSilently(const std::string& text);
 
-  Color GetColor() const { return color_; }
+  // The background shown: silver while the box is stale, else its own.
+  Color GetColor() const { return stale_ ? kSilver : color_; }
+  // The text's colour: white on every design colour, dark on silver.
+  Color TextColor() const { return stale_ ? kBlack : kWhite; }
+  // The box's own colour, shown whenever it is not stale.
+  Color OwnColor() const { return color_; }
   void SetColor(Color color);
+
+  bool Stale() const { return stale_; }
+  void SetStale(bool stale);
 
   // One edit by the user (keystroke, paste, cut, undo): the edited text is in
   // place, then the change handler runs as an event of its own.
@@ -91,6 +108,7 @@ class EditBox {
   Form& owner_;
   std::string text_;
   Color color_;
+  bool stale_ = false;
   EditView* view_ = nullptr;
 };
 

@@ -1,12 +1,14 @@
-// The recalculation: reads the window's inputs, looks up the radius of the
-// chosen die, computes the seven results and the two warning colours, and
-// writes them, truncated for display, into their fields.
+// The recalculation: reads the window's inputs, each checked as it is read
+// (calc/input_checks.h), looks up the radius of the chosen die, computes the
+// dies that suit the thickness, the seven results and the two warning
+// colours, and writes them, truncated for display, into their fields; then
+// remembers what it read and wrote (window/stale_marks.h).
 //
 // It is the change handler of the chosen die and runs every time that text
 // changes; the thickness arrows, a change of length and Enter run it too. A
 // die of the table writes its radius first. A failure (an unreadable text,
-// a floating-point fault) ends the run before any result or colour is
-// written: what was shown before stays.
+// an impossible input, a floating-point fault) ends the run before any
+// result or colour is written: what was shown before stays.
 #pragma once
 
 #include "calc/number_text.h"

@@ -9,7 +9,10 @@ std::string ResultsText(const WindowFields& window) {
   for (const BoxRole& role : kBoxRoles) {
     const EditBox& box = window.*role.box;
     text += CaptionOf(role) + '\t' + box.Text() + '\t' + UnitOf(role);
-    if (box.GetColor() == kRed) {
+    if (box.GetColor() == kSilver) {
+      text += '\t';
+      text += kStaleWarning;
+    } else if (box.GetColor() == kRed) {
       text += '\t';
       text += role.red_warning.empty() ? std::string_view("Fond rouge") : role.red_warning;
     }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "window/fields.h"
+#include "window/stale_marks.h"
 
 namespace cintrelle {
 
@@ -40,6 +41,9 @@ struct WindowFields {
   // Their positions are those of the thickness steps and of the die table.
   Spinner thickness_spinner;
   Spinner die_spinner;
+
+  // What the last successful recalculation read and wrote.
+  StaleMarks stale_marks;
 
   // By design name; nullptr when there is none.
   EditBox* BoxNamed(std::string_view name);

@@ -27,22 +27,22 @@ TEST(PartOutputTest, Sheet) {
   const auto run = RunWords(kPart);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "Epaisseur                 2     mm\n"
-            "Angle du pli              90    d°\n"
-            "Longueur pliée            4000  mm\n"
-            "Re                        260   N/mm²\n"
-            "A%                        7     %\n"
-            "Vé choisi                 16    mm\n"
-            "Rayon interieur Ri        2.6   mm\n"
-            "Vés recommandés           6 - 8 mm\n"
-            "FORCE de PLIAGE           65    Tonnes  Fond rouge : force de 50 tonnes ou plus.\n"
-            "Bord minimum b            11.3  mm\n"
-            "DeltaL                    -4    mm\n"
-            "PROFONDEUR DE PLIAGE      6.09  mm\n"
-            "Correction angulaire      -0.08 mm.d°\n"
-            "Taux de déformation       27    %       Fond rouge : taux de déformation égal ou "
+            "Epaisseur                 2       mm\n"
+            "Angle du pli              90      d°\n"
+            "Longueur pliée            4000    mm\n"
+            "Re                        260     N/mm²\n"
+            "A%                        7       %\n"
+            "Vé choisi                 16      mm\n"
+            "Rayon interieur Ri        2.6     mm\n"
+            "Vés recommandés           12 - 16 mm\n"
+            "FORCE de PLIAGE           65      Tonnes  Fond rouge : force de 50 tonnes ou plus.\n"
+            "Bord minimum b            11.3    mm\n"
+            "DeltaL                    -4      mm\n"
+            "PROFONDEUR DE PLIAGE      6.09    mm\n"
+            "Correction angulaire      -0.08   mm.d°\n"
+            "Taux de déformation       27      %       Fond rouge : taux de déformation égal ou "
             "supérieur à A%.\n"
-            "Reduction de l'épaisseur  4.7   %\n");
+            "Reduction de l'épaisseur  4.7     %\n");
   EXPECT_EQ(RunWords(InFormat("texte")).out, run.out);
 }
 
@@ -53,18 +53,19 @@ TEST(PartOutputTest, Csv) {
             "epaisseur,angle,longueur,re,allongement,ve,rayon,ves_recommandes,force,force_rouge,"
             "bord_mini,delta_l,profondeur,correction,deformation,deformation_rouge,reduction,"
             "erreur\n"
-            "2,90,4000,260,7,16,2.6,6 - 8,65,true,11.3,-4,6.09,-0.08,27,true,4.7,\n");
+            "2,90,4000,260,7,16,2.6,12 - 16,65,true,11.3,-4,6.09,-0.08,27,true,4.7,\n");
 }
 
 TEST(PartOutputTest, Json) {
   const auto run = RunWords(InFormat("json"));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            R"({"epaisseur":"2","angle":"90","longueur":"4000","re":"260","allongement":"7",)"
-            R"("ve":"16","rayon":"2.6","ves_recommandes":"6 - 8","force":"65","force_rouge":true,)"
-            R"("bord_mini":"11.3","delta_l":"-4","profondeur":"6.09","correction":"-0.08",)"
-            R"("deformation":"27","deformation_rouge":true,"reduction":"4.7","erreur":""})"
-            "\n");
+  EXPECT_EQ(
+      run.out,
+      R"({"epaisseur":"2","angle":"90","longueur":"4000","re":"260","allongement":"7",)"
+      R"("ve":"16","rayon":"2.6","ves_recommandes":"12 - 16","force":"65","force_rouge":true,)"
+      R"("bord_mini":"11.3","delta_l":"-4","profondeur":"6.09","correction":"-0.08",)"
+      R"("deformation":"27","deformation_rouge":true,"reduction":"4.7","erreur":""})"
+      "\n");
 }
 
 // A row that was never entered has nothing but its error; the flags are null.

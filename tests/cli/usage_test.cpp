@@ -92,11 +92,16 @@ TEST(UsageTest, TheMessageShowsTheCommandsUsage) {
 }
 
 TEST(UsageTest, ValuesMayStartWithADashOrFollowAnEqualsSign) {
-  const auto apart = RunWords({"calcul", "--angle", "-90", "--format", "csv"});
-  const auto joined = RunWords({"calcul", "--angle=-90", "--format=csv"});
+  const auto apart =
+      RunWords({"calcul", "--epaisseur", "-.5", "--rayon", "-0", "--ve", "9", "--format", "csv"});
+  const auto joined =
+      RunWords({"calcul", "--epaisseur=-.5", "--rayon=-0", "--ve=9", "--format=csv"});
   EXPECT_EQ(apart.status, joined.status);
-  EXPECT_EQ(apart.out, joined.out);
-  EXPECT_NE(apart.out.find("\n1,-90,1000,"), std::string::npos) << apart.out << apart.err;
+  EXPECT_EQ(apart.err, joined.err);
+  // The negative thickness reached the calculation, which refused it.
+  EXPECT_EQ(apart.err, "L'épaisseur doit être supérieure à 0 mm.\n");
+  const auto radius = RunWords({"calcul", "--rayon=-0", "--ve", "9", "--format", "csv"});
+  EXPECT_NE(radius.out.find("\n1,90,1000,235,33,9,-0,"), std::string::npos) << radius.out;
 }
 
 TEST(UsageTest, TheLastOfARepeatedOptionCounts) {

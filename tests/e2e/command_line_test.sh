@@ -51,10 +51,10 @@ header='epaisseur,angle,longueur,re,allongement,ve,rayon,ves_recommandes,force,f
 # --- One part ----------------------------------------------------------------
 check calcul --epaisseur 3 --ve 25 --materiau S355JR --format csv
 expect 0 "$header
-3,90,1000,355,20,25,4,6 - 8,31,false,17.6,-6,9.6,-0.13,27,true,4.9," ""
+3,90,1000,355,20,25,4,20 - 25,31,false,17.6,-6,9.6,-0.13,27,true,4.9," ""
 
 check calcul --epaisseur 3 --ve 25 --materiau S355JR --format json
-expect 0 '{"epaisseur":"3","angle":"90","longueur":"1000","re":"355","allongement":"20","ve":"25","rayon":"4","ves_recommandes":"6 - 8","force":"31","force_rouge":false,"bord_mini":"17.6","delta_l":"-6","profondeur":"9.6","correction":"-0.13","deformation":"27","deformation_rouge":true,"reduction":"4.9","erreur":""}' ""
+expect 0 '{"epaisseur":"3","angle":"90","longueur":"1000","re":"355","allongement":"20","ve":"25","rayon":"4","ves_recommandes":"20 - 25","force":"31","force_rouge":false,"bord_mini":"17.6","delta_l":"-6","profondeur":"9.6","correction":"-0.13","deformation":"27","deformation_rouge":true,"reduction":"4.9","erreur":""}' ""
 
 check calcul
 [ "$status" -eq 0 ] || fail "calcul: status $status"
@@ -65,7 +65,7 @@ grep -q '^FORCE de PLIAGE  *9  *Tonnes$' "$tmp/out" || fail "calcul: no force li
 check calcul --epaisseur abc
 expect 1 "" "'abc' n'est pas une valeur en virgule flottante correcte."
 check calcul --epaisseur 0
-expect 1 "" "Division par zéro en virgule flottante."
+expect 1 "" "L'épaisseur doit être supérieure à 0 mm."
 
 # --- Usage errors --------------------------------------------------------------
 for words in 'calcule' 'calcul --lot' 'calcul --format xml' 'calcul --materiau inox' \

@@ -24,6 +24,7 @@ readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly box_title='projet_cintrelle'  # the application title: the program file's name
 readonly purple='#800080'
 readonly red='#FF0000'
+readonly silver='#C0C0C0'
 readonly wait_limit=20  # seconds any awaited state may take before the test gives up
 
 program=${1:-}
@@ -99,6 +100,7 @@ declare -A rect=(
   [Ed_ri]='288 192 33 21'
   [Ed_force]='632 56 41 21'
   [Ed_tdef]='632 176 41 21'
+  [Ed_redux]='632 200 41 21'
   [UpDown1]='360 24 23 41'
 )
 client_x=0
@@ -145,7 +147,8 @@ shows() {  # FIELD COLOUR: the field's background has that colour (and not the o
 colour_name() {  # FIELD: what the field's background shows, for messages
   if shows "$1" "$purple"; then echo purple
   elif shows "$1" "$red"; then echo red
-  else echo "neither purple nor red"; fi
+  elif shows "$1" "$silver"; then echo silver
+  else echo "neither purple, red nor silver"; fi
 }
 
 error_boxes() { xdotool search --onlyvisible --name "^${box_title}\$" 2>/dev/null; }
@@ -222,8 +225,6 @@ start_state() { selection_shown && shows Ed_force "$purple" && shows Ed_tdef "$r
 await "start-up state: thickness selected, force purple, deformation rate red" start_state
 keep 0-start
 no_error_box
-start_force=$(pixels_hash Ed_force)
-start_tdef=$(pixels_hash Ed_tdef)
 start_ri=$(pixels_hash Ed_ri)
 
 # --- 1. Typing a thickness computes nothing by itself ------------------------
@@ -235,8 +236,12 @@ xdotool type 2
 selection_gone() { [ -z "$(comm -23 <(colours ed_ep) <(colours ed_angle_pli))" ]; }
 await "the thickness field without its selection after typing" selection_gone
 keep 1-thickness-typed
-[ "$(pixels_hash Ed_force)" = "$start_force" ] || fail "the force changed on typing a thickness"
-[ "$(pixels_hash Ed_tdef)" = "$start_tdef" ] || fail "the deformation rate changed on typing a thickness"
+# Typing recalculates nothing: the figures stay, marked as not belonging to
+# the thickness shown, dark on silver.
+for field in Ed_veconseil Ed_force Ed_tdef Ed_redux; do
+  shows "$field" "$silver" || fail "$field is $(colour_name "$field"), not silver, after typing a thickness"
+  [ "$(count_of "$field" '#000000')" -gt 0 ] || fail "$field shows no dark text on its silver"
+done
 [ "$(pixels_hash Ed_ri)" = "$start_ri" ] || fail "the radius changed on typing a thickness"
 no_error_box
 
@@ -287,7 +292,6 @@ shows Ed_force "$purple" || fail "force is $(colour_name Ed_force), not purple, 
 [ "$(pixels_hash Ed_ri)" != "$die10_ri" ] || fail "the radius does not move on to die 20's"
 no_error_box
 up_force=$(pixels_hash Ed_force)
-up_tdef=$(pixels_hash Ed_tdef)
 up_ri=$(pixels_hash Ed_ri)
 
 # --- 5. An empty die: the error box ------------------------------------------
@@ -313,12 +317,13 @@ box_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]; }
 await "the error box becoming the active window" box_is_active
 xdotool key Return
 # Nothing was written by the failed recalculation: once the box is gone the
-# results show exactly what they showed before.
+# results are those of before, marked silver as no longer belonging to the
+# empty die.
 results_as_before() {
-  [ -z "$(error_boxes)" ] && [ "$(pixels_hash Ed_force)" = "$up_force" ] &&
-    [ "$(pixels_hash Ed_tdef)" = "$up_tdef" ] && [ "$(pixels_hash Ed_ri)" = "$up_ri" ]
+  [ -z "$(error_boxes)" ] && shows Ed_force "$silver" && shows Ed_tdef "$silver" &&
+    [ "$(pixels_hash Ed_ri)" = "$up_ri" ]
 }
-await "the error box closed and the results unchanged" results_as_before
+await "the error box closed and the results kept, marked silver" results_as_before
 await "the main window active again after the error box" window_is_active
 keep 6-error-box-closed
 

@@ -178,7 +178,7 @@ class MainWindowTest : public QObject {
               static_cast<int>(shown->buttons().size()), shown->isModal()};
       shown->button(QMessageBox::Ok)->click();
     });
-    r.model.bend_angle.UserEdit("0");
+    r.model.bend_angle.UserEdit("1");
     r.model.chosen_die.UserEdit("8");
     QCOMPARE(seen.title, QString("projet_cintrelle"));
     QCOMPARE(seen.text, QString("Division par zéro en virgule flottante."));

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
+#include "calc/materials.h"
 #include "window/application.h"
 #include "window/fields.h"
 #include "window/window_fields.h"
@@ -67,6 +69,86 @@ INSTANTIATE_TEST_SUITE_P(BetweenSteps, SuitableWidths, testing::ValuesIn(kBetwee
                            }
                            return name;
                          });
+
+// Every recalculation lists the dies for the thickness it read, and leaves
+// the chosen die as it is.
+struct FollowRow {
+  std::string name;
+  std::function<void(CalculatorWindow&)> act;
+  std::string recommended;
+  std::string die;
+};
+void PrintTo(const FollowRow& row, std::ostream* out) { *out << row.name; }
+
+class RecommendationFollowsTheThickness : public testing_support::WindowTest,
+                                          public testing::WithParamInterface<FollowRow> {};
+
+TEST_P(RecommendationFollowsTheThickness, OnEveryRecalculation) {
+  GetParam().act(w);
+  EXPECT_EQ(w.recommended_dies.Text(), GetParam().recommended);
+  EXPECT_EQ(w.chosen_die.Text(), GetParam().die);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, RecommendationFollowsTheThickness,
+                         testing::Values(FollowRow{"Enter",
+                                                   [](CalculatorWindow& w) {
+                                                     w.thickness.UserEdit("2");
+                                                     w.PressEnter();
+                                                   },
+                                                   "12 - 16", "6"},
+                                         FollowRow{"EnterAfterAnArrow",
+                                                   [](CalculatorWindow& w) {
+                                                     w.thickness.UserEdit("50");
+                                                     w.thickness_spinner.Press(Arrow::kPrevious);
+                                                     w.thickness.UserEdit("2");
+                                                     w.PressEnter();
+                                                   },
+                                                   "12 - 16", "500"},
+                                         FollowRow{"NoDieSuits",
+                                                   [](CalculatorWindow& w) {
+                                                     w.thickness.UserEdit("200");
+                                                     w.PressEnter();
+                                                   },
+                                                   "", "6"},
+                                         FollowRow{"DieTyped",
+                                                   [](CalculatorWindow& w) {
+                                                     w.thickness.UserEdit("2");
+                                                     w.chosen_die.UserEdit("80");
+                                                   },
+                                                   "12 - 16", "80"},
+                                         FollowRow{"DieStepped",
+                                                   [](CalculatorWindow& w) {
+                                                     w.thickness.UserEdit("10");
+                                                     w.die_spinner.Press(Arrow::kNext);
+                                                   },
+                                                   "80 - 100", "8"},
+                                         FollowRow{"LengthTyped",
+                                                   [](CalculatorWindow& w) {
+                                                     w.thickness.UserEdit("1.2");
+                                                     w.bent_length.UserEdit("500");
+                                                   },
+                                                   "8 - 10", "6"},
+                                         FollowRow{"MaterialChosen",
+                                                   [](CalculatorWindow& w) {
+                                                     w.thickness.UserEdit("3");
+                                                     w.ChooseMaterial(*MaterialNamed("S355JR"));
+                                                   },
+                                                   "20 - 25", "6"},
+                                         FollowRow{"FailedRunWritesNone",
+                                                   [](CalculatorWindow& w) {
+                                                     w.thickness.UserEdit("2");
+                                                     w.elongation.UserEdit("x");
+                                                     w.PressEnter();
+                                                   },
+                                                   "6 - 8", "6"}),
+                         [](const testing::TestParamInfo<FollowRow>& p) { return p.param.name; });
+
+TEST(RecommendedDiesText, ListsTheSuitableWidthsOrNothing) {
+  EXPECT_EQ(RecommendedDiesText(1), "6 - 8");
+  EXPECT_EQ(RecommendedDiesText(2), "12 - 16");
+  EXPECT_EQ(RecommendedDiesText(50), "500");
+  EXPECT_EQ(RecommendedDiesText(200), "");
+}
 
 }  // namespace
 }  // namespace cintrelle

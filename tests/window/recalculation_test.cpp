@@ -16,7 +16,8 @@ namespace {
 
 using testing_support::WindowTest;
 
-// The texts of inner_radius and of the seven results, and the two warning colours.
+// The texts of inner_radius and of the seven results, and the two warning
+// colours the recalculation gave (shown unless the figures are stale).
 struct Shown {
   std::string ri, force, flange, dl, p, cor, tdef, redux;
   Color force_color = kPurple, tdef_color = kPurple;
@@ -25,8 +26,8 @@ struct Shown {
 Shown Read(const CalculatorWindow& w) {
   return {w.inner_radius.Text(),        w.bending_force.Text(),       w.minimum_flange.Text(),
           w.bend_deduction.Text(),      w.punch_depth.Text(),         w.angular_correction.Text(),
-          w.deformation_rate.Text(),    w.thickness_reduction.Text(), w.bending_force.GetColor(),
-          w.deformation_rate.GetColor()};
+          w.deformation_rate.Text(),    w.thickness_reduction.Text(), w.bending_force.OwnColor(),
+          w.deformation_rate.OwnColor()};
 }
 
 void ExpectShown(const Shown& expected, const CalculatorWindow& w) {
@@ -137,6 +138,9 @@ TEST_P(Recalculation, WritesEveryResultOrNone) {
   } else {
     EXPECT_EQ(Errors(), std::vector<std::string>{row.error});
   }
+  // What a failure leaves belongs to other inputs, and is marked so.
+  EXPECT_EQ(w.bending_force.Stale(), !row.error.empty());
+  EXPECT_EQ(w.thickness_reduction.Stale(), !row.error.empty());
 }
 
 Shown WithRadius(Shown s, std::string ri) {
@@ -151,16 +155,15 @@ Shown With(Shown s, Color force_color, Color tdef_color) {
 }
 
 const std::string kZeroDivide = "Division par zéro en virgule flottante.";
-const std::string kInvalidOp = "Opération en virgule flottante incorrecte.";
+const std::string kNoDie = "Le vé choisi doit être supérieur à 0 mm.";
+const std::string kNoAngle =
+    "L'angle du pli doit être supérieur à 0 et inférieur ou égal à 180 degrés.";
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, Recalculation,
     testing::Values(
-        RunRow{"ZeroDieFaultsNowhere",
-               {},
-               "0",
-               With(S("1", "0", "0", "-2", "-0.82", "0.02", "33", "2.9"), kPurple, kRed),
-               ""},
+        RunRow{"ZeroDieIsRefused", {}, "0", kStartUp, kNoDie},
+        RunRow{"NegativeDieIsRefused", {}, "-6", kStartUp, kNoDie},
         RunRow{"FlatSheetNeverShowsMinusZero",
                {{"ed_angle_pli", "180"}},
                "06",
@@ -212,26 +215,26 @@ INSTANTIATE_TEST_SUITE_P(
                {{"ed_ep", "0"}},
                "8",
                WithRadius(kStartUp, "1.3"),
-               kZeroDivide},
-        RunRow{"ZeroThicknessAndDieIsInvalid", {{"ed_ep", "0"}}, "0", kStartUp, kInvalidOp},
+               "L'épaisseur doit être supérieure à 0 mm."},
+        RunRow{"ZeroDieIsNamedBeforeZeroThickness", {{"ed_ep", "0"}}, "0", kStartUp, kNoDie},
         RunRow{"ZeroAngleShowsNoResult",
                {{"ed_angle_pli", "0"}},
                "8",
                WithRadius(kStartUp, "1.3"),
-               kZeroDivide},
-        RunRow{"ZeroAngleOnStartUpInputs", {{"ed_angle_pli", "0"}}, "06", kStartUp, kZeroDivide},
+               kNoAngle},
+        RunRow{"ZeroAngleOnStartUpInputs", {{"ed_angle_pli", "0"}}, "06", kStartUp, kNoAngle},
         RunRow{
             "OneDegreeFaultsInTheCorrection", {{"ed_angle_pli", "1"}}, "06", kStartUp, kZeroDivide},
-        RunRow{"AngleTooLargeToReduceIsInvalid",
+        RunRow{"AngleBeyondAHalfTurnIsRefused",
                {{"ed_angle_pli", "2E21"}},
                "8",
                WithRadius(kStartUp, "1.3"),
-               kInvalidOp},
-        RunRow{"RadiusCancellingTheThicknessFaultsInTheRate",
+               kNoAngle},
+        RunRow{"NegativeRadiusIsRefused",
                {{"Ed_ri", "-0.5"}},
                "9",
                WithRadius(kStartUp, "-0.5"),
-               kZeroDivide},
+               "Le rayon intérieur ne peut pas être négatif."},
         RunRow{"UnreadableElongationShowsNoResult",
                {{"Ed_apcent", "abc"}},
                "8",
