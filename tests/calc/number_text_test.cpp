@@ -193,6 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rounding, RealReading,
     ::testing::Values(
         RealRow{"OneTenth", "0.1", 0.1L},
+        // Twenty significant digits do not fit the 64-bit fast road.
+        RealRow{"TwentyDigitsBeyondTheFastRoad", "3.0000000000000000001", 3.0000000000000000001L},
+        RealRow{"TwentyDigitsInteger", "30000000000000000001", 30000000000000000001.0L},
         RealRow{"MoreThanEighteenDigits", "123456789012345678901234567890",
                 1.23456789012345678901234567890e29L},
         RealRow{"HalfwayTiesToEven", kHalfwayAfterOne, 1.0L},
@@ -278,6 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                    std::numeric_limits<std::int32_t>::min()},
         IntegerRow{"BeyondLargest", "2147483648", std::nullopt},
         IntegerRow{"BeyondSmallest", "-2147483649", std::nullopt},
+        // The smallest's digits and one more: the reading must not stop at them.
+        IntegerRow{"TenTimesTheSmallest", "-21474836480", std::nullopt},
         IntegerRow{"FarBeyond", "99999999999999999999999999", std::nullopt},
         IntegerRow{"Empty", "", std::nullopt}, IntegerRow{"BlanksOnly", " ", std::nullopt},
         IntegerRow{"TrailingBlank", "8 ", std::nullopt},

@@ -91,6 +91,19 @@ TEST_F(BendingChartTest, TheWindowShowsTheFirstFailureAsItsOwnAndGivesNoChart) {
   EXPECT_EQ(Errors().size(), 1U);
 }
 
+TEST_F(BendingChartTest, TheErrorBoxShowsTheFirstFailingCellNotTheLast) {
+  // The thin sheets reach A%, the thick ones overflow in the force before.
+  w.yield_strength.UserEdit("1E4931");
+  w.elongation.UserEdit("-1");
+  const BendingChart chart = ComputeBendingChart(w, w.Format());
+  EXPECT_EQ(chart.cells.front().front().error, "A% ne peut pas être négatif.");
+  EXPECT_EQ(chart.cells.back().back().error, "Débordement en virgule flottante.");
+  EXPECT_EQ(chart.FirstError(), "A% ne peut pas être négatif.");
+  box.texts.clear();
+  EXPECT_FALSE(w.WorkOutChart().has_value());
+  EXPECT_EQ(Errors(), std::vector<std::string>{"A% ne peut pas être négatif."});
+}
+
 TEST_F(BendingChartTest, WritesWithTheWindowsSeparator) {
   w.SetDecimalSeparator(",");
   const BendingChart chart = ComputeBendingChart(w, w.Format());

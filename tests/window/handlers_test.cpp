@@ -264,6 +264,21 @@ TEST_F(Handlers, AnUnreadableBoxStepsFromThePositionTheArrowLastGave) {
   EXPECT_EQ(w.thickness.Text(), "40");
 }
 
+TEST_F(Handlers, AnUnreadableDieStepsOntoTheLastPosition) {
+  w.chosen_die.UserEdit("400");
+  w.die_spinner.Press(Arrow::kNext);  // 500, position 20
+  w.die_spinner.Press(Arrow::kPrevious);
+  EXPECT_EQ(w.die_spinner.Position(), 19);
+  w.chosen_die.UserEdit("4OO");
+  w.die_spinner.Press(Arrow::kNext);
+  EXPECT_EQ(w.chosen_die.Text(), "500");
+  EXPECT_EQ(w.die_spinner.Position(), 20);
+  w.chosen_die.UserEdit("5OO");
+  w.die_spinner.Press(Arrow::kNext);  // nothing beyond
+  EXPECT_EQ(w.chosen_die.Text(), "5OO");
+  EXPECT_EQ(w.die_spinner.Position(), 20);
+}
+
 TEST_F(Handlers, TheDieArrowWritesTheDieOfTheTable) {
   w.chosen_die.UserEdit("123");
   w.die_spinner.Press(Arrow::kNext);
