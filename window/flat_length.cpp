@@ -1,0 +1,76 @@
+#include "window/flat_length.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+#include "calc/bend_formulas.h"
+#include "calc/cut_text.h"
+#include "calc/die_table.h"
+#include "calc/errors.h"
+#include "calc/input_checks.h"
+
+namespace cintrelle {
+
+namespace {
+
+std::string Numbered(const char* before, std::size_t index, const char* after) {
+  return before + std::to_string(index + 1) + after;
+}
+
+}  // namespace
+
+FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::string>& dimensions,
+                             const std::vector<std::string>& angles, const NumberFormat& format) {
+  if (angles.size() + 1 != dimensions.size()) {
+    throw std::invalid_argument("a part has one bend fewer than flanges");
+  }
+  if (dimensions.size() < 2) throw ImpossibleInput("Un développé demande au moins deux cotes");
+
+  FlatLength part;
+  const std::int32_t V = ReadInteger(window.chosen_die.Text());
+  CheckDie(V);
+  const Real e = ReadReal(window.thickness.Text(), format);
+  CheckThickness(e);
+  // The radius the window would write for a die of the table, as it reads back.
+  const int position = DiePositionOf(V);
+  const Real Ri = ReadReal(
+      position != 0 ? FormatReal(DieRadiusAt(position), format) : window.inner_radius.Text(),
+      format);
+  CheckInnerRadius(Ri);
+  part.thickness = e.value();
+  part.radius = Ri.value();
+
+  for (std::size_t i = 0; i < dimensions.size(); ++i) {
+    const Real c = ReadReal(dimensions[i], format);
+    if (c <= 0) throw ImpossibleInput(Numbered("La cote ", i, " doit être supérieure à 0 mm"));
+    part.dimensions.push_back(c.value());
+  }
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    const Real a = ReadReal(angles[i], format);
+    if (a <= 0 || a > 180) {
+      throw ImpossibleInput(Numbered("L'angle du pli ", i,
+                                     " doit être supérieur à 0 et inférieur ou égal à 180 degrés"));
+    }
+    part.angles.push_back(a.value());
+  }
+
+  // Every bend's ΔL first, then the sum: a fault in a bend comes before an
+  // overflow of the sum.
+  for (const long double a : part.angles) {
+    part.deductions.push_back((-Real(BendDeduction(V, e, Ri, a))).value());
+  }
+  Real total = part.dimensions.front();
+  for (std::size_t i = 0; i < part.deductions.size(); ++i) {
+    total = total + part.deductions[i];
+    total = total + part.dimensions[i + 1];
+  }
+  part.total = total.value();
+  for (const long double delta : part.deductions) {
+    part.deduction_texts.push_back(CutText(delta, 10, format));
+  }
+  part.total_text = CutText(total, 10, format);
+  return part;
+}
+
+}  // namespace cintrelle

@@ -1,0 +1,53 @@
+// Le développé: the flat blank length of a part of n flanges and n − 1 bends,
+// on the window's own arithmetic.
+//
+// The die, the thickness and the radius are read as the recalculation reads
+// them (a die of the table gives the radius the window would write for it,
+// read back; another die takes the radius box's text), each checked as it
+// is read. Then every outer dimension c1 … cn, left to right, then every
+// bend angle a1 … a(n−1). Each bend takes off the window's own ΔL, and
+//   L = c1 + δ1 + c2 + δ2 + … + δ(n−1) + cn,   δi = −D(V, e, Ri, ai)
+// added left to right, every addition checked. Each δ and L are shown cut to
+// tenths, as the DeltaL box. Nothing is written into the window.
+//
+//   e 2, V 16 (Ri 2.6), 50 / 100 / 50, 90° and 90°
+//       δ "-4" and "-4", L 200 + 2 δ: "191.9"
+//   the same, 180° for the second bend     δ "-4" and "0": the flat sheet
+//                                           adds nothing
+//   "0" as the second dimension            "La cote 2 doit être supérieure
+//                                           à 0 mm"
+//   "200" as the first angle               "L'angle du pli 1 doit être
+//                                           supérieur à 0 et inférieur ou
+//                                           égal à 180 degrés"
+//   one dimension alone                    "Un développé demande au moins
+//                                           deux cotes"
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/number_text.h"
+#include "calc/real.h"
+#include "window/window_fields.h"
+
+namespace cintrelle {
+
+struct FlatLength {
+  // The values read and worked out, for a drawing of the part.
+  long double thickness = 0;
+  long double radius = 0;
+  std::vector<long double> dimensions;
+  std::vector<long double> angles;
+  std::vector<long double> deductions;  // δi, not cut
+  long double total = 0;
+  // As shown.
+  std::vector<std::string> deduction_texts;
+  std::string total_text;
+};
+
+// Throws the failure's Exception, whose message is shown once, without a
+// figure. The number of angles must be one fewer than the dimensions.
+FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::string>& dimensions,
+                             const std::vector<std::string>& angles, const NumberFormat& format);
+
+}  // namespace cintrelle
