@@ -1,0 +1,44 @@
+#include "toolkit/window_scale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSize>
+
+#include <cmath>
+#include <optional>
+
+#include "toolkit/display.h"
+
+namespace cintrelle::toolkit {
+
+namespace {
+
+double ScaleForPrimaryScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return 1;
+  const std::optional<double> factor = ShrinkToFit(
+      QSize(design::kWindow.width, design::kWindow.height), screen->availableGeometry().size());
+  // The device pixel ratio shrinks the window where it can.
+  if (!factor || screen->devicePixelRatio() * *factor >= 1) return 1;
+  return *factor;
+}
+
+}  // namespace
+
+double WindowScale() {
+  static const double scale = ScaleForPrimaryScreen();
+  return scale;
+}
+
+int ToWindow(int design_pixels) {
+  return static_cast<int>(std::lround(design_pixels * WindowScale()));
+}
+
+QRect ToWindow(const design::Control& control) {
+  const int left = ToWindow(control.left);
+  const int top = ToWindow(control.top);
+  return {left, top, ToWindow(control.left + control.width) - left,
+          ToWindow(control.top + control.height) - top};
+}
+
+}  // namespace cintrelle::toolkit
