@@ -118,14 +118,18 @@ void MainWindow::Build() {
   const auto picture_control =
       std::find_if(design::kControls.begin(), design::kControls.end(),
                    [](const design::Control& c) { return c.kind == design::Kind::Picture; });
-  const QSize picture_size =
-      picture_control != design::kControls.end() ? ToWindow(*picture_control).size() : QSize();
+  const QPoint design_at = picture_control != design::kControls.end()
+                               ? QPoint(picture_control->left, picture_control->top)
+                               : QPoint();
+  // Worked out here, before the thread asks for it.
+  const bool shrunk = WindowScale() != 1;
   std::future<QImage> picture =
-      std::async(std::launch::async | std::launch::deferred, [size = picture_size] {
+      std::async(std::launch::async | std::launch::deferred, [design_at, shrunk] {
         QImage decoded = ReadPng(ToQString(kBackgroundPicturePath));
+        if (!shrunk || decoded.isNull()) return decoded;
         // On a screen too small for the design the picture shrinks with it.
-        if (WindowScale() == 1 || decoded.isNull()) return decoded;
-        return decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return decoded.scaled(ToWindow(QRect(design_at, decoded.size())).size(),
+                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       });
   canvas_->setFont(WindowFont().font);
   std::optional<QPoint> picture_at;

@@ -34,11 +34,15 @@ int ToWindow(int design_pixels) {
   return static_cast<int>(std::lround(design_pixels * WindowScale()));
 }
 
+QRect ToWindow(const QRect& design_rectangle) {
+  const int left = ToWindow(design_rectangle.left());
+  const int top = ToWindow(design_rectangle.top());
+  return {left, top, ToWindow(design_rectangle.left() + design_rectangle.width()) - left,
+          ToWindow(design_rectangle.top() + design_rectangle.height()) - top};
+}
+
 QRect ToWindow(const design::Control& control) {
-  const int left = ToWindow(control.left);
-  const int top = ToWindow(control.top);
-  return {left, top, ToWindow(control.left + control.width) - left,
-          ToWindow(control.top + control.height) - top};
+  return ToWindow(QRect(control.left, control.top, control.width, control.height));
 }
 
 }  // namespace cintrelle::toolkit

@@ -18,7 +18,9 @@ double WindowScale();
 
 // A length or place of the design at the window's scale.
 int ToWindow(int design_pixels);
-// A control's rectangle: its edges scaled, so that neighbours keep their gaps.
+// A rectangle of the design: its edges scaled, so that neighbours keep their
+// gaps.
+QRect ToWindow(const QRect& design_rectangle);
 QRect ToWindow(const design::Control& control);
 
 }  // namespace cintrelle::toolkit
