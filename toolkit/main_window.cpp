@@ -123,13 +123,18 @@ void MainWindow::Build() {
                                : QPoint();
   // Worked out here, before the thread asks for it.
   const bool shrunk = WindowScale() != 1;
+  const qreal ratio = canvas_->devicePixelRatioF();
   std::future<QImage> picture =
-      std::async(std::launch::async | std::launch::deferred, [design_at, shrunk] {
+      std::async(std::launch::async | std::launch::deferred, [design_at, shrunk, ratio] {
         QImage decoded = ReadPng(ToQString(kBackgroundPicturePath));
         if (!shrunk || decoded.isNull()) return decoded;
-        // On a screen too small for the design the picture shrinks with it.
-        return decoded.scaled(ToWindow(QRect(design_at, decoded.size())).size(),
-                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // On a screen too small for the design the picture shrinks with it,
+        // straight to the screen's pixels.
+        QImage shrunk_picture =
+            decoded.scaled(ToWindow(QRect(design_at, decoded.size())).size() * ratio,
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shrunk_picture.setDevicePixelRatio(ratio);
+        return shrunk_picture;
       });
   canvas_->setFont(WindowFont().font);
   std::optional<QPoint> picture_at;
