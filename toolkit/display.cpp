@@ -78,9 +78,13 @@ void RestartToFitScreen(char* argv[]) {
   const std::optional<double> factor = ShrinkToFit(
       QSize(design::kWindow.width, design::kWindow.height), screen->availableGeometry().size());
   if (!factor || *factor <= 0) return;
+  // Never below one screen pixel per window pixel, where Qt draws widgets
+  // wrongly: the window's own layout shrinks it further (WindowScale).
+  const double change = std::max(*factor, 1 / screen->devicePixelRatio());
+  if (change >= 1) return;
   const char* present = std::getenv("QT_SCALE_FACTOR");
   const double scale =
-      (present != nullptr && std::atof(present) > 0 ? std::atof(present) : 1.0) * *factor;
+      (present != nullptr && std::atof(present) > 0 ? std::atof(present) : 1.0) * change;
   const std::string text = std::to_string(scale);
   setenv("QT_SCALE_FACTOR", text.c_str(), 1);
   setenv(kScaledMark, "1", 1);

@@ -26,7 +26,9 @@ std::optional<double> ShrinkToFit(QSize outer, QSize available);
 
 // When the window would not fit the primary screen's available area at the
 // present scale, starts the program again, with the same arguments, at the
-// largest scale that fits (QT_SCALE_FACTOR); does not return then. Only once:
+// largest scale that fits (QT_SCALE_FACTOR), but never below one screen pixel
+// per window pixel: the window's layout shrinks it further
+// (toolkit/window_scale.h). Does not return when it starts again. Only once:
 // the program so started keeps its scale.
 void RestartToFitScreen(char* argv[]);
 

@@ -13,6 +13,7 @@
 #include "toolkit/overstrike_bold.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/window_font.h"
+#include "toolkit/window_scale.h"
 #include "window/accessible_text.h"
 
 namespace cintrelle::toolkit {
@@ -33,7 +34,7 @@ constexpr int kNarrowestStretch = 20;
 FieldEdit::FieldEdit(EditBox& field, const design::Control& control, QWidget* parent)
     : QLineEdit(parent), field_(field) {
   setObjectName(ToQString(control.name));
-  setGeometry(control.left, control.top, control.width, control.height);
+  setGeometry(ToWindow(control));
   design_font_ = WindowFont().font;
   if (WindowFont().bitmap) {
     // The bitmap face has no bold: asked for one, Qt loads a second engine

@@ -17,6 +17,7 @@
 #include "toolkit/png.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/window_font.h"
+#include "toolkit/window_scale.h"
 
 namespace cintrelle::toolkit {
 
@@ -37,7 +38,7 @@ QLabel* MakeLabel(const design::Control& control, QWidget* parent) {
   label->setIndent(0);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setTextFormat(Qt::PlainText);
-  label->move(control.left, control.top);
+  label->move(ToWindow(control.left), ToWindow(control.top));
   label->adjustSize();
   if (!control.hint.empty()) label->setToolTip(ToQString(control.hint));
   return label;
@@ -86,11 +87,13 @@ MainWindow::MainWindow(CalculatorWindow& model)
   scroll_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll_area_->setWidgetResizable(false);
   canvas_ = new Canvas(scroll_area_);
-  canvas_->resize(design::kWindow.client_width, design::kWindow.client_height);
+  const QSize client(ToWindow(design::kWindow.client_width),
+                     ToWindow(design::kWindow.client_height));
+  canvas_->resize(client);
   Build();
   scroll_area_->setWidget(canvas_);
   setCentralWidget(scroll_area_);
-  setFixedSize(design::kWindow.client_width, design::kWindow.client_height);
+  setFixedSize(client);
   move(DesignPlaceOnScreen());
 }
 
@@ -100,10 +103,10 @@ QPoint MainWindow::DesignPlaceOnScreen() const {
   if (screen == nullptr) return place;
   // The design place, unless the window would then run off the screen.
   const QRect available = screen->availableGeometry();
-  place.setX(std::max(available.left(),
-                      std::min(place.x(), available.right() + 1 - design::kWindow.width)));
-  place.setY(std::max(available.top(),
-                      std::min(place.y(), available.bottom() + 1 - design::kWindow.height)));
+  place.setX(std::max(available.left(), std::min(place.x(), available.right() + 1 -
+                                                                ToWindow(design::kWindow.width))));
+  place.setY(std::max(available.top(), std::min(place.y(), available.bottom() + 1 -
+                                                               ToWindow(design::kWindow.height))));
   return place;
 }
 
@@ -112,15 +115,33 @@ void MainWindow::Build() {
   // start-up work and need nothing from each other: the picture is decoded on
   // a thread of its own while this one loads the font and makes the controls
   // (or on get(), should no thread be had).
-  std::future<QImage> picture = std::async(std::launch::async | std::launch::deferred, [] {
-    return ReadPng(ToQString(kBackgroundPicturePath));
-  });
+  const auto picture_control =
+      std::find_if(design::kControls.begin(), design::kControls.end(),
+                   [](const design::Control& c) { return c.kind == design::Kind::Picture; });
+  const QPoint design_at = picture_control != design::kControls.end()
+                               ? QPoint(picture_control->left, picture_control->top)
+                               : QPoint();
+  // Worked out here, before the thread asks for it.
+  const bool shrunk = WindowScale() != 1;
+  const qreal ratio = canvas_->devicePixelRatioF();
+  std::future<QImage> picture =
+      std::async(std::launch::async | std::launch::deferred, [design_at, shrunk, ratio] {
+        QImage decoded = ReadPng(ToQString(kBackgroundPicturePath));
+        if (!shrunk || decoded.isNull()) return decoded;
+        // On a screen too small for the design the picture shrinks with it,
+        // straight to the screen's pixels.
+        QImage shrunk_picture =
+            decoded.scaled(ToWindow(QRect(design_at, decoded.size())).size() * ratio,
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shrunk_picture.setDevicePixelRatio(ratio);
+        return shrunk_picture;
+      });
   canvas_->setFont(WindowFont().font);
   std::optional<QPoint> picture_at;
   for (const design::Control& control : design::kControls) {
     switch (control.kind) {
       case design::Kind::Picture:
-        picture_at = {control.left, control.top};
+        picture_at = ToWindow(control).topLeft();
         break;
       case design::Kind::Label:
         MakeLabel(control, canvas_);

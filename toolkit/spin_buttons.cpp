@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "toolkit/qt_text.h"
+#include "toolkit/window_scale.h"
 #include "window/accessible_text.h"
 
 namespace cintrelle::toolkit {
@@ -11,7 +12,7 @@ namespace cintrelle::toolkit {
 SpinButtons::SpinButtons(Spinner& spinner, const design::Control& control, QWidget* parent)
     : QWidget(parent), spinner_(spinner) {
   setObjectName(ToQString(control.name));
-  setGeometry(control.left, control.top, control.width, control.height);
+  setGeometry(ToWindow(control));
   setFocusPolicy(Qt::NoFocus);
   if (!control.hint.empty()) {
     setToolTip(ToQString(control.hint));
@@ -23,8 +24,8 @@ SpinButtons::SpinButtons(Spinner& spinner, const design::Control& control, QWidg
   prev_ = MakeButton(horizontal ? Qt::LeftArrow : Qt::DownArrow, Arrow::kPrevious);
   next_->setAccessibleName(ToQString(AccessibleArrowName(control.name, true)));
   prev_->setAccessibleName(ToQString(AccessibleArrowName(control.name, false)));
-  const int w = control.width;
-  const int h = control.height;
+  const int w = width();
+  const int h = height();
   if (horizontal) {
     prev_->setGeometry(0, 0, w / 2, h);
     next_->setGeometry(w / 2, 0, w - w / 2, h);

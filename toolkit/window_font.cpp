@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "toolkit/qt_text.h"
+#include "toolkit/window_scale.h"
 #include "window/design.h"
 
 namespace cintrelle::toolkit {
@@ -25,24 +26,39 @@ bool OnePixelPerPixel() {
   return screen == nullptr || screen->devicePixelRatio() == 1.0;
 }
 
-QFont ScalableFont() {
+// Letters `pixels` high at the design's scale, shrunk with the window.
+void SetDesignPixelSize(QFont& font, int pixels) {
+  const double scale = WindowScale();
+  if (scale == 1) {
+    font.setPixelSize(pixels);
+    return;
+  }
+  // Between whole pixels, as the places are: every caption keeps the room
+  // the design gives it. Fonts take points only for that.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal dots_per_inch = screen != nullptr ? screen->logicalDotsPerInchY() : 96;
+  font.setPointSizeF(pixels * scale * 72 / dots_per_inch);
+}
+
+QFont ScalableFont(int pixels) {
   QFont font;
   font.setStyleHint(QFont::SansSerif);
   font.setFamilies({"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
-  font.setPixelSize(kSubstitutePixels);
+  SetDesignPixelSize(font, pixels);
   return font;
 }
 
 WindowFace LoadWindowFace() {
   // The bitmap face has a single 13-pixel size: it serves only where one
-  // window pixel is one screen pixel.
-  if (OnePixelPerPixel() && QFontDatabase::addApplicationFont(kBitmapFace) >= 0) {
+  // window pixel is one design pixel and one screen pixel.
+  if (OnePixelPerPixel() && WindowScale() == 1 &&
+      QFontDatabase::addApplicationFont(kBitmapFace) >= 0) {
     QFont font;
     font.setFamily(ToQString(design::kWindow.font_family));
     font.setPointSize(design::kWindow.font_points);
     return {font, true};
   }
-  return {ScalableFont(), false};
+  return {ScalableFont(kSubstitutePixels), false};
 }
 
 }  // namespace
@@ -53,9 +69,8 @@ const WindowFace& WindowFont() {
 }
 
 QFont CondensedFont() {
-  QFont font = ScalableFont();
   // Its digits as tall as the bitmap face's.
-  font.setPixelSize(kCondensedPixels);
+  QFont font = ScalableFont(kCondensedPixels);
   font.setBold(true);
   return font;
 }

@@ -23,6 +23,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # process_alive, stop_process and start_private_xvfb, shared with the other X scripts.
 # shellcheck source=../lib/x_session.sh
 . "$here/../lib/x_session.sh"
+# start_atspi_session and stop_atspi_session.
+# shellcheck source=../lib/atspi_session.sh
+. "$here/../lib/atspi_session.sh"
 program=${1:-}
 if [ -z "$program" ] || [ ! -x "$program" ]; then
   echo "FAIL: usage: $0 PROGRAM (got '${program}', which is not an executable file)" >&2
@@ -45,38 +48,13 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/a11y_atspi.XXXXXX")
 mkdir -m 700 "$tmp/runtime"
 
 xvfb_pid=''
-bus_pid=''
 app_pid=''
 step='setup'
 
-bus_processes() {  # ADDRESS: the bus daemon's process id, then those of its clients
-  local address=$1 names name pid
-  names=$(timeout 10 dbus-send --bus="$address" --reply-timeout=5000 --print-reply=literal \
-            --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.ListNames \
-            2>/dev/null) || return 0
-  # The bus itself first, whose process id is that of the daemon; then the
-  # clients by their unique names (a well-known name's owner has one too).
-  for name in org.freedesktop.DBus $(tr ' ' '\n' <<<"$names" | grep '^:'); do
-    pid=$(timeout 10 dbus-send --bus="$address" --reply-timeout=5000 --print-reply=literal \
-            --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
-          awk '$1 == "uint32" { print $2 }')
-    # Clients that have gone since the list was taken have no process id.
-    [ -n "$pid" ] && [ "$pid" != "$$" ] && echo "$pid"
-  done
-}
-
-a11y_bus=''
-session_bus=''
 cleanup() {
   stop_process "$app_pid"
-  # What the buses started on demand is not our child: at-spi-bus-launcher
-  # (on the session bus), the accessibility bus it runs, and the registry
-  # daemon on that bus. Ask both buses first, while they both still run.
-  local a11y=() session=() pid
-  [ -n "$a11y_bus" ] && mapfile -t a11y < <(bus_processes "$a11y_bus")
-  [ -n "$session_bus" ] && mapfile -t session < <(bus_processes "$session_bus")
-  stop_processes "${a11y[@]:1}" "${session[@]:1}" "${a11y[@]:0:1}" "$bus_pid" "$xvfb_pid"
+  stop_atspi_session
+  stop_process "$xvfb_pid"
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -116,32 +94,8 @@ note "Xvfb on $DISPLAY"
 # --- The session bus and the accessibility bus --------------------------------
 
 step='buses'
-dbus-daemon --session --nofork --nopidfile --address="unix:path=$tmp/runtime/bus" \
-  --print-address=3 3>"$tmp/bus-address" >"$tmp/dbus.log" 2>&1 &
-bus_pid=$!
-deadline=$((SECONDS + wait_limit))
-until [ -s "$tmp/bus-address" ]; do
-  process_alive "$bus_pid" || fail "the session bus did not start"
-  [ $SECONDS -lt $deadline ] || fail "the session bus did not report its address within ${wait_limit} s"
-  sleep 0.1
-done
-session_bus=$(head -n 1 "$tmp/bus-address")
-export DBUS_SESSION_BUS_ADDRESS=$session_bus
+start_atspi_session "$tmp" "$wait_limit" || fail "$atspi_error"
 note "session bus $session_bus"
-
-# Switching accessibility on starts at-spi-bus-launcher (org.a11y.Bus, D-Bus
-# activated), which opens the accessibility bus.
-timeout $wait_limit dbus-send --session --reply-timeout=$((wait_limit * 1000)) --print-reply \
-  --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
-  fail "could not switch accessibility on through org.a11y.Bus (is at-spi2-core installed?)"
-enabled=$(timeout $wait_limit dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
-            /org/a11y/bus org.freedesktop.DBus.Properties.Get \
-            string:org.a11y.Status string:IsEnabled 2>&1)
-[[ $enabled == *"boolean true"* ]] || fail "org.a11y.Status IsEnabled reads '$enabled'"
-a11y_bus=$(timeout $wait_limit dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
-             /org/a11y/bus org.a11y.Bus.GetAddress 2>&1 | tr -d '[:space:]')
-[[ $a11y_bus == unix:* ]] || fail "org.a11y.Bus gave no accessibility bus address: '$a11y_bus'"
 note "accessibility bus $a11y_bus"
 
 # --- The program -------------------------------------------------------------

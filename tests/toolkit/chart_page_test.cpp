@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -29,6 +30,22 @@ BendingChart StartUpChart() {
   CalculatorWindow window(application);
   StartUp(window);
   window.Show();
+  return *window.WorkOutChart();
+}
+
+// The chart for the window's start-up inputs with these texts in Re, A%, the
+// angle and the length.
+BendingChart ChartFor(const std::string& yield_strength, const std::string& elongation,
+                      const std::string& angle, const std::string& length) {
+  testing_support::RecordingErrorBox box;
+  Application application(box, "projet_cintrelle");
+  CalculatorWindow window(application);
+  StartUp(window);
+  window.Show();
+  window.yield_strength.SetTextSilently(yield_strength);
+  window.elongation.SetTextSilently(elongation);
+  window.bend_angle.SetTextSilently(angle);
+  window.bent_length.SetTextSilently(length);
   return *window.WorkOutChart();
 }
 
@@ -134,6 +151,62 @@ class ChartPageTest : public QObject {
           "à partir de la limite d'élasticité Re", "Calculateur de pliage 1.0.0"}) {
       QVERIFY2(text.simplified().contains(QString::fromUtf8(words)), words);
     }
+  }
+
+  void longInputTextsKeepEveryInputOnTheHeader_data() {
+    QTest::addColumn<QString>("yield_strength");
+    QTest::addColumn<QString>("elongation");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("header");
+    const QString zeros(120, '0');
+    QTest::newRow("all four long")
+        << "235." + zeros + "1"
+        << "33." + zeros + "2"
+        << "90." + zeros + "3"
+        << "1000." + zeros
+        << "^Re 235[.0]*…0*1 N/mm² A% 33[.0]*…0*2 % Angle du pli 90[.0]*…0*3 d° "
+           "Longueur pliée 1000[.0]*…0+ mm$";
+    // The three short ones keep their whole text.
+    QTest::newRow("the length long")
+        << "235"
+        << "33"
+        << "90"
+        << "1000." + zeros + "7"
+        << "^Re 235 N/mm² A% 33 % Angle du pli 90 d° Longueur pliée 1000[.0]*…0*7 mm$";
+  }
+
+  // Every input stays on the header, within the page's margin: its caption,
+  // the two ends of its text and its unit.
+  void longInputTextsKeepEveryInputOnTheHeader() {
+    QFETCH(QString, yield_strength);
+    QFETCH(QString, elongation);
+    QFETCH(QString, angle);
+    QFETCH(QString, length);
+    QFETCH(QString, header);
+    const BendingChart chart = ChartFor(yield_strength.toStdString(), elongation.toStdString(),
+                                        angle.toStdString(), length.toStdString());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("abaque.pdf"));
+    QVERIFY(toolkit::SaveChartPdf(chart, path));
+    const QString boxes = Run(QStringLiteral("pdftotext"), {"-bbox", path, "-"});
+    // <word xMin="34.0" yMin="51.2" xMax="45.6" yMax="62.7">Re</word>
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QStringList words;
+    qreal rightmost = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      // The line of inputs, between the title and the table: 17 to 24 mm down.
+      const qreal top_mm = m.captured(2).toDouble() * 25.4 / 72;
+      if (top_mm < 17 || top_mm > 24) continue;
+      words << m.captured(4);
+      rightmost = std::max(rightmost, m.captured(3).toDouble());
+    }
+    const QString line = words.join(' ');
+    QVERIFY2(rightmost <= (297 - 12) * 72 / 25.4, qPrintable(line));
+    QVERIFY2(QRegularExpression(header).match(line).hasMatch(), qPrintable(line));
   }
 
   void aFileThatCannotBeWrittenIsSaid() {

@@ -1,0 +1,48 @@
+#include "toolkit/window_scale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSize>
+
+#include <cmath>
+#include <optional>
+
+#include "toolkit/display.h"
+
+namespace cintrelle::toolkit {
+
+namespace {
+
+double ScaleForPrimaryScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return 1;
+  const std::optional<double> factor = ShrinkToFit(
+      QSize(design::kWindow.width, design::kWindow.height), screen->availableGeometry().size());
+  // The device pixel ratio shrinks the window where it can.
+  if (!factor || screen->devicePixelRatio() * *factor >= 1) return 1;
+  return *factor;
+}
+
+}  // namespace
+
+double WindowScale() {
+  static const double scale = ScaleForPrimaryScreen();
+  return scale;
+}
+
+int ToWindow(int design_pixels) {
+  return static_cast<int>(std::lround(design_pixels * WindowScale()));
+}
+
+QRect ToWindow(const QRect& design_rectangle) {
+  const int left = ToWindow(design_rectangle.left());
+  const int top = ToWindow(design_rectangle.top());
+  return {left, top, ToWindow(design_rectangle.left() + design_rectangle.width()) - left,
+          ToWindow(design_rectangle.top() + design_rectangle.height()) - top};
+}
+
+QRect ToWindow(const design::Control& control) {
+  return ToWindow(QRect(control.left, control.top, control.width, control.height));
+}
+
+}  // namespace cintrelle::toolkit
