@@ -82,10 +82,23 @@ long double Nearest(const Approximation<16>& y) {
                   (y.mantissa.word[0] & 1) != 0);
 }
 
+// Rounded<2>, inline: false when undecided.
+bool RoundedFast(const Approximation<2>& y, std::uint64_t error_ulps, long double& rounded) {
+  const std::uint64_t tail = y.mantissa.word[1];
+  const bool above = tail > kTopBit;
+  const std::uint64_t distance = above ? tail - kTopBit : kTopBit - tail;
+  if (distance <= error_ulps) return false;
+  rounded = Composed(fixed::Resize<1>(y.mantissa), y.exponent, y.negative, above);
+  return true;
+}
+
 // 2^-33 <= x < 2^63. Ziv's strategy: 128 bits, then 256, then 1024.
 SineAndCosine OfPositive(std::uint64_t significand, int exponent, std::uint64_t fast_error_ulps) {
-  if (auto fast = Decided(sine_approximation::Fast(significand, exponent), fast_error_ulps)) {
-    return *fast;
+  const auto fast = sine_approximation::Fast(significand, exponent);
+  SineAndCosine y;
+  if (fast.bounded && RoundedFast(fast.sine, fast_error_ulps, y.sine) &&
+      RoundedFast(fast.cosine, fast_error_ulps, y.cosine)) {
+    return y;
   }
   if (auto wide = Decided(sine_approximation::Precise<4>(significand, exponent), kErrorUlps)) {
     return *wide;

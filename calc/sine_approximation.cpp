@@ -166,8 +166,8 @@ SineCosine<N> Quadrant(const Approximation<N>& sine_r, const Approximation<N>& c
 // that shortens the series: r = a/64 + d, 0 <= d < 1/64,
 //   sin r = sin a/64 (1 − V(d²)) + cos a/64 × d (1 − U(d²)),
 //   cos r = cos a/64 (1 − V(d²)) − sin a/64 × d (1 − U(d²)).
-// With d² < 2^-12, U stops after 1/15! (the next term is below 2^-144) and V
-// after 1/16! (below 2^-160).
+// With d < 2^-6, U stops after 1/13! (the next term, d^14/15!, is below
+// 2^-124, d times that below 2^-130) and V after 1/14! (below 2^-140).
 //
 // Error, in units of 2^-128: r's magnitude carries less than 4 (2/π and π/4
 // cut, the fraction cut to 128 bits, the product), relative; each product
@@ -207,14 +207,14 @@ constexpr std::array<Uint128, Count> Coefficients(std::size_t first) {
   return head;
 }
 
-constexpr auto kU = Coefficients<7>(3);  // 1/3!, 1/5!, … 1/15!
-constexpr auto kV = Coefficients<8>(2);  // 1/2!, 1/4!, … 1/16!
+constexpr auto kU = Coefficients<6>(3);  // 1/3!, 1/5!, … 1/13!
+constexpr auto kV = Coefficients<7>(2);  // 1/2!, 1/4!, … 1/14!
 
 template <std::size_t Count>
 inline Uint128 ShortSeries(Uint128 d2, const std::array<Uint128, Count>& c) {
   Uint128 p = c[Count - 1];
-  for (std::size_t k = Count - 1; k-- > 0;) p = c[k] - fixed::MultiplyHigh(d2, p);
-  return fixed::MultiplyHigh(d2, p);
+  for (std::size_t k = Count - 1; k-- > 0;) p = c[k] - fixed::MultiplyHighRoughly(d2, p);
+  return fixed::MultiplyHighRoughly(d2, p);
 }
 
 Wide<2> ToWide(Uint128 v) {
@@ -229,6 +229,46 @@ Approximation<2> NormalisedFast(Uint128 mantissa, int exponent) {
 // 1 − v; 1 itself, for v = 0, as the largest fraction: one unit away.
 Uint128 OneMinus(Uint128 v) { return v == 0 ? ~Uint128{0} : Uint128{0} - v; }
 
+// ReduceLarge<2, 5> on 128-bit halves: P = significand × 2/π on 6 words,
+// of which the fraction's first 4 are kept. Taking 1 − f as the complement
+// of those 4 words loses less than 2^-256 more.
+Reduced<2> ReduceFast(std::uint64_t significand, int exponent) {
+  const auto& t = sine_constants::kTwoOverPi.word;
+  const Uint128 p45 = Uint128{significand} * t[4];
+  const Uint128 p34 = Uint128{significand} * t[3] + static_cast<std::uint64_t>(p45 >> 64);
+  const Uint128 p23 = Uint128{significand} * t[2] + static_cast<std::uint64_t>(p34 >> 64);
+  const Uint128 p12 = Uint128{significand} * t[1] + static_cast<std::uint64_t>(p23 >> 64);
+  const Uint128 p01 = Uint128{significand} * t[0] + static_cast<std::uint64_t>(p12 >> 64);
+  const Uint128 high = p01;
+  const Uint128 middle = (p12 << 64) | static_cast<std::uint64_t>(p23);
+  const Uint128 low = (p34 << 64) | static_cast<std::uint64_t>(p45);
+  const int shift = exponent + 1;  // 64 − s, 0 to 63
+  Reduced<2> reduced;
+  Uint128 f_high = high;
+  Uint128 f_low = middle;
+  if (shift != 0) {
+    reduced.quadrant = static_cast<unsigned>(high >> (128 - shift)) & 3;
+    f_high = (high << shift) | (middle >> (128 - shift));
+    f_low = (middle << shift) | (low >> (128 - shift));
+  }
+  if (f_high >> 127 != 0) {
+    f_high = ~f_high;
+    f_low = ~f_low;
+    reduced.negative = true;
+    ++reduced.quadrant;
+  }
+  const int zeros = fixed::LeadingZeros(f_high);
+  reduced.bounded = zeros <= 100;  // the bound of ReduceLarge<2, 5>, stricter
+  if (!reduced.bounded) return reduced;
+  const Uint128 fraction = zeros == 0 ? f_high : (f_high << zeros) | (f_low >> (128 - zeros));
+  Uint128 r = fixed::MultiplyHigh(fraction, fixed::Head(sine_constants::kQuarterPi));
+  const int top_clear = r >> 127 == 0 ? 1 : 0;
+  r <<= top_clear;
+  reduced.magnitude = ToWide(r);
+  reduced.exponent = 1 - zeros - top_clear;
+  return reduced;
+}
+
 }  // namespace
 
 SineCosine<2> Fast(std::uint64_t significand, int exponent) {
@@ -236,7 +276,7 @@ SineCosine<2> Fast(std::uint64_t significand, int exponent) {
   if (exponent <= -2) {
     reduced = Reduce<2>(significand, exponent);
   } else {
-    reduced = ReduceLarge<2, 5>(significand, exponent);
+    reduced = ReduceFast(significand, exponent);
     if (!reduced.bounded) return {{}, {}, false};
   }
   const Uint128 magnitude = fixed::Head(reduced.magnitude);

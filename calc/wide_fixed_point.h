@@ -26,6 +26,15 @@ constexpr Uint128 MultiplyHigh(Uint128 a, Uint128 b) {
   return high + (cross_1 >> 64) + (cross_2 >> 64) + (middle >> 64);
 }
 
+// MultiplyHigh without the product of the low halves: up to 2 units below.
+constexpr Uint128 MultiplyHighRoughly(Uint128 a, Uint128 b) {
+  const auto a1 = static_cast<std::uint64_t>(a >> 64);
+  const auto a0 = static_cast<std::uint64_t>(a);
+  const auto b1 = static_cast<std::uint64_t>(b >> 64);
+  const auto b0 = static_cast<std::uint64_t>(b);
+  return Uint128{a1} * b1 + ((Uint128{a1} * b0) >> 64) + ((Uint128{a0} * b1) >> 64);
+}
+
 constexpr int LeadingZeros(std::uint64_t w) { return w == 0 ? 64 : __builtin_clzll(w); }
 
 constexpr int LeadingZeros(Uint128 v) {

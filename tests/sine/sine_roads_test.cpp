@@ -145,6 +145,31 @@ TEST(SineRoads, TheRoundingDecidesOnlyOutsideTheBound) {
   EXPECT_GT(refused, decided / 10);
 }
 
+// Values closest to a halfway point, found by hand: for an odd q,
+// cos(q × 2^-32) = 1 − q²/2 units + q⁴ 2^-128/24, a halfway point and a
+// little; sin(3 × 2^-31) = x − 4.5 units + x⁵/120, and so for 9 × 2^-30. The
+// fast road cannot decide them: only the precise one does.
+TEST(SineRoads, TheHardestValuesToRoundTakeThePreciseRoad) {
+  std::vector<long double> cosines;
+  for (int q = 1; q <= 35; q += 2) cosines.push_back(std::ldexp(static_cast<long double>(q), -32));
+  const long double sines[] = {3 * 0x1p-31L, 9 * 0x1p-30L};
+  Reference reference;
+  const auto check = [&](long double x, bool cosine) {
+    const Split split = SplitOf(x);
+    const auto fast = sine_approximation::Fast(split.significand, split.exponent);
+    EXPECT_FALSE(sine_rounding::Rounded(cosine ? fast.cosine : fast.sine, kErrorUlps))
+        << std::hexfloat << x;
+    for (const long double signed_x : {x, -x}) {
+      const SineAndCosine y = CorrectlyRoundedSineAndCosine(signed_x);
+      EXPECT_TRUE(cosine ? SameBits(y.cosine, reference.Cosine(signed_x))
+                         : SameBits(y.sine, reference.Sine(signed_x)))
+          << std::hexfloat << signed_x;
+    }
+  };
+  for (const long double x : cosines) check(x, true);
+  for (const long double x : sines) check(x, false);
+}
+
 // Every argument sent down the precise road, none trusted to the fast one.
 TEST(SineRoads, ThePreciseRoadRoundsAsMpfr) {
   Reference reference;
