@@ -184,15 +184,22 @@ struct TableEntry {
   Uint128 cosine;
 };
 
+// sin and cos of 1/64 from the series, then of a/64 by the sum formulas, on
+// 192 bits: 50 steps lose far less than 2^-128.
 constexpr std::array<TableEntry, kTableSize> MakeTable() {
+  Wide<3> step;
+  step.word[0] = std::uint64_t{1} << (64 - kTableBits);
+  const Wide<3> step2 = step * step;
+  const Wide<3> sine_step = step - step * Series(step2, 1);
+  const Wide<3> cosine_step = Wide<3>{} - Series(step2, 0);
   std::array<TableEntry, kTableSize> table{};
+  Wide<3> sine = sine_step;
+  Wide<3> cosine = cosine_step;
   for (std::size_t a = 1; a < kTableSize; ++a) {
-    Wide<3> r;
-    r.word[0] = std::uint64_t{a} << (64 - kTableBits);
-    const Wide<3> r2 = r * r;
-    const Wide<3> sine = r - r * Series(r2, 1);
-    const Wide<3> cosine = Wide<3>{} - Series(r2, 0);
     table[a] = {fixed::Head(sine), fixed::Head(cosine)};
+    const Wide<3> next_sine = sine * cosine_step + cosine * sine_step;
+    cosine = cosine * cosine_step - sine * sine_step;
+    sine = next_sine;
   }
   return table;
 }
