@@ -13,9 +13,10 @@ namespace {
 // The sine and cosine of the last few angles (in radians) worked out on this
 // thread. A recalculation asks for three angles, α/2 and α/2 ± 1/2°, α/2
 // twice, and the next one mostly for the same three: only a new angle
-// changes them. A sine and cosine cost about 75 ns, a look here a few: the
-// recalculation with the angle unchanged saves about 300 ns of its 600. An
-// angle is known by its bits alone: the values depend on nothing else.
+// changes them. A sine and cosine cost about 75 ns, a look here a few: with
+// the angle unchanged the recalculation takes a third less time
+// (BM_Recalculate). An angle is known by its bits alone: the values depend
+// on nothing else.
 class RecentSines {
  public:
   SineAndCosine Of(long double x) {
