@@ -1,57 +1,44 @@
 #include "calc/angles.h"
 
-#include <fpu_control.h>
-
 #include <array>
-#include <cmath>
 #include <cstddef>
 
+#include "calc/correctly_rounded_sine.h"
 #include "calc/x87_state.h"
 
 namespace cintrelle {
 
 namespace {
 
-constexpr long double kUnreducible = 0x1p63L;
-
-struct SineCosine {
-  long double sine = 0;
-  long double cosine = 0;
-};
-
 // The sine and cosine of the last few angles (in radians) worked out on this
 // thread. A recalculation asks for three angles, α/2 and α/2 ± 1/2°, α/2
 // twice, and the next one mostly for the same three: only a new angle
-// changes them, and each angle above π/4 costs a long argument reduction in
-// the C library. An angle is known by its bits and by the x87 control word
-// in force (the library's last bits may follow the rounding mode), so a
-// value kept is the value the library would give again.
+// changes them. A sine and cosine cost about 75 ns, a look here a few: with
+// the angle unchanged the recalculation takes a third less time
+// (BM_Recalculate). An angle is known by its bits alone: the values depend
+// on nothing else.
 class RecentSines {
  public:
-  SineCosine Of(long double x) {
+  SineAndCosine Of(long double x) {
     const Key key = KeyOf(x);
     for (const Entry& entry : entries_) {
       if (entry.used && entry.key == key) return entry.value;
     }
-    const SineCosine value{Sine(x), Cosine(x)};
+    const SineAndCosine value = CorrectlyRoundedSineAndCosine(x);
     entries_[next_] = {true, key, value};
     next_ = (next_ + 1) % entries_.size();
     return value;
   }
 
  private:
-  struct Key {
-    x87::Bits angle;
-    fpu_control_t control = 0;
-    friend bool operator==(const Key&, const Key&) = default;
-  };
+  using Key = x87::Bits;
   struct Entry {
     bool used = false;
     Key key;
-    SineCosine value;
+    SineAndCosine value;
   };
 
-  static Key KeyOf(long double x) { return {x87::BitsOf(x), x87::ControlWord()}; }
+  static Key KeyOf(long double x) { return x87::BitsOf(x); }
 
   std::array<Entry, 4> entries_{};
   std::size_t next_ = 0;
@@ -60,16 +47,16 @@ class RecentSines {
 thread_local RecentSines recent_sines;
 
 // sin x / cos x, or the guard's value.
-Real Tangent(Real x, const SineCosine& known) {
+Real Tangent(Real x, const SineAndCosine& known) {
   if (x.value() == kGuardHalfPi || x.value() == kGuardThreeHalfPi) return kGuardTangent;
   return Real(known.sine) / Real(known.cosine);
 }
 
 }  // namespace
 
-long double Sine(long double x) { return std::fabs(x) >= kUnreducible ? 0.0L : std::sin(x); }
+long double Sine(long double x) { return CorrectlyRoundedSineAndCosine(x).sine; }
 
-long double Cosine(long double x) { return std::fabs(x) >= kUnreducible ? 0.0L : std::cos(x); }
+long double Cosine(long double x) { return CorrectlyRoundedSineAndCosine(x).cosine; }
 
 Real DegreesToRadians(Real x) { return Real(kPi) * x / 180; }
 
@@ -81,7 +68,7 @@ Real SineOfDegrees(Real x) { return Sine(DegreesToRadians(x).value()); }
 
 SineAndTangent SineAndTangentOfDegrees(Real x) {
   const Real radians = DegreesToRadians(x);
-  const SineCosine known = recent_sines.Of(radians.value());
+  const SineAndCosine known = recent_sines.Of(radians.value());
   return {known.sine, Tangent(radians, known)};
 }
 

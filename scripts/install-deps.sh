@@ -8,8 +8,8 @@ packages=(
   g++ cmake ninja-build pkg-config git clang-format shellcheck
   # The window
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-wine fonts-urw-base35 fonts-dejavu-core
-  # Tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # Tests and benchmarks; MPFR, the sine's reference in the tests only
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
   # The pictures repainted on emulated processors
   qemu-user
   # Locale sources, built by the tests into a folder of their own

@@ -64,8 +64,9 @@ TEST(Angles, AnAngleWhosePiMultipleOverflowsFaultsWithOverflow) {
 }
 
 // The sines and cosines kept for angles asked for again answer only for the
-// very same angle under the very same rounding: what the library gives then.
-TEST(Angles, AnAngleAskedAgainGetsWhatTheLibraryGives) {
+// very same angle: what Sine and Cosine give, whatever the rounding; the
+// tangent divides them under the rounding in force.
+TEST(Angles, AnAngleAskedAgainGetsWhatSineAndCosineGive) {
   const auto expected = [](long double x) { return Real(Sine(x)) / Real(Cosine(x)); };
   EXPECT_FALSE(std::signbit(TangentOfRadians(0.0L).value()));
   EXPECT_TRUE(std::signbit(TangentOfRadians(-0.0L).value()));
