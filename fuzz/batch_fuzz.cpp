@@ -15,7 +15,8 @@
 //   that starts with {"epaisseur": and ends with }, valid UTF-8 without a
 //   control character.
 // - Row by row, in order, each copied column holds its field as read (empty
-//   when the row has no such field). A record the batch cannot enter (a
+//   when the row has no such field). Every text is written with a NUL byte
+//   as U+FFFD. A record the batch cannot enter (a
 //   fault of its own, a field count other than the header's, an unknown
 //   material) has an error that starts with "ligne <its line> : ", the
 //   fields it gave the inputs and nothing else; a record entered says what
@@ -67,6 +68,19 @@ bool ValidJsonLine(std::string_view line) {
   return line.starts_with("{\"epaisseur\":") && line.ends_with("}");
 }
 
+// A text as the csv output writes it: a NUL byte as U+FFFD.
+std::string Written(std::string_view text) {
+  std::string written;
+  for (const char c : text) {
+    if (c == '\0') {
+      written += "\xEF\xBF\xBD";
+    } else {
+      written += c;
+    }
+  }
+  return written;
+}
+
 bool IsBlank(const ReadRecord& record) {
   return record.fault == cli::CsvFault::kNone &&
          std::all_of(record.fields.begin(), record.fields.end(),
@@ -91,7 +105,7 @@ void CheckRow(const ReadRecord& input, const cli::BatchColumns& columns, const R
     const std::size_t role = columns.roles[i];
     if (role == cli::kCopiedColumn) {
       REQUIRE(
-          row[cli::kInputCount + c] == field, "a copied column holds its field",
+          row[cli::kInputCount + c] == Written(field), "a copied column holds its field",
           columns.copied[c] + ": " + Quoted(row[cli::kInputCount + c]) + " vs " + Quoted(field));
       ++c;
     } else if (role == cli::kMaterialColumn) {
@@ -105,7 +119,7 @@ void CheckRow(const ReadRecord& input, const cli::BatchColumns& columns, const R
   if (refused) {
     REQUIRE(row[error_column].starts_with(at), "a refused row names its line", row[error_column]);
     for (std::size_t k = 0; k + 1 < cli::kOutputKeys.size(); ++k) {
-      const std::string expected = k < cli::kInputCount ? given[k] : std::string();
+      const std::string expected = k < cli::kInputCount ? Written(given[k]) : std::string();
       REQUIRE(row[Column(k, copied)] == expected,
               "a refused row shows the fields it gave the inputs, nothing else",
               std::string(cli::kOutputKeys[k].name) + ": " + Quoted(row[Column(k, copied)]));
@@ -113,7 +127,7 @@ void CheckRow(const ReadRecord& input, const cli::BatchColumns& columns, const R
     return;
   }
   const testing_support::TypedWindow shown = testing_support::TypeAsAUser(texts, material);
-  REQUIRE(row[error_column] == shown.error, "a row's error is the window's",
+  REQUIRE(row[error_column] == Written(shown.error), "a row's error is the window's",
           Quoted(row[error_column]) + " vs " + Quoted(shown.error));
   for (std::size_t k = 0; k + 1 < cli::kOutputKeys.size(); ++k) {
     const cli::OutputKey& key = cli::kOutputKeys[k];
@@ -122,7 +136,7 @@ void CheckRow(const ReadRecord& input, const cli::BatchColumns& columns, const R
     if (result && !shown.error.empty()) {
       REQUIRE(value.empty(), "a failed row has no result", std::string(key.name));
     } else {
-      REQUIRE(value == shown.values[k], "a row says what the window shows",
+      REQUIRE(value == Written(shown.values[k]), "a row says what the window shows",
               std::string(key.name) + ": " + Quoted(value) + " vs " + Quoted(shown.values[k]));
     }
   }
@@ -178,7 +192,7 @@ void Check(const std::string& input) {
                 "the header is the keys");
       }
       for (std::size_t c = 0; c < columns->copied.size(); ++c) {
-        REQUIRE(output[0].fields[cli::kInputCount + c] == columns->copied[c],
+        REQUIRE(output[0].fields[cli::kInputCount + c] == Written(columns->copied[c]),
                 "the copied columns' names after the inputs");
       }
       continue;
