@@ -25,6 +25,8 @@ std::string ErrorReason(int error) {
       return "disque en lecture seule";
     case EIO:
       return "erreur d'entrée-sortie";
+    case EBADF:
+      return "fichier fermé";
     default:
       return std::strerror(error);
   }
