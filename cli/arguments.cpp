@@ -118,9 +118,13 @@ PartInputs Arguments::Inputs() const {
 
 std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> words) {
   Arguments arguments;
-  if (words.empty() || words[0] == "--help" || words[0] == "-h") return arguments;
-  if (words[0] == "--version") {
-    arguments.command = Command::kVersion;
+  if (words.empty()) return arguments;
+  if (words[0] == "--help" || words[0] == "-h" || words[0] == "--version") {
+    if (words.size() > 1) {
+      return UsageError{
+          "argument inattendu " + QuotedText(words[1]) + " après " + QuotedText(words[0]), {}};
+    }
+    if (words[0] == "--version") arguments.command = Command::kVersion;
     return arguments;
   }
   const auto command_rule = std::find_if(kCommands.begin(), kCommands.end(),

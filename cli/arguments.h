@@ -10,7 +10,8 @@
 //
 // An option's value is the next word, whatever it starts with ("--angle -5"),
 // or follows "=" in the same word ("--angle=-5"). Given twice, the last one
-// counts. --help anywhere asks for the help.
+// counts. --help anywhere after a command asks for the help; --help, -h or
+// --version alone, with no word after it.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,7 @@
 #include "cli/batch.h"
 
+#include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -7,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "calc/materials.h"
 #include "cli/batch_header.h"
 #include "cli/csv_reader.h"
+#include "cli/error_reason.h"
 #include "cli/part_calculator.h"
 #include "cli/part_output.h"
 #include "cli/quoted_text.h"
@@ -24,15 +26,18 @@ namespace cintrelle::cli {
 
 namespace {
 
-// A block is written out at once; its size bounds the memory a batch takes.
-constexpr std::size_t kBlockRows = 1024;
-constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
+constexpr std::string_view kProgram = "projet_cintrelle : ";
+
+// Fields kept in a block, whatever the rows' sizes: a header of many columns
+// must not make a block hold millions of them.
+constexpr std::size_t kBlockFields = std::size_t{1} << 16;
 
 struct BlockRow {
   long line = 0;
   CsvFault fault = CsvFault::kNone;
   std::size_t field_count = 0;
-  std::size_t first_field = 0;  // in Block::ends; fields are kept for a well-formed row only
+  std::size_t first_field = 0;  // in Block::ends
+  std::size_t kept = 0;         // fields kept: no more than the header's
 };
 
 // Rows as read, then their output.
@@ -53,7 +58,10 @@ struct Block {
     failure = nullptr;
   }
 
-  bool Full() const { return rows.size() >= kBlockRows || bytes.size() >= kBlockBytes; }
+  bool Full(const BatchPlan& plan) const {
+    return rows.size() >= plan.block_rows || bytes.size() >= plan.block_bytes ||
+           ends.size() >= kBlockFields;
+  }
 
   void Add(const CsvRecord& record, std::size_t columns) {
     BlockRow& row = rows.emplace_back();
@@ -61,8 +69,8 @@ struct Block {
     row.fault = record.Fault();
     row.field_count = record.Size();
     row.first_field = ends.size();
-    if (row.fault != CsvFault::kNone || row.field_count != columns) return;
-    for (std::size_t i = 0; i < record.Size(); ++i) {
+    row.kept = std::min(record.Size(), columns);
+    for (std::size_t i = 0; i < row.kept; ++i) {
       bytes += record.Field(i);
       ends.push_back(bytes.size());
     }
@@ -75,14 +83,32 @@ struct Block {
   }
 };
 
-// Reads rows into the block until it is full; false once the input is done.
-bool Fill(CsvReader& reader, CsvRecord& record, Block& block, std::size_t columns) {
-  block.Clear();
-  while (!block.Full()) {
-    if (!reader.Next(record)) return false;
-    block.Add(record, columns);
+// A line of empty cells, as spreadsheets write below a table: no part.
+bool IsBlank(const CsvRecord& record) {
+  if (record.Fault() != CsvFault::kNone) return false;
+  for (std::size_t i = 0; i < record.Size(); ++i) {
+    if (!record.Field(i).empty()) return false;
   }
   return true;
+}
+
+enum class Filled {
+  kFull,
+  kWaiting,  // the next row has not arrived: write out what the block holds
+  kEnd,      // the input is done, or could not be read further
+};
+
+// Reads rows into the block until it is full, the input ends, or the next
+// row would have to be waited for while the block already holds rows.
+Filled Fill(CsvReader& reader, CsvRecord& record, Block& block, std::size_t columns,
+            const BatchPlan& plan) {
+  block.Clear();
+  while (!block.Full(plan)) {
+    if (!block.rows.empty() && reader.MayWait()) return Filled::kWaiting;
+    if (!reader.Next(record)) return Filled::kEnd;
+    if (!IsBlank(record)) block.Add(record, columns);
+  }
+  return Filled::kFull;
 }
 
 std::string AtLine(long line) { return "ligne " + std::to_string(line) + " : "; }
@@ -93,7 +119,7 @@ std::string Fields(std::size_t n) { return std::to_string(n) + (n == 1 ? " champ
 class BlockWorker {
  public:
   BlockWorker(const BatchColumns& columns, BatchFormat format)
-      : columns_(columns), format_(format) {}
+      : columns_(columns), format_(format), copied_(columns.copied.size()) {}
 
   void Work(Block& block) {
     block.output.reserve(block.rows.size() * 128);
@@ -102,39 +128,59 @@ class BlockWorker {
 
  private:
   void WorkRow(Block& block, const BlockRow& row) {
-    const std::size_t columns = columns_.inputs.size();
+    const std::size_t columns = columns_.roles.size();
+    std::array<std::string_view, kInputCount> given{};
+    std::string_view material;
+    std::fill(copied_.begin(), copied_.end(), std::string_view());
+    for (std::size_t i = 0, c = 0; i < columns; ++i) {
+      const std::string_view text = i < row.kept ? block.Field(row, i) : std::string_view();
+      const std::size_t role = columns_.roles[i];
+      if (role == kCopiedColumn) {
+        copied_[c++] = text;
+      } else if (role == kMaterialColumn) {
+        material = text;
+      } else {
+        given[role] = text;
+      }
+    }
     if (row.fault != CsvFault::kNone) {
-      return Refuse(block, AtLine(row.line) + std::string(CsvFaultText(row.fault)));
+      return Refuse(block, AtLine(row.line) + std::string(CsvFaultText(row.fault)), given);
     }
     if (row.field_count != columns) {
-      return Refuse(block, AtLine(row.line) + Fields(row.field_count) + " au lieu de " +
-                               std::to_string(columns) + " (en-tête)");
+      return Refuse(block,
+                    AtLine(row.line) + Fields(row.field_count) + " au lieu de " +
+                        std::to_string(columns) + " (en-tête)",
+                    given);
     }
     PartInputs inputs;
-    for (std::size_t i = 0; i < columns; ++i) {
-      const std::string_view text = block.Field(row, i);
-      // An empty cell is an input not given.
-      if (text.empty()) continue;
-      if (columns_.inputs[i] != kMaterialColumn) {
-        inputs.texts[columns_.inputs[i]] = text;
-        continue;
-      }
-      inputs.material = MaterialNamed(text);
+    // An empty cell is an input not given.
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+      if (!given[i].empty()) inputs.texts[i] = given[i];
+    }
+    if (!material.empty()) {
+      inputs.material = MaterialNamed(material);
       if (inputs.material == nullptr) {
-        return Refuse(block, AtLine(row.line) + "matériau inconnu " + QuotedText(text));
+        return Refuse(block, AtLine(row.line) + "matériau inconnu " + QuotedText(material), given);
       }
     }
     const bool worked = calculator_.Compute(inputs);
     block.any_error = block.any_error || !worked;
-    Write(block, {&calculator_.Fields(), !worked, worked ? "" : calculator_.Error()});
+    PartRow out{&calculator_.Fields(), !worked,
+                worked ? std::string_view() : std::string_view(calculator_.Error())};
+    Write(block, out);
   }
 
-  void Refuse(Block& block, const std::string& error) {
+  void Refuse(Block& block, const std::string& error,
+              const std::array<std::string_view, kInputCount>& given) {
     block.any_error = true;
-    Write(block, {nullptr, true, error});
+    PartRow out{nullptr, true, error};
+    out.given = &given;
+    Write(block, out);
   }
 
-  void Write(Block& block, const PartRow& row) {
+  void Write(Block& block, PartRow& row) {
+    row.copied_names = columns_.copied;
+    row.copied_texts = copied_;
     if (format_ == BatchFormat::kCsv) {
       AppendCsvRow(block.output, row);
     } else {
@@ -144,6 +190,7 @@ class BlockWorker {
 
   const BatchColumns& columns_;
   BatchFormat format_;
+  std::vector<std::string_view> copied_;  // this row's texts of the copied columns
   PartCalculator calculator_;
 };
 
@@ -155,15 +202,16 @@ void Put(std::ostream& out, Block& block, bool& any_error) {
 }
 
 bool RunOnThisThread(CsvReader& reader, std::ostream& out, const BatchColumns& columns,
-                     BatchFormat format) {
+                     BatchFormat format, const BatchPlan& plan) {
   BlockWorker worker(columns, format);
   CsvRecord record;
   Block block;
   bool any_error = false;
-  for (bool more = true; more;) {
-    more = Fill(reader, record, block, columns.inputs.size());
+  for (Filled filled = Filled::kFull; filled != Filled::kEnd;) {
+    filled = Fill(reader, record, block, columns.roles.size(), plan);
     worker.Work(block);
     Put(out, block, any_error);
+    if (filled == Filled::kWaiting) out.flush();
   }
   return any_error;
 }
@@ -172,9 +220,9 @@ bool RunOnThisThread(CsvReader& reader, std::ostream& out, const BatchColumns& c
 // the workers, and writes the blocks out in the order read as they are done.
 class Ring {
  public:
-  Ring(const BatchColumns& columns, BatchFormat format, unsigned jobs)
-      : slots_(2 * jobs + 1), done_(slots_.size(), false) {
-    for (unsigned i = 0; i < jobs; ++i) {
+  Ring(const BatchColumns& columns, BatchFormat format, const BatchPlan& plan)
+      : plan_(plan), slots_(2 * plan.threads + 1), done_(slots_.size(), false) {
+    for (unsigned i = 0; i < plan.threads; ++i) {
       workers_.emplace_back([this, &columns, format] { WorkLoop(columns, format); });
     }
   }
@@ -194,16 +242,22 @@ class Ring {
     std::size_t read = 0;
     std::size_t written = 0;
     bool any_error = false;
-    for (bool more = true; more; ++read) {
+    for (Filled filled = Filled::kFull; filled != Filled::kEnd;) {
       if (read - written == slots_.size()) PutNext(out, written, any_error);
-      Block& block = slots_[read % slots_.size()];
-      more = Fill(reader, record, block, columns);
+      const std::size_t slot = read % slots_.size();
+      filled = Fill(reader, record, slots_[slot], columns, plan_);
       {
         const std::lock_guard lock(mutex_);
-        done_[read % slots_.size()] = false;
-        queue_.push_back(read % slots_.size());
+        done_[slot] = false;
+        queue_.push_back(slot);
       }
       work_ready_.notify_one();
+      ++read;
+      if (filled == Filled::kWaiting) {
+        // Nothing more to read for now: out with every row read so far.
+        while (written < read) PutNext(out, written, any_error);
+        out.flush();
+      }
     }
     while (written < read) PutNext(out, written, any_error);
     return any_error;
@@ -248,6 +302,7 @@ class Ring {
     }
   }
 
+  const BatchPlan& plan_;
   std::vector<Block> slots_;
   std::vector<bool> done_;
   std::deque<std::size_t> queue_;
@@ -260,34 +315,52 @@ class Ring {
 
 }  // namespace
 
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchFormat format,
-             unsigned jobs) {
+int RunBatch(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err,
+             BatchFormat format, unsigned jobs) {
+  BatchPlan plan;
+  plan.threads = jobs > 1 ? jobs : 0;
+  return RunBatch(in, source, out, err, format, plan);
+}
+
+int RunBatch(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err,
+             BatchFormat format, const BatchPlan& plan) {
   CsvReader reader(in);
   CsvRecord header;
   if (!reader.Next(header)) {
-    err << "projet_cintrelle : le lot est vide ; sa première ligne doit nommer les colonnes ("
-           "epaisseur, angle...)\n";
+    if (reader.Error()) {
+      err << kProgram << "impossible de lire " << source << " : " << ErrorReason(reader.Error())
+          << '\n';
+    } else {
+      err << kProgram
+          << "le lot est vide ; sa première ligne doit nommer les colonnes (epaisseur, angle...)\n";
+    }
     return 2;
   }
   std::variant<BatchColumns, std::string> read = ReadBatchHeader(header);
   if (const std::string* problem = std::get_if<std::string>(&read)) {
-    err << "projet_cintrelle : " << *problem << '\n';
+    err << kProgram << *problem << '\n';
     return 2;
   }
   const BatchColumns& columns = std::get<BatchColumns>(read);
   if (format == BatchFormat::kCsv) {
     std::string line;
-    AppendCsvHeader(line);
+    AppendCsvHeader(line, columns.copied);
     out << line;
   }
   bool any_error = false;
-  if (jobs <= 1) {
-    any_error = RunOnThisThread(reader, out, columns, format);
+  if (plan.threads == 0) {
+    any_error = RunOnThisThread(reader, out, columns, format, plan);
   } else {
-    Ring ring(columns, format, jobs);
-    any_error = ring.Run(reader, out, columns.inputs.size());
+    Ring ring(columns, format, plan);
+    any_error = ring.Run(reader, out, columns.roles.size());
   }
   out.flush();
+  if (reader.Error()) {
+    err << kProgram << "lecture de " << source << " interrompue à la ligne " << reader.ErrorLine()
+        << " : " << ErrorReason(reader.Error())
+        << " ; les lignes d'avant sont écrites, la suite manque\n";
+    return 1;
+  }
   return any_error ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "cli/output_keys.h"
@@ -21,6 +22,41 @@ std::string Normalised(std::string_view name) {
   return lower;
 }
 
+// The name without the accents of French letters, in lower case: "vé" is
+// "ve". Only to recognise an input's name written the French way.
+std::string WithoutAccents(std::string_view name) {
+  // The letters from U+00E0 on, by their second UTF-8 byte; 0: no plain letter.
+  static constexpr char kPlain[32] = {'a', 'a', 'a', 'a', 'a', 'a', 0,   'c', 'e', 'e', 'e',
+                                      'e', 'i', 'i', 'i', 'i', 0,   'n', 'o', 'o', 'o', 'o',
+                                      'o', 0,   'o', 'u', 'u', 'u', 'u', 'y', 0,   'y'};
+  std::string plain;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(name[i]);
+    if (lead == 0xC3 && i + 1 < name.size()) {
+      auto second = static_cast<unsigned char>(name[i + 1]);
+      if (second >= 0x80 && second < 0x9F) second += 0x20;  // capital to small
+      if (second >= 0xA0 && second < 0xC0 && kPlain[second - 0xA0] != 0) {
+        plain += kPlain[second - 0xA0];
+        ++i;
+        continue;
+      }
+    }
+    plain += name[i];
+  }
+  return plain;
+}
+
+std::optional<std::size_t> InputRole(std::string_view name) {
+  if (const std::optional<std::size_t> input = InputIndex(name)) return input;
+  if (name == kMaterialKey) return kMaterialColumn;
+  return std::nullopt;
+}
+
+bool IsResultKey(std::string_view name) {
+  return std::any_of(kOutputKeys.begin(), kOutputKeys.end(),
+                     [&](const OutputKey& key) { return key.name == name; });
+}
+
 std::string KnownNames() {
   std::string names;
   for (const std::string_view name : kInputNames) names += std::string(name) + ", ";
@@ -33,21 +69,31 @@ std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header)
   const std::string at = "ligne " + std::to_string(header.Line()) + " (en-tête) : ";
   if (header.Fault() != CsvFault::kNone) return at + std::string(CsvFaultText(header.Fault()));
   BatchColumns columns;
+  std::set<std::string> seen;
+  bool any_input = false;
   for (std::size_t i = 0; i < header.Size(); ++i) {
     const std::string name = Normalised(header.Field(i));
-    std::optional<std::size_t> input = InputIndex(name);
-    if (!input && name == kMaterialKey) input = kMaterialColumn;
-    if (!input) {
-      return at +
-             (name.empty() ? "colonne " + std::to_string(i + 1) + " sans nom"
-                           : "colonne inconnue " + QuotedText(header.Field(i))) +
-             " ; colonnes possibles : " + KnownNames();
+    if (name.empty()) return at + "colonne " + std::to_string(i + 1) + " sans nom";
+    if (!seen.insert(name).second) return at + "colonne " + QuotedText(name) + " en double";
+    if (const std::optional<std::size_t> input = InputRole(name)) {
+      columns.roles.push_back(*input);
+      any_input = true;
+      continue;
     }
-    if (std::find(columns.inputs.begin(), columns.inputs.end(), *input) != columns.inputs.end()) {
-      return at + "colonne " + QuotedText(name) + " en double";
+    // Copied, it would leave the input it means at its start-up text.
+    const std::string plain = WithoutAccents(name);
+    if (InputRole(plain)) {
+      return at + "colonne " + QuotedText(header.Field(i)) + " : s'écrit " + QuotedText(plain) +
+             ", sans accent";
     }
-    columns.inputs.push_back(*input);
+    // Copied, it would stand beside the result of the same name.
+    if (IsResultKey(name)) {
+      return at + "colonne " + QuotedText(header.Field(i)) + " : c'est le nom d'un résultat";
+    }
+    columns.roles.push_back(kCopiedColumn);
+    columns.copied.emplace_back(header.Field(i));
   }
+  if (!any_input) return at + "aucune colonne d'entrée ; colonnes possibles : " + KnownNames();
   return columns;
 }
 

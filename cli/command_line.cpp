@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <cstring>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -14,8 +13,11 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/chart_csv.h"
+#include "cli/error_reason.h"
 #include "cli/help_text.h"
 #include "cli/materials_output.h"
+#include "cli/output_file.h"
+#include "cli/output_keys.h"
 #include "cli/part_calculator.h"
 #include "cli/part_output.h"
 #include "cli/quoted_text.h"
@@ -25,6 +27,9 @@ namespace cintrelle::cli {
 namespace {
 
 constexpr std::string_view kProgram = "projet_cintrelle";
+
+constexpr std::size_t kRadiusInput = 6;
+static_assert(kOutputKeys[kRadiusInput].name == "rayon");
 
 int Usage(const UsageError& error, std::ostream& err) {
   err << kProgram << " : " << error.message << '\n';
@@ -39,54 +44,45 @@ int Usage(const UsageError& error, std::ostream& err) {
   return 2;
 }
 
-// The usual reasons in French; the system's own words for the rare ones.
-std::string Reason(int error) {
-  switch (error) {
-    case ENOENT:
-      return "fichier ou dossier introuvable";
-    case EACCES:
-    case EPERM:
-      return "accès refusé";
-    case EISDIR:
-      return "c'est un dossier";
-    case ENOSPC:
-      return "plus de place sur le disque";
-    default:
-      return std::strerror(error);
-  }
-}
-
 std::string CannotOpen(const std::string& file) {
   return std::string(kProgram) + " : impossible d'ouvrir " + QuotedText(file) + " : " +
-         Reason(errno) + '\n';
+         ErrorReason(errno) + '\n';
 }
 
-// Writes the bytes to the output file ("-": standard output); false, said
-// on err, when they could not all be written.
+// Writes the bytes to the output file ("-": standard output), whole or not
+// at all; false, said on err, when they could not all be written.
 bool Put(const Environment& env, const std::string& file, const std::string& bytes) {
-  std::ofstream opened;
-  std::ostream* out = &env.out;
   if (file != "-") {
-    opened.open(file, std::ios::binary | std::ios::trunc);
-    if (!opened) {
-      env.err << CannotOpen(file);
+    if (const std::optional<std::string> problem = WriteWholeFile(file, bytes)) {
+      env.err << kProgram << " : " << *problem << '\n';
       return false;
     }
-    out = &opened;
+    return true;
   }
-  out->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out->flush();
-  if (!*out) {
-    env.err << kProgram << " : erreur d'écriture"
-            << (file == "-" ? std::string() : " dans " + QuotedText(file)) << '\n';
+  env.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  env.out.flush();
+  if (!env.out) {
+    env.err << kProgram << " : erreur d'écriture\n";
     return false;
   }
   return true;
 }
 
+// A die of the table brings its own radius, as in the window: a --rayon
+// given beside it does not count, which the user is told.
+void NoteRadiusNotTaken(const Arguments& arguments, const WindowFields& fields, std::ostream& err) {
+  const std::optional<std::string>& radius = arguments.texts[kRadiusInput];
+  if (!radius || fields.inner_radius.Text() == *radius) return;
+  err << kProgram << " : le vé " << fields.chosen_die.Text()
+      << " est un vé de la table : son rayon " << fields.inner_radius.Text()
+      << " est pris, --rayon " << QuotedText(*radius) << " ne compte pas\n";
+}
+
 int Part(const Arguments& arguments, const Environment& env) {
   PartCalculator calculator;
-  if (!calculator.Compute(arguments.Inputs())) {
+  const bool worked = calculator.Compute(arguments.Inputs());
+  NoteRadiusNotTaken(arguments, calculator.Fields(), env.err);
+  if (!worked) {
     env.err << calculator.Error() << '\n';
     return 1;
   }
@@ -110,13 +106,19 @@ int Part(const Arguments& arguments, const Environment& env) {
 int Batch(const Arguments& arguments, const Environment& env) {
   const BatchFormat format =
       arguments.format == Format::kJson ? BatchFormat::kJson : BatchFormat::kCsv;
-  if (arguments.batch_file == "-") return RunBatch(env.in, env.out, env.err, format, env.jobs);
-  std::ifstream file(arguments.batch_file, std::ios::binary);
-  if (!file) {
-    env.err << CannotOpen(arguments.batch_file);
-    return 2;
+  const bool standard_input = arguments.batch_file == "-";
+  std::ifstream file;
+  if (!standard_input) {
+    file.open(arguments.batch_file, std::ios::binary);
+    if (!file) {
+      env.err << CannotOpen(arguments.batch_file);
+      return 2;
+    }
   }
-  const int status = RunBatch(file, env.out, env.err, format, env.jobs);
+  const int status =
+      RunBatch(standard_input ? env.in : file,
+               standard_input ? std::string("l'entrée standard") : QuotedText(arguments.batch_file),
+               env.out, env.err, format, env.jobs);
   if (!env.out) {
     env.err << kProgram << " : erreur d'écriture\n";
     return 1;
@@ -128,6 +130,14 @@ int Chart(const Arguments& arguments, const Environment& env) {
   PartCalculator calculator;
   calculator.Enter(arguments.Inputs());
   const BendingChart chart = ComputeBendingChart(calculator.Fields(), NumberFormat{});
+  const std::string error = chart.FirstError();
+  // A file is replaced by a whole chart only; standard output gets the chart
+  // as it is, its failing cells empty.
+  if (!error.empty() && arguments.output_file != "-") {
+    env.err << error << '\n'
+            << kProgram << " : " << QuotedText(arguments.output_file) << " est laissé tel quel\n";
+    return 1;
+  }
   std::string bytes;
   if (arguments.format == Format::kPdf) {
     if (!env.chart_pdf) {
@@ -145,7 +155,7 @@ int Chart(const Arguments& arguments, const Environment& env) {
   }
   if (!Put(env, arguments.output_file, bytes)) return 1;
   // As for a batch: the chart is written whole, and a cell that failed says why.
-  if (const std::string error = chart.FirstError(); !error.empty()) {
+  if (!error.empty()) {
     env.err << error << '\n';
     return 1;
   }

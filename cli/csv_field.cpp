@@ -1,5 +1,8 @@
 #include "cli/csv_field.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace cintrelle::cli {
 
 namespace {
@@ -14,16 +17,17 @@ bool NeedsQuotes(std::string_view field) {
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view field) {
-  if (!NeedsQuotes(field)) {
-    out += field;
-    return;
+  const bool quoted = NeedsQuotes(field);
+  if (quoted) out += '"';
+  for (std::size_t begin = 0; begin < field.size();) {
+    const std::size_t end =
+        std::min(field.find_first_of(std::string_view("\"\0", 2), begin), field.size());
+    out += field.substr(begin, end - begin);
+    if (end == field.size()) break;
+    out += field[end] == '"' ? "\"\"" : "\xEF\xBF\xBD";
+    begin = end + 1;
   }
-  out += '"';
-  for (const char c : field) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
+  if (quoted) out += '"';
 }
 
 }  // namespace cintrelle::cli

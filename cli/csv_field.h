@@ -1,5 +1,7 @@
 // A field written as RFC 4180 has it: as it stands, or between double quotes
 // (with its quotes doubled) when it holds a comma, a quote or a line break.
+// A NUL byte, which many readers take for the end of the text, is written as
+// U+FFFD.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ios>
 
 namespace cintrelle::cli {
 
@@ -21,18 +22,56 @@ std::string_view CsvFaultText(CsvFault fault) {
   return "";
 }
 
+void CsvReader::ReadMore() {
+  std::streambuf& source = *in_.rdbuf();
+  const auto space = static_cast<std::streamsize>(buffer_.size() - end_);
+  std::streamsize got = 0;
+  // A file buffer fills the whole request before it returns: ask for what is
+  // waiting, so that a pipe fed row by row gives each row as it comes.
+  try {
+    const std::streamsize waiting = source.in_avail();
+    got = source.sgetn(buffer_.data() + end_, std::clamp<std::streamsize>(waiting, 1, space));
+  } catch (const std::ios_base::failure& failure) {
+    error_ = failure.code() ? failure.code() : std::make_error_code(std::io_errc::stream);
+  }
+  if (got <= 0) {
+    at_end_ = true;
+    return;
+  }
+  end_ += static_cast<std::size_t>(got);
+}
+
+void CsvReader::Refill() {
+  const std::size_t keep = mark_ == kNoMark ? end_ : mark_;
+  std::memmove(buffer_.data(), buffer_.data() + keep, end_ - keep);
+  end_ -= keep;
+  position_ -= keep;
+  if (mark_ != kNoMark) mark_ = 0;
+  if (buffer_.size() - end_ < kChunk) buffer_.resize(end_ + kChunk);
+  ReadMore();
+}
+
 int CsvReader::Peek() {
   if (position_ == end_) {
     if (at_end_) return -1;
-    position_ = 0;
-    end_ = static_cast<std::size_t>(
-        in_.rdbuf()->sgetn(buffer_.data(), static_cast<std::streamsize>(buffer_.size())));
-    if (end_ == 0) {
-      at_end_ = true;
-      return -1;
-    }
+    Refill();
+    if (position_ == end_) return -1;
   }
   return static_cast<unsigned char>(buffer_[position_]);
+}
+
+bool CsvReader::MayWait() {
+  if (at_end_) return false;
+  const char* begin = buffer_.data() + position_;
+  const char* end = buffer_.data() + end_;
+  if (std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; }) != end) {
+    return false;
+  }
+  try {
+    return in_.rdbuf()->in_avail() == 0;
+  } catch (const std::ios_base::failure&) {
+    return false;  // the next read says what failed
+  }
 }
 
 bool CsvReader::SkipLineBreak() {
@@ -49,6 +88,13 @@ bool CsvReader::SkipLineBreak() {
   return true;
 }
 
+void CsvReader::SkipToLineEnd() {
+  while (Peek() >= 0) {
+    Run("\r\n");
+    if (position_ < end_) return;
+  }
+}
+
 void CsvReader::SkipByteOrderMark() {
   static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
   // The mark may arrive split across reads: gather its three bytes first.
@@ -56,10 +102,7 @@ void CsvReader::SkipByteOrderMark() {
     std::memmove(buffer_.data(), buffer_.data() + position_, end_ - position_);
     end_ -= position_;
     position_ = 0;
-    const std::streamsize got = in_.rdbuf()->sgetn(
-        buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
-    if (got <= 0) at_end_ = true;
-    end_ += static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
+    ReadMore();
   }
   if (end_ - position_ >= sizeof kMark &&
       std::memcmp(buffer_.data() + position_, kMark, sizeof kMark) == 0) {
@@ -72,7 +115,7 @@ void CsvReader::AddFault(CsvRecord& record, CsvFault fault) {
 }
 
 void CsvReader::StartField(CsvRecord& record) {
-  if (record_bytes_ > kMaxRecordBytes) return;
+  if (OverLimit()) return;
   if (record.size_ == record.fields_.size()) {
     record.fields_.emplace_back();
   } else {
@@ -82,12 +125,9 @@ void CsvReader::StartField(CsvRecord& record) {
 }
 
 void CsvReader::Keep(CsvRecord& record, std::string_view bytes) {
+  const std::size_t room = OverLimit() ? 0 : kMaxRecordBytes - record_bytes_;
   record_bytes_ += bytes.size();
-  if (record_bytes_ > kMaxRecordBytes) {
-    AddFault(record, CsvFault::kTooLong);
-    return;
-  }
-  record.fields_[record.size_ - 1].append(bytes);
+  record.fields_[record.size_ - 1].append(bytes.substr(0, room));
 }
 
 std::string_view CsvReader::Run(std::string_view stops) {
@@ -102,6 +142,11 @@ void CsvReader::ReadUnquoted(CsvRecord& record) {
   for (;;) {
     if (Peek() < 0) return;
     Keep(record, Run(",\"\r\n"));
+    if (OverLimit()) {
+      AddFault(record, CsvFault::kTooLong);
+      SkipToLineEnd();
+      return;
+    }
     if (position_ == end_) continue;  // the buffer ran out: read on
     if (buffer_[position_] != '"') return;
     AddFault(record, CsvFault::kQuoteInField);
@@ -112,13 +157,24 @@ void CsvReader::ReadUnquoted(CsvRecord& record) {
 
 void CsvReader::ReadQuoted(CsvRecord& record) {
   for (;;) {
+    if (OverLimit()) {
+      // Open across lines up to the limit: taken as never closed, so that it
+      // cannot swallow the rows after it.
+      if (mark_ != kNoMark) return ResumeAfterOpenQuote(record);
+      AddFault(record, CsvFault::kTooLong);
+      SkipToLineEnd();
+      return;
+    }
     const int c = Peek();
     if (c < 0) {
-      AddFault(record, CsvFault::kUnclosedQuote);
+      if (error_) return;
+      if (mark_ != kNoMark) return ResumeAfterOpenQuote(record);
+      record.fault_ = CsvFault::kUnclosedQuote;
       return;
     }
     if (c == '\r' || c == '\n') {
       // A line break inside quotes belongs to the field, as it stands.
+      const std::size_t length = record.fields_[record.size_ - 1].size();
       Keep(record, c == '\r' ? "\r" : "\n");
       Skip();
       if (c == '\r' && Peek() == '\n') {
@@ -126,6 +182,11 @@ void CsvReader::ReadQuoted(CsvRecord& record) {
         Skip();
       }
       ++line_;
+      if (mark_ == kNoMark) {
+        mark_ = position_;
+        mark_line_ = line_;
+        mark_field_length_ = length;
+      }
       continue;
     }
     if (c != '"') {
@@ -138,6 +199,7 @@ void CsvReader::ReadQuoted(CsvRecord& record) {
       Skip();
       continue;
     }
+    mark_ = kNoMark;
     const int next = Peek();
     if (next >= 0 && next != ',' && next != '\r' && next != '\n') {
       AddFault(record, CsvFault::kTextAfterQuote);
@@ -147,19 +209,34 @@ void CsvReader::ReadQuoted(CsvRecord& record) {
   }
 }
 
+void CsvReader::ResumeAfterOpenQuote(CsvRecord& record) {
+  record.fault_ = CsvFault::kUnclosedQuote;
+  record.fields_[record.size_ - 1].resize(mark_field_length_);
+  position_ = mark_;
+  line_ = mark_line_;
+  mark_ = kNoMark;
+  resumed_ = true;
+}
+
 bool CsvReader::Next(CsvRecord& record) {
+  if (error_) return false;
   if (!started_) {
     started_ = true;
     SkipByteOrderMark();
   }
   for (;;) {
-    if (Peek() < 0) return false;
+    if (Peek() < 0) {
+      error_line_ = line_;
+      return false;
+    }
     if (!SkipLineBreak()) break;
   }
   record.size_ = 0;
   record.line_ = line_;
   record.fault_ = CsvFault::kNone;
   record_bytes_ = 0;
+  mark_ = kNoMark;
+  resumed_ = false;
   for (;;) {
     StartField(record);
     if (Peek() == '"') {
@@ -169,11 +246,15 @@ bool CsvReader::Next(CsvRecord& record) {
     } else {
       ReadUnquoted(record);
     }
-    if (Peek() != ',') break;
+    if (resumed_ || Peek() != ',') break;
     ++record_bytes_;
     Skip();
   }
-  SkipLineBreak();
+  if (error_) {
+    error_line_ = record.line_;
+    return false;
+  }
+  if (!resumed_) SkipLineBreak();
   return true;
 }
 

@@ -26,16 +26,20 @@ s'écrivent avec un point ; une case non donnée garde son texte de départ) :
   --materiau NOM    le Re et l'A% d'un matériau (un --re ou --allongement
                     donné l'emporte)
   --ve T            vé choisi, mm ; un vé de la table donne son rayon
-  --rayon T         rayon intérieur, pour un vé hors de la table
+  --rayon T         rayon intérieur, pour un vé hors de la table (un vé de
+                    la table impose le sien, ce que la sortie d'erreur dit)
   --format F        texte (par défaut), csv ou json
   --lot FICHIER     fichier CSV (« - » : l'entrée standard) dont l'en-tête
                     nomme des colonnes parmi epaisseur, angle, longueur, re,
                     allongement, ve, rayon et materiau ; une cellule vide
-                    garde le texte de départ ; sortie csv (par défaut) ou json,
-                    une ligne par ligne du lot, dans l'ordre
+                    garde le texte de départ, une ligne de cellules vides
+                    n'est pas une pièce ; les autres colonnes sont recopiées
+                    après les entrées ; sortie csv (par défaut) ou json, une
+                    ligne par pièce, dans l'ordre
 
 Options d'abaque : --re, --allongement, --materiau, --angle, --longueur comme
-pour calcul ; --format csv ou pdf ; -o FICHIER (par défaut la sortie standard).
+pour calcul ; --format csv ou pdf ; -o FICHIER (par défaut la sortie standard),
+remplacé seulement par un abaque calculé et écrit en entier.
 
 Clés des résultats (csv et json, dans cet ordre) :
   epaisseur angle longueur re allongement ve rayon ves_recommandes force
@@ -44,7 +48,9 @@ Clés des résultats (csv et json, dans cet ordre) :
 
 Statut de sortie : 0 tout est calculé ; 1 un calcul a échoué (le message
 d'erreur de la fenêtre sur la sortie d'erreur, ou dans la colonne erreur du
-lot) ; 2 ligne de commande ou en-tête de lot incorrects.
+lot), une sortie n'a pas pu être écrite ou le lot lu jusqu'au bout ; 2 ligne
+de commande ou en-tête de lot incorrects, fichier impossible à ouvrir ou à
+lire.
 
 Voir aussi : man projet_cintrelle
 )";

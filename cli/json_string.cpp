@@ -38,6 +38,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
         out += "\\t";
         ++i;
         continue;
+      case '\0':
+        // Many readers cut a string at \u0000.
+        out += "\\ufffd";
+        ++i;
+        continue;
       default:
         break;
     }

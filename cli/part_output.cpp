@@ -24,6 +24,9 @@ std::string_view Value(const OutputKey& key, const PartRow& row) {
     case KeyKind::kError:
       return row.error;
     case KeyKind::kInput:
+      if (row.fields == nullptr && row.given != nullptr) {
+        return (*row.given)[static_cast<std::size_t>(&key - kOutputKeys.data())];
+      }
       return row.fields != nullptr ? std::string_view(((*row.fields).*key.box).Text())
                                    : std::string_view();
     case KeyKind::kResult:
@@ -57,9 +60,15 @@ std::vector<std::string_view> Columns(std::string_view line) {
 
 }  // namespace
 
-void AppendCsvHeader(std::string& out) {
+void AppendCsvHeader(std::string& out, std::span<const std::string> copied_names) {
   for (const OutputKey& key : kOutputKeys) {
     if (&key != &kOutputKeys.front()) out += ',';
+    if (&key == &kOutputKeys[kInputCount]) {
+      for (const std::string& name : copied_names) {
+        AppendCsvField(out, name);
+        out += ',';
+      }
+    }
     out += key.name;
   }
   out += '\n';
@@ -68,6 +77,12 @@ void AppendCsvHeader(std::string& out) {
 void AppendCsvRow(std::string& out, const PartRow& row) {
   for (const OutputKey& key : kOutputKeys) {
     if (&key != &kOutputKeys.front()) out += ',';
+    if (&key == &kOutputKeys[kInputCount]) {
+      for (const std::string_view text : row.copied_texts) {
+        AppendCsvField(out, text);
+        out += ',';
+      }
+    }
     AppendCsvField(out, Value(key, row));
   }
   out += '\n';
@@ -77,6 +92,14 @@ void AppendJsonRow(std::string& out, const PartRow& row) {
   out += '{';
   for (const OutputKey& key : kOutputKeys) {
     if (&key != &kOutputKeys.front()) out += ',';
+    if (&key == &kOutputKeys[kInputCount]) {
+      for (std::size_t c = 0; c < row.copied_names.size(); ++c) {
+        AppendJsonString(out, row.copied_names[c]);
+        out += ':';
+        AppendJsonString(out, c < row.copied_texts.size() ? row.copied_texts[c] : "");
+        out += ',';
+      }
+    }
     out += '"';
     out += key.name;
     out += "\":";

@@ -2,24 +2,35 @@
 // a person (one aligned line per box, caption, text and unit).
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "cli/output_keys.h"
 #include "window/window_fields.h"
 
 namespace cintrelle::cli {
 
-// What a row says: the window's boxes after the part, or nothing at all for
-// a batch row that could not be entered; and the error, if any. When the
-// calculation failed the results and their red flags are empty.
+// What a row says: the window's boxes after the part, or for a batch row that
+// could not be entered the texts it gave its inputs (empty where it gave
+// none) and no result; and the error, if any. When the calculation failed
+// the results and their red flags are empty.
+//
+// A batch row's columns that are no input come after the inputs, before
+// everything the calculation gives: their names, and this row's texts.
 struct PartRow {
   const WindowFields* fields = nullptr;
   bool failed = false;
   std::string_view error;
+  const std::array<std::string_view, kInputCount>* given = nullptr;  // when fields is null
+  std::span<const std::string> copied_names{};
+  std::span<const std::string_view> copied_texts{};
 };
 
-// The keys, comma-separated, and a line break.
-void AppendCsvHeader(std::string& out);
+// The keys, with the copied columns' names after the inputs, comma-separated,
+// and a line break.
+void AppendCsvHeader(std::string& out, std::span<const std::string> copied_names = {});
 // Every key's value, in the keys' order, and a line break.
 void AppendCsvRow(std::string& out, const PartRow& row);
 // {"epaisseur":"1",...,"force_rouge":false,...,"erreur":""} and a line break;

@@ -7,23 +7,30 @@
 // - Both runs return the same status, 0, 1 or 2. Status 2 exactly when there
 //   is no first record or it cannot serve as the header; then nothing is
 //   written on standard output and one line on standard error.
-// - Otherwise, with N the records the CSV reader finds after the header: the
-//   csv output, read back, is exactly N + 1 well-formed records of 18 fields,
-//   the first the keys; the json output is exactly N lines, each one object
+// - Otherwise, with N the records the CSV reader finds after the header,
+//   less those whose every field is empty (no part): the csv output, read
+//   back, is exactly N + 1 well-formed records of 18 fields and one more per
+//   column that is no input, the first the keys with those columns' names
+//   after the inputs; the json output is exactly N lines, each one object
 //   that starts with {"epaisseur": and ends with }, valid UTF-8 without a
 //   control character.
-// - Row by row, in order: a record the batch cannot enter (a fault of its
-//   own, a field count other than the header's, an unknown material) has
-//   every value empty and an error that starts with "ligne <its line> : "; a
-//   record entered says what the window shows when a user types its
-//   non-empty cells (testing_support::TypeAsAUser): the same error box, the
-//   inputs as typed, and every result and flag when no error, none when one.
+// - Row by row, in order, each copied column holds its field as read (empty
+//   when the row has no such field). Every text is written with a NUL byte
+//   as U+FFFD. A record the batch cannot enter (a
+//   fault of its own, a field count other than the header's, an unknown
+//   material) has an error that starts with "ligne <its line> : ", the
+//   fields it gave the inputs and nothing else; a record entered says what
+//   the window shows when a user types its non-empty cells
+//   (testing_support::TypeAsAUser): the same error box, the inputs as typed,
+//   and every result and flag when no error, none when one.
 // - Status 1 exactly when some row has an error.
 // Nothing escapes as an exception; AddressSanitizer finds no leak.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -61,40 +68,76 @@ bool ValidJsonLine(std::string_view line) {
   return line.starts_with("{\"epaisseur\":") && line.ends_with("}");
 }
 
+// A text as the csv output writes it: a NUL byte as U+FFFD.
+std::string Written(std::string_view text) {
+  std::string written;
+  for (const char c : text) {
+    if (c == '\0') {
+      written += "\xEF\xBF\xBD";
+    } else {
+      written += c;
+    }
+  }
+  return written;
+}
+
+bool IsBlank(const ReadRecord& record) {
+  return record.fault == cli::CsvFault::kNone &&
+         std::all_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& field) { return field.empty(); });
+}
+
+// The output column of key k, the copied columns standing after the inputs.
+std::size_t Column(std::size_t k, std::size_t copied) {
+  return k < cli::kInputCount ? k : k + copied;
+}
+
 void CheckRow(const ReadRecord& input, const cli::BatchColumns& columns, const Record& row) {
-  constexpr std::size_t kError = cli::kOutputKeys.size() - 1;
+  const std::size_t copied = columns.copied.size();
+  const std::size_t error_column = row.size() - 1;
   const std::string at = "ligne " + std::to_string(input.line) + " : ";
-  bool refused =
-      input.fault != cli::CsvFault::kNone || input.fields.size() != columns.inputs.size();
+  bool refused = input.fault != cli::CsvFault::kNone || input.fields.size() != columns.roles.size();
+  std::array<std::string, cli::kInputCount> given;
   std::array<std::optional<std::string>, cli::kInputCount> texts;
   const Material* material = nullptr;
-  for (std::size_t i = 0; !refused && i < columns.inputs.size(); ++i) {
-    if (input.fields[i].empty()) continue;
-    if (columns.inputs[i] != cli::kMaterialColumn) {
-      texts[columns.inputs[i]] = input.fields[i];
-      continue;
+  for (std::size_t i = 0, c = 0; i < columns.roles.size(); ++i) {
+    const std::string field = i < input.fields.size() ? input.fields[i] : std::string();
+    const std::size_t role = columns.roles[i];
+    if (role == cli::kCopiedColumn) {
+      REQUIRE(
+          row[cli::kInputCount + c] == Written(field), "a copied column holds its field",
+          columns.copied[c] + ": " + Quoted(row[cli::kInputCount + c]) + " vs " + Quoted(field));
+      ++c;
+    } else if (role == cli::kMaterialColumn) {
+      if (!field.empty()) material = MaterialNamed(field);
+      refused = refused || (!field.empty() && material == nullptr);
+    } else {
+      given[role] = field;
+      if (!field.empty()) texts[role] = field;
     }
-    material = MaterialNamed(input.fields[i]);
-    refused = material == nullptr;
   }
   if (refused) {
-    REQUIRE(row[kError].starts_with(at), "a refused row names its line", row[kError]);
-    for (std::size_t k = 0; k < kError; ++k) {
-      REQUIRE(row[k].empty(), "a refused row has no value", std::string(cli::kOutputKeys[k].name));
+    REQUIRE(row[error_column].starts_with(at), "a refused row names its line", row[error_column]);
+    for (std::size_t k = 0; k + 1 < cli::kOutputKeys.size(); ++k) {
+      const std::string expected = k < cli::kInputCount ? Written(given[k]) : std::string();
+      REQUIRE(row[Column(k, copied)] == expected,
+              "a refused row shows the fields it gave the inputs, nothing else",
+              std::string(cli::kOutputKeys[k].name) + ": " + Quoted(row[Column(k, copied)]));
     }
     return;
   }
   const testing_support::TypedWindow shown = testing_support::TypeAsAUser(texts, material);
-  REQUIRE(row[kError] == shown.error, "a row's error is the window's",
-          Quoted(row[kError]) + " vs " + Quoted(shown.error));
-  for (std::size_t k = 0; k < kError; ++k) {
+  REQUIRE(row[error_column] == Written(shown.error), "a row's error is the window's",
+          Quoted(row[error_column]) + " vs " + Quoted(shown.error));
+  for (std::size_t k = 0; k + 1 < cli::kOutputKeys.size(); ++k) {
     const cli::OutputKey& key = cli::kOutputKeys[k];
+    const std::string& value = row[Column(k, copied)];
     const bool result = key.kind == cli::KeyKind::kResult || key.kind == cli::KeyKind::kRed;
     if (result && !shown.error.empty()) {
-      REQUIRE(row[k].empty(), "a failed row has no result", std::string(key.name));
+      REQUIRE(value.empty(), "a failed row has no result", std::string(key.name));
     } else {
-      REQUIRE(row[k] == shown.values[k], "a row says what the window shows",
-              std::string(key.name) + ": " + Quoted(row[k]) + " vs " + Quoted(shown.values[k]));
+      REQUIRE(value == Written(shown.values[k]), "a row says what the window shows",
+              std::string(key.name) + ": " + Quoted(value) + " vs " + Quoted(shown.values[k]));
     }
   }
 }
@@ -106,8 +149,9 @@ void Check(const std::string& input) {
   std::ostringstream json_out;
   std::ostringstream csv_err;
   std::ostringstream json_err;
-  const int status = cli::RunBatch(csv_in, csv_out, csv_err, cli::BatchFormat::kCsv, 1);
-  const int json_status = cli::RunBatch(json_in, json_out, json_err, cli::BatchFormat::kJson, 2);
+  const int status = cli::RunBatch(csv_in, "« lot »", csv_out, csv_err, cli::BatchFormat::kCsv, 1);
+  const int json_status =
+      cli::RunBatch(json_in, "« lot »", json_out, json_err, cli::BatchFormat::kJson, 2);
   REQUIRE(status == json_status, "both formats end alike");
   REQUIRE(status >= 0 && status <= 2, "a status of 0, 1 or 2");
 
@@ -131,22 +175,30 @@ void Check(const std::string& input) {
   REQUIRE(status != 2, "a header that serves goes on");
   REQUIRE(csv_err.str().empty() && json_err.str().empty(), "rows say their errors in the output");
 
+  std::vector<ReadRecord> parts;
+  std::copy_if(records.begin() + 1, records.end(), std::back_inserter(parts),
+               [](const ReadRecord& r) { return !IsBlank(r); });
   const std::vector<ReadRecord> output = ReadRecords(csv_out.str());
-  const std::size_t rows = records.size() - 1;
-  REQUIRE(output.size() == rows + 1, "one output row per input row",
-          std::to_string(output.size()) + " for " + std::to_string(rows));
+  const std::size_t width = cli::kOutputKeys.size() + columns->copied.size();
+  REQUIRE(output.size() == parts.size() + 1, "one output row per part",
+          std::to_string(output.size()) + " for " + std::to_string(parts.size()));
   bool any_error = false;
   for (std::size_t r = 0; r < output.size(); ++r) {
     REQUIRE(output[r].fault == cli::CsvFault::kNone, "well-formed csv out");
-    REQUIRE(output[r].fields.size() == cli::kOutputKeys.size(), "every key in every row");
+    REQUIRE(output[r].fields.size() == width, "every key in every row");
     if (r == 0) {
       for (std::size_t k = 0; k < cli::kOutputKeys.size(); ++k) {
-        REQUIRE(output[0].fields[k] == cli::kOutputKeys[k].name, "the header is the keys");
+        REQUIRE(output[0].fields[Column(k, columns->copied.size())] == cli::kOutputKeys[k].name,
+                "the header is the keys");
+      }
+      for (std::size_t c = 0; c < columns->copied.size(); ++c) {
+        REQUIRE(output[0].fields[cli::kInputCount + c] == Written(columns->copied[c]),
+                "the copied columns' names after the inputs");
       }
       continue;
     }
     any_error = any_error || !output[r].fields.back().empty();
-    CheckRow(records[r], *columns, output[r].fields);
+    CheckRow(parts[r - 1], *columns, output[r].fields);
   }
   REQUIRE((status == 1) == any_error, "status 1 exactly when a row has an error");
 
@@ -155,7 +207,7 @@ void Check(const std::string& input) {
   for (std::string line; std::getline(lines, line); ++count) {
     REQUIRE(ValidJsonLine(line), "one json object per line, valid UTF-8", Quoted(line));
   }
-  REQUIRE(count == rows, "one json line per input row");
+  REQUIRE(count == parts.size(), "one json line per part");
   REQUIRE(json_out.str().empty() || json_out.str().back() == '\n',
           "json lines end with a line break");
 }

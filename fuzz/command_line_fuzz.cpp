@@ -13,7 +13,9 @@
 // - One part says what the window shows when a user types its texts
 //   (testing_support::TypeAsAUser): on a failure, status 1, nothing on
 //   standard output and the error box's text on standard error; otherwise
-//   status 0 and, in csv, exactly the window's texts under the keys.
+//   status 0 and, in csv, exactly the window's texts under the keys. A
+//   --rayon that the window replaced with its die's table radius is noted on
+//   standard error first, in one line.
 // - The fixed batch gives its header and three rows; the chart as csv 23
 //   rows of 21 fields; the chart as a PDF, with no painter here, status 1;
 //   the material table status 0.
@@ -34,6 +36,7 @@
 #include "cli/command_line.h"
 #include "cli/csv_reader.h"
 #include "cli/output_keys.h"
+#include "cli/quoted_text.h"
 #include "fuzz_support.h"
 #include "tests/support/csv_records.h"
 #include "tests/support/typed_window.h"
@@ -54,10 +57,21 @@ std::vector<std::vector<std::string>> Records(const std::string& csv) {
 }
 
 void CheckPart(const cli::Arguments& arguments, int status, const std::string& out,
-               const std::string& err) {
+               std::string err) {
   std::array<std::optional<std::string>, cli::kInputCount> texts = arguments.texts;
   const testing_support::TypedWindow shown =
       testing_support::TypeAsAUser(texts, arguments.material);
+  // A radius the die's table radius stands in for is noted first.
+  constexpr std::size_t kDie = 5;
+  constexpr std::size_t kRadius = 6;
+  if (texts[kRadius] && *texts[kRadius] != shown.values[kRadius]) {
+    const std::string note = "projet_cintrelle : le vé " + shown.values[kDie] +
+                             " est un vé de la table : son rayon " + shown.values[kRadius] +
+                             " est pris, --rayon " + cli::QuotedText(*texts[kRadius]) +
+                             " ne compte pas\n";
+    REQUIRE(err.starts_with(note), "a radius not taken is noted", Quoted(err));
+    err.erase(0, note.size());
+  }
   if (!shown.error.empty()) {
     REQUIRE(status == 1 && out.empty(), "a failed part writes nothing and ends with 1");
     REQUIRE(err == shown.error + "\n", "a failed part says the error box's text",

@@ -53,12 +53,14 @@ TEST(BatchTest, EveryKindOfRow) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
   const auto rows = Records(run.out);
-  ASSERT_EQ(rows.size(), 11U);
+  ASSERT_EQ(rows.size(), 12U);
   for (const auto& row : rows) ASSERT_EQ(row.size(), cli::kOutputKeys.size());
 
   EXPECT_EQ(rows[1], PartRow({"--epaisseur", "2", "--ve", "16"}));
   EXPECT_EQ(rows[2], PartRow({"--epaisseur", "2.5", "--ve", "20", "--materiau", "S355JR"}));
   EXPECT_EQ(rows[9], PartRow({"--epaisseur", "6", "--ve", "40", "--materiau", "S235JR"}));
+  // The line after an open quote is a row of its own.
+  EXPECT_EQ(rows[11], PartRow({"--epaisseur", "8", "--ve", "63"}));
 
   // Failed calculations: the inputs as typed, no result, the error box's text.
   struct Failed {
@@ -78,19 +80,25 @@ TEST(BatchTest, EveryKindOfRow) {
     for (std::size_t k = kForce; k < kError; ++k) EXPECT_EQ(rows[f.row][k], "") << f.row;
   }
 
-  // Rows never entered: nothing but the error, which names their line.
+  // Rows never entered: the texts they gave the inputs, no start-up text and
+  // no result, and the error, which names their line.
   struct Refused {
     std::size_t row;
+    std::string thickness;
+    std::string die;
     std::string error;
   };
   for (const Refused& r : {
-           Refused{5, "ligne 6 : 2 champs au lieu de 3 (en-tête)"},
-           Refused{6, "ligne 7 : texte après le guillemet fermant d'un champ"},
-           Refused{7, "ligne 8 : matériau inconnu « inox »"},
-           Refused{10, "ligne 12 : guillemet ouvert jamais fermé"},
+           Refused{5, "3", "25", "ligne 6 : 2 champs au lieu de 3 (en-tête)"},
+           Refused{6, "4", "32", "ligne 7 : texte après le guillemet fermant d'un champ"},
+           Refused{7, "5", "32", "ligne 8 : matériau inconnu « inox »"},
+           Refused{10, "7", "50,", "ligne 12 : guillemet ouvert jamais fermé"},
        }) {
     EXPECT_EQ(rows[r.row][kError], r.error);
-    for (std::size_t k = 0; k < kError; ++k) EXPECT_EQ(rows[r.row][k], "") << r.row << ' ' << k;
+    for (std::size_t k = 0; k < kError; ++k) {
+      const std::string shown = k == 0 ? r.thickness : k == 5 ? r.die : "";
+      EXPECT_EQ(rows[r.row][k], shown) << r.row << ' ' << k;
+    }
   }
 }
 
@@ -133,9 +141,17 @@ void PrintTo(const BadHeader& h, std::ostream* os) { *os << h.name; }
 const BadHeader kBadHeaders[] = {
     {"Empty", "", "le lot est vide"},
     {"OnlyAMark", "\xEF\xBB\xBF\r\n", "le lot est vide"},
-    {"UnknownColumn", "epaisseur,vé\n1,8\n", "ligne 1 (en-tête) : colonne inconnue « vé »"},
-    {"ResultColumn", "force\n1\n", "colonne inconnue « force »"},
+    {"AccentedInputName", "epaisseur,Vé\n1,8\n",
+     "ligne 1 (en-tête) : colonne « Vé » : s'écrit « ve », sans accent"},
+    {"AccentedCapital", "\xC3\x89paisseur\n1\n", "colonne « Épaisseur » : s'écrit « epaisseur »"},
+    {"ResultColumn", "ve,Force\n1,2\n",
+     "ligne 1 (en-tête) : colonne « Force » : c'est le nom d'un résultat"},
+    {"ErrorColumn", "ve,erreur\n1,\n", "colonne « erreur » : c'est le nom d'un résultat"},
+    {"NoInput", "ref,client\nA,B\n",
+     "ligne 1 (en-tête) : aucune colonne d'entrée ; colonnes possibles : epaisseur, angle, "
+     "longueur, re, allongement, ve, rayon, materiau"},
     {"Repeated", "ve,Ve\n1,2\n", "colonne « ve » en double"},
+    {"RepeatedCopied", "ref,ve, REF\n1,2,3\n", "colonne « ref » en double"},
     {"Unnamed", "ve,,re\n", "colonne 2 sans nom"},
     {"Malformed", "ve,\"re\n1\n", "ligne 1 (en-tête) : guillemet ouvert jamais fermé"},
 };

@@ -116,5 +116,23 @@ TEST(MaterialsCommandTest, EveryMaterialListedTypesItsFigures) {
   }
 }
 
+// A material whose Rm has no maximum (EN AW-6082 T6: 310 or more) gives an
+// empty rm_max, in csv and in json, never 0.
+TEST(MaterialsCommandTest, NoRmMaximumIsAnEmptyValue) {
+  const auto rows = Records(RunWords({"materiaux", "--format", "csv"}).out);
+  const std::string json = RunWords({"materiaux", "--format", "json"}).out;
+  ASSERT_EQ(rows.size(), 1 + kMaterials.size());
+  const auto row =
+      std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r[0] == "EN AW-6082 T6"; });
+  ASSERT_NE(row, rows.end());
+  EXPECT_EQ((*row)[4], "310");
+  EXPECT_EQ((*row)[5], "");
+  EXPECT_NE(json.find(R"({"designation":"EN AW-6082 T6",)"), std::string::npos);
+  EXPECT_NE(json.find(R"("rm_min":"310","rm_max":"",)"), std::string::npos) << json;
+  for (std::size_t m = 0; m < kMaterials.size(); ++m) {
+    EXPECT_EQ(rows[m + 1][5].empty(), kMaterials[m].tensile_max == 0) << rows[m + 1][0];
+  }
+}
+
 }  // namespace
 }  // namespace cintrelle

@@ -78,9 +78,25 @@ const ReadCase kCases[] = {
     {"LineBreaksInQuotes",
      "\"a\r\nb\nc\rd\",e\nf\n",
      {{1, kOk, {"a\r\nb\nc\rd", "e"}}, {5, kOk, {"f"}}}},
-    {"UnclosedQuoteRunsToTheEnd",
+    {"UnclosedQuoteEndsWithItsLine",
      "a\n\"b,c\nd\n",
-     {{1, kOk, {"a"}}, {2, CsvFault::kUnclosedQuote, {"b,c\nd\n"}}}},
+     {{1, kOk, {"a"}}, {2, CsvFault::kUnclosedQuote, {"b,c"}}, {3, kOk, {"d"}}}},
+    {"UnclosedQuoteAtTheEnd", "a,\"b", {{1, CsvFault::kUnclosedQuote, {"a", "b"}}}},
+    {"UnclosedQuoteOnAnEmptyLastLine",
+     "a\n\"\n",
+     {{1, kOk, {"a"}}, {2, CsvFault::kUnclosedQuote, {""}}}},
+    {"UnclosedQuoteCrLf",
+     "\"a\r\nb,c\r\n",
+     {{1, CsvFault::kUnclosedQuote, {"a"}}, {2, kOk, {"b", "c"}}}},
+    {"UnclosedQuoteNextLineStartsWithAComma",
+     "1,\"a\n,b\n",
+     {{1, CsvFault::kUnclosedQuote, {"1", "a"}}, {2, kOk, {"", "b"}}}},
+    {"UnclosedQuoteAfterAClosedOne",
+     "\"x\ny\",1\n2,\"3\n4\n",
+     {{1, kOk, {"x\ny", "1"}}, {3, CsvFault::kUnclosedQuote, {"2", "3"}}, {4, kOk, {"4"}}}},
+    {"UnclosedQuoteWinsOverAnEarlierFault",
+     "1\"2,\"3\n4\n",
+     {{1, CsvFault::kUnclosedQuote, {"1\"2", "3"}}, {2, kOk, {"4"}}}},
     {"QuoteInsideAField",
      "1,2\"3,4\n5\n",
      {{1, CsvFault::kQuoteInField, {"1", "2\"3", "4"}}, {2, kOk, {"5"}}}},
@@ -148,6 +164,34 @@ TEST(CsvReaderLimitTest, ARecordTooLongIsOneFaultyRecord) {
   ASSERT_EQ(record.Size(), 2U);
   EXPECT_EQ(record.Field(1), "c");
   EXPECT_FALSE(reader.Next(record));
+}
+
+// A quote still open when the record reaches the limit costs its own line
+// only: reading goes on from the next one, and every later line is a record.
+TEST(CsvReaderLimitTest, AQuoteOpenUpToTheLimitCostsOnlyItsLine) {
+  std::string input = "epaisseur,ve\n\"2,16\n";
+  const std::size_t rows = cli::kMaxRecordBytes / 5 + 1000;
+  for (std::size_t i = 0; i < rows; ++i) input += "2,16\n";
+  std::istringstream in(input);
+  const auto records = ReadRecords(in);
+  ASSERT_EQ(records.size(), 2 + rows);
+  EXPECT_EQ(records[1], (Record{2, CsvFault::kUnclosedQuote, {"2,16"}}));
+  for (std::size_t i = 0; i < rows; ++i) {
+    ASSERT_EQ(records[2 + i], (Record{static_cast<long>(3 + i), kOk, {"2", "16"}})) << i;
+  }
+}
+
+// Beyond the limit the rest of the line is skipped as it stands: a quote
+// there opens nothing.
+TEST(CsvReaderLimitTest, NoQuoteOpensBeyondTheLimit) {
+  const std::string huge(cli::kMaxRecordBytes + 10, 'x');
+  std::istringstream in(huge + ",\"a\nb\nc\n");
+  const auto records = ReadRecords(in);
+  ASSERT_EQ(records.size(), 3U);
+  EXPECT_EQ(records[0].fault, CsvFault::kTooLong);
+  EXPECT_EQ(records[0].fields, std::vector<std::string>{huge.substr(0, cli::kMaxRecordBytes)});
+  EXPECT_EQ(records[1], (Record{2, kOk, {"b"}}));
+  EXPECT_EQ(records[2], (Record{3, kOk, {"c"}}));
 }
 
 }  // namespace

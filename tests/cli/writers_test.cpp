@@ -30,7 +30,12 @@ const Written kTexts[] = {
     {"Backslash", R"(a\b)", R"(a\b)", R"("a\\b")"},
     {"Controls", std::string("\t\x01\x1f\x7f", 4), std::string("\t\x01\x1f\x7f", 4),
      "\"\\t\\u0001\\u001f\x7f\""},
-    {"Nul", std::string("a\0b", 3), std::string("a\0b", 3), R"("a\u0000b")"},
+    {"Nul", std::string("a\0b", 3),
+     "a\xEF\xBF\xBD"
+     "b",
+     R"("a\ufffdb")"},
+    {"NulQuoted", std::string("\0,\0", 3), "\"\xEF\xBF\xBD,\xEF\xBF\xBD\"", R"("\ufffd,\ufffd")"},
+    {"LoneCr", "a\rb", "\"a\rb\"", R"("a\rb")"},
     {"Accents", "épaisseur ≤ 16 mm", "épaisseur ≤ 16 mm", R"("épaisseur ≤ 16 mm")"},
     {"FourBytes", "\xF0\x9F\x94\xA9", "\xF0\x9F\x94\xA9", "\"\xF0\x9F\x94\xA9\""},
     {"LoneContinuation", "a\x80z", "a\x80z", R"("a\ufffdz")"},

@@ -5,8 +5,11 @@
 #
 # Every command runs without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM:
 # one part in each format, its error and its status, usage errors, batches
-# from a file (byte order mark, CRLF, a failing and a malformed row) and from
-# a pipe, the chart as csv and as a PDF read back with pdftotext, the
+# from a file (byte order mark, CRLF, a failing and a malformed row, columns
+# that are no input, a NUL byte), from a pipe, from a coprocess fed row by
+# row, from a folder, and one whose open quote must not swallow a million
+# bytes of rows; the chart as csv and as a PDF read back with pdftotext, a
+# chart that fails or cannot be written leaving its -o file as it was; the
 # material table, --help against the manual page. strace shows that only the
 # PDF loads a Qt platform plugin (the offscreen one) or reads a font, and
 # that nothing connects to an X server.
@@ -67,9 +70,15 @@ expect 1 "" "'abc' n'est pas une valeur en virgule flottante correcte."
 check calcul --epaisseur 0
 expect 1 "" "L'épaisseur doit être supérieure à 0 mm."
 
+# A radius beside a die of the table does not count: said, status unchanged.
+check calcul --ve 16 --rayon 5 --format csv
+[ "$status" -eq 0 ] || fail "calcul --rayon beside a table die: status $status"
+[ "$(cat "$tmp/err")" = 'projet_cintrelle : le vé 16 est un vé de la table : son rayon 2.6 est pris, --rayon « 5 » ne compte pas' ] ||
+  fail "calcul --rayon beside a table die said: $(cat "$tmp/err")"
+
 # --- Usage errors --------------------------------------------------------------
 for words in 'calcule' 'calcul --lot' 'calcul --format xml' 'calcul --materiau inox' \
-             'abaque --format csv --ve 8' 'abaque' 'materiaux extra'; do
+             'abaque --format csv --ve 8' 'abaque' 'materiaux extra' '--help extra'; do
   read -r -a list <<<"$words"
   check "${list[@]}"
   [ "$status" -eq 2 ] || fail "projet_cintrelle $words: status $status, not 2"
@@ -91,7 +100,7 @@ check calcul --lot "$tmp/lot.csv"
 [ "$(wc -l <"$tmp/out")" -eq 5 ] || fail "lot: not one row per row: $(cat "$tmp/out")"
 sed -n 3p "$tmp/out" | grep -q ",'x' n'est pas une valeur en virgule flottante correcte\.$" ||
   fail "lot: the failing row says $(sed -n 3p "$tmp/out")"
-[ "$(sed -n 4p "$tmp/out")" = ',,,,,,,,,,,,,,,,,ligne 4 : 1 champ au lieu de 3 (en-tête)' ] ||
+[ "$(sed -n 4p "$tmp/out")" = '3,,,,,,,,,,,,,,,,,ligne 4 : 1 champ au lieu de 3 (en-tête)' ] ||
   fail "lot: the malformed row says $(sed -n 4p "$tmp/out")"
 cp "$tmp/out" "$tmp/lot.out"
 check calcul --epaisseur 6 --ve 50 --materiau S235JR --format csv
@@ -108,6 +117,59 @@ check calcul --lot - --format json
 [ "$(wc -l <"$tmp/out")" -eq 3000 ] || fail "lot from a pipe: $(wc -l <"$tmp/out") lines, not 3000"
 [ "$(grep -c '"erreur":""}$' "$tmp/out")" -eq 3000 ] || fail "lot from a pipe: rows with errors"
 : >"$tmp/in"
+
+# An open quote followed by more than the reader's limit of rows costs its
+# own line only.
+{
+  printf 'epaisseur,ve\n"2,16\n'
+  yes '2,16' | head -n 250000
+} >"$tmp/open_quote.csv"
+check calcul --lot "$tmp/open_quote.csv"
+[ "$status" -eq 1 ] || fail "open quote: status $status, not 1"
+[ "$(wc -l <"$tmp/out")" -eq 250002 ] || fail "open quote: $(wc -l <"$tmp/out") lines, not 250002"
+[ "$(sed -n 2p "$tmp/out")" = '"2,16",,,,,,,,,,,,,,,,,ligne 2 : guillemet ouvert jamais fermé' ] ||
+  fail "open quote: its row says $(sed -n 2p "$tmp/out")"
+[ "$(grep -c ',$' "$tmp/out")" -eq 250000 ] || fail "open quote: the rows after it are not all worked out"
+
+# Columns that are no input ride along, after the inputs; a NUL byte goes
+# out as U+FFFD.
+printf 'ref,epaisseur,ve\nA\0B,2,16\n' >"$tmp/in"
+check calcul --lot -
+[ "$status" -eq 0 ] || fail "copied column: status $status"
+[ "$(head -n 1 "$tmp/out")" = "${header/rayon,/rayon,ref,}" ] || fail "copied column: header $(head -n 1 "$tmp/out")"
+[ "$(tr -cd '\000' <"$tmp/out" | wc -c)" -eq 0 ] || fail "a NUL byte went out raw"
+sed -n 2p "$tmp/out" | grep -q '^2,90,1000,235,33,16,2\.6,A�B,6 - 8,' ||
+  fail "copied column: the row is $(sed -n 2p "$tmp/out")"
+: >"$tmp/in"
+
+# A folder is no batch, given by name or as standard input.
+check calcul --lot "$tmp/runtime"
+expect 2 "" "projet_cintrelle : impossible de lire « $tmp/runtime » : c'est un dossier"
+words=(calcul --lot - '<' folder)
+env -u DISPLAY "$program" calcul --lot - <"$tmp/runtime" >"$tmp/out" 2>"$tmp/err"
+status=$?
+expect 2 "" "projet_cintrelle : impossible de lire l'entrée standard : c'est un dossier"
+
+# Fed row by row by a coprocess, the batch answers each row before the next
+# one comes. The time limit only keeps a broken program from hanging the test.
+coproc BATCH { env -u DISPLAY "$program" calcul --lot - --format csv 2>&1; }
+echo 'epaisseur,ve' >&"${BATCH[1]}"
+answers=0
+for row in '2,16' '3,25' 'x,8'; do
+  echo "$row" >&"${BATCH[1]}"
+  IFS= read -r -t 30 line <&"${BATCH[0]}" || true
+  [ "$answers" -gt 0 ] || IFS= read -r -t 30 line <&"${BATCH[0]}" || true
+  case "$line" in
+    "${row%%,*},"*) answers=$((answers + 1)) ;;
+    *) fail "coprocess: row $row was answered by '$line'"; break ;;
+  esac
+done
+batch_input=${BATCH[1]}
+exec {batch_input}>&-
+wait "$BATCH_PID"
+status=$?
+[ "$answers" -eq 3 ] || fail "coprocess: $answers rows answered as they came, not 3"
+[ "$status" -eq 1 ] || fail "coprocess: status $status, not 1"
 
 # --- Chart and materials --------------------------------------------------------
 check abaque --materiau S355JR --format csv
@@ -136,6 +198,21 @@ else
   diff -u "$tmp/csv_rows" "$tmp/pdf_rows" >"$tmp/rows.diff" ||
     fail "abaque pdf: the forces differ from the csv: $(head -20 "$tmp/rows.diff")"
 fi
+# A chart that fails, or cannot be written whole, leaves its file as it was
+# and nothing beside it.
+mkdir "$tmp/keep"
+printf 'ancien' >"$tmp/keep/keep.pdf"
+check abaque --format pdf --re x -o "$tmp/keep/keep.pdf"
+expect 1 "" "'x' n'est pas une valeur en virgule flottante correcte.
+projet_cintrelle : « $tmp/keep/keep.pdf » est laissé tel quel"
+words=(abaque --format pdf -o keep.pdf '(ulimit -f 1)')
+(trap '' XFSZ; ulimit -f 1; exec env -u DISPLAY XDG_RUNTIME_DIR="$tmp/runtime" \
+  "$program" abaque --format pdf -o "$tmp/keep/keep.pdf") >"$tmp/out" 2>"$tmp/err"
+status=$?
+expect 1 "" "projet_cintrelle : erreur d'écriture dans « $tmp/keep/keep.pdf » : fichier trop gros"
+[ "$(cat "$tmp/keep/keep.pdf")" = 'ancien' ] || fail "abaque -o: the file was changed"
+[ "$(ls -A "$tmp/keep")" = 'keep.pdf' ] || fail "abaque -o: left beside the file: $(ls -A "$tmp/keep")"
+
 check abaque --format pdf
 if [ "$status" -ne 0 ] || [ "$(head -c 5 "$tmp/out")" != '%PDF-' ]; then
   fail "abaque pdf on standard output"
