@@ -56,7 +56,7 @@ void RunRows(benchmark::State& state, const std::string& input) {
   for (auto _ : state) {
     std::istringstream in(input);
     std::ostringstream err;
-    status = cli::RunBatch(in, out, err, cli::BatchFormat::kCsv, jobs);
+    status = cli::RunBatch(in, "« lot »", out, err, cli::BatchFormat::kCsv, jobs);
   }
   if (status != 0) state.SkipWithError("a row of the batch failed");
   state.counters["per_row"] =

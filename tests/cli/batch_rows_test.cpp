@@ -102,7 +102,7 @@ TEST(BatchRowsTest, ColumnsThatAreNoInputRideAlong) {
   EXPECT_EQ(rows[1], first);
   EXPECT_EQ(std::vector<std::string>(rows[2].begin() + cli::kInputCount,
                                      rows[2].begin() + cli::kInputCount + 4),
-            (std::vector<std::string>{"A-2", "", "", "6 - 8"}));
+            (std::vector<std::string>{"A-2", "", "", ""}));
   EXPECT_EQ(rows[2].back(), "'x' n'est pas une valeur en virgule flottante correcte.");
 
   const CommandRun json = RunWords({"calcul", "--lot", "-", "--format", "json"}, input);

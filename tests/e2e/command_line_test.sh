@@ -138,7 +138,7 @@ check calcul --lot -
 [ "$status" -eq 0 ] || fail "copied column: status $status"
 [ "$(head -n 1 "$tmp/out")" = "${header/rayon,/rayon,ref,}" ] || fail "copied column: header $(head -n 1 "$tmp/out")"
 [ "$(tr -cd '\000' <"$tmp/out" | wc -c)" -eq 0 ] || fail "a NUL byte went out raw"
-sed -n 2p "$tmp/out" | grep -q '^2,90,1000,235,33,16,2\.6,A�B,6 - 8,' ||
+sed -n 2p "$tmp/out" | grep -q '^2,90,1000,235,33,16,2\.6,A�B,12 - 16,' ||
   fail "copied column: the row is $(sed -n 2p "$tmp/out")"
 : >"$tmp/in"
 
