@@ -147,6 +147,38 @@ class FlatLengthPageTest : public QObject {
     }
   }
 
+  // Two flanges' dimensions meet at the virtual sharp of a bend of 90° or
+  // more, up or down.
+  void theDimensionsMeetAtTheSharpOfABendOf90OrMore_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<bool>("up");
+    for (const char* angle : {"90", "135", "170.5", "179.9"}) {
+      QTest::newRow(qPrintable(QStringLiteral("%1 up").arg(angle))) << QString(angle) << true;
+      QTest::newRow(qPrintable(QStringLiteral("%1 down").arg(angle))) << QString(angle) << false;
+    }
+  }
+  void theDimensionsMeetAtTheSharpOfABendOf90OrMore() {
+    QFETCH(QString, angle);
+    QFETCH(bool, up);
+    const Window w("3", "25", "");
+    const toolkit::PartProfile profile =
+        toolkit::ProfileOf(w.Sheet({{"80", "60"}, {angle.toStdString()}, {up ? kUp : kDown}}));
+    const QPointF gap = profile.dimensions[0].span.p2() - profile.dimensions[1].span.p1();
+    QVERIFY2(std::hypot(gap.x(), gap.y()) < 1e-9, qPrintable(QString::number(gap.x())));
+  }
+
+  // An acute bend's dimension runs to the tangent of its outer face: the
+  // farthest the part reaches along the level flange.
+  void anAcuteBendsDimensionEndsAtItsOuterTangent() {
+    const Window w("3", "25", "");
+    for (const char* angle : {"30", "89.5", "1"}) {
+      const toolkit::PartProfile profile =
+          toolkit::ProfileOf(w.Sheet({{"200", "45"}, {angle}, {kUp}}));
+      const double end = profile.dimensions[0].span.p2().x();
+      QVERIFY2(std::abs(profile.section.boundingRect().right() - end) < 1e-3, angle);
+    }
+  }
+
   void aFlangeShorterThanItsBendsIsNotDrawn() {
     const Window w("2", "16", "");
     // Each square bend takes Ri + e = 4.6 off the middle flange.
