@@ -224,9 +224,9 @@ class FlatLengthPageTest : public QObject {
     QVERIFY2(std::abs(height - 50) < 0.6, qPrintable(QString::number(height)));
   }
 
+  // The PDF is kept beside the test (developpe.pdf), to be looked at.
   void theSavedPdfIsOnePageHoldingEveryFigure() {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("developpe.pdf"));
+    const QString path = QStringLiteral("developpe.pdf");
     QVERIFY(toolkit::SaveFlatLengthPdf(WorkedExample(), path));
     const QString info = Run(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression("Pages: +1\\n")), qPrintable(info));
