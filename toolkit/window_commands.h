@@ -28,7 +28,7 @@ class WindowCommands : public QObject {
   QAction* OpenChart() const { return open_chart_; }
   QAction* OpenFlatLength() const { return open_flat_length_; }
   // The "Développé" dialog while it is open; nullptr otherwise.
-  FlatLengthDialog* FlatLength() const { return flat_length_; }
+  FlatLengthDialog* FlatLengthShown() const { return flat_length_; }
 
  private:
   void CopyResultsToClipboard();

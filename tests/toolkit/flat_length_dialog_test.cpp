@@ -92,7 +92,7 @@ struct Opened {
     if (!QTest::qWaitForWindowActive(&r.window)) return nullptr;
     r.Edit(from)->setFocus();
     Press(r.window, Qt::Key_D, Qt::ControlModifier);
-    FlatLengthDialog* dialog = r.window.Commands().FlatLength();
+    FlatLengthDialog* dialog = r.window.Commands().FlatLengthShown();
     if (dialog == nullptr || !QTest::qWaitForWindowActive(dialog)) return nullptr;
     return dialog;
   }
@@ -154,7 +154,7 @@ class FlatLengthDialogTest : public QObject {
     o.r.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&o.r.window));
     Press(o.r.window, Qt::Key_D, Qt::ControlModifier);
-    QCOMPARE(o.r.window.Commands().FlatLength(), d);
+    QCOMPARE(o.r.window.Commands().FlatLengthShown(), d);
     QCOMPARE(o.r.window.findChildren<FlatLengthDialog*>().size(), 1);
     QVERIFY(o.r.recalculations.empty());
     QVERIFY(box.texts.empty());
@@ -431,7 +431,7 @@ class FlatLengthDialogTest : public QObject {
     Press(*d, Qt::Key_Minus, Qt::ControlModifier);
     d->CopyToClipboard();
     Press(*d, Qt::Key_Escape);
-    QTRY_VERIFY(o.r.window.Commands().FlatLength() == nullptr);
+    QTRY_VERIFY(o.r.window.Commands().FlatLengthShown() == nullptr);
     QCOMPARE(Boxes(o.r), before);
     QCOMPARE(o.r.recalculations, recalculations);
     QVERIFY(box.texts.empty());
