@@ -356,9 +356,9 @@ PartRows FlatLengthDialog::Rows() const {
   return rows;
 }
 
-void FlatLengthDialog::Refresh() { Show(WorkOutSheet(model_, model_.Format(), Rows())); }
+void FlatLengthDialog::Refresh() { Display(WorkOutSheet(model_, model_.Format(), Rows())); }
 
-void FlatLengthDialog::Show(const FlatLengthSheet& sheet) {
+void FlatLengthDialog::Display(const FlatLengthSheet& sheet) {
   sheet_ = sheet;
   const bool worked = sheet_.part.has_value();
   const std::string radius = worked ? sheet_.RadiusText() : model_.inner_radius.Text();

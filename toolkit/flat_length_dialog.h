@@ -119,7 +119,7 @@ class FlatLengthDialog : public QDialog {
   void ChainTabs();
   void FollowWindow(QWidget* window);
   PartRows Rows() const;
-  void Show(const FlatLengthSheet& sheet);
+  void Display(const FlatLengthSheet& sheet);
   // The flange a row's widget belongs to: a bend belongs to the flange after it.
   std::size_t FlangeOf(const QObject* widget) const;
   void Advance(QLineEdit* from);

@@ -267,8 +267,9 @@ qreal PaintProfile(QPainter& painter, const QRectF& area, const PartProfile& pro
 }
 
 QString ScaleText(qreal scale, const NumberFormat& format) {
-  if (scale >= 1) return ToQString(FormatReal(scale, format)) + QStringLiteral(":1");
-  return QStringLiteral("1:") + ToQString(FormatReal(1 / scale, format));
+  const long double ratio = scale;
+  if (ratio >= 1) return ToQString(FormatReal(ratio, format)) + QStringLiteral(":1");
+  return QStringLiteral("1:") + ToQString(FormatReal(1 / ratio, format));
 }
 
 }  // namespace cintrelle::toolkit

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -177,6 +178,35 @@ class FlatLengthPageTest : public QObject {
       const double end = profile.dimensions[0].span.p2().x();
       QVERIFY2(std::abs(profile.section.boundingRect().right() - end) < 1e-3, angle);
     }
+  }
+
+  // The page draws at the largest standard scale that fits its profile's
+  // room, and writes it.
+  void thePageTakesTheLargestStandardScaleThatFits_data() {
+    QTest::addColumn<QStringList>("dimensions");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("WorkedExample") << QStringList{"50", "100", "50"} << "1:1";
+    QTest::newRow("Half") << QStringList{"150", "50"} << "1:2";
+    QTest::newRow("Fifth") << QStringList{"300", "500"} << "1:5";
+    QTest::newRow("Twice") << QStringList{"60", "30"} << "2:1";
+    QTest::newRow("TenTimes") << QStringList{"12", "12"} << "10:1";
+    QTest::newRow("Large") << QStringList{"4E5", "2E5"} << "1:5000";
+  }
+  void thePageTakesTheLargestStandardScaleThatFits() {
+    QFETCH(QStringList, dimensions);
+    QFETCH(QString, scale);
+    const Window w("1", "6", "");
+    Texts texts;
+    for (const QString& d : dimensions) texts.push_back(d.toStdString());
+    const FlatLengthSheet sheet =
+        w.Sheet({texts, Texts(texts.size() - 1, "90"), std::vector(texts.size() - 1, kUp)});
+    QImage image(300, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QRectF mm = toolkit::FlatLengthProfileArea();
+    const qreal drawn = toolkit::PaintProfile(painter, QRectF(mm.topLeft() * 10, mm.size() * 10),
+                                              toolkit::ProfileOf(sheet),
+                                              {10, QFont(), toolkit::ProfileFit::kStandardScale});
+    QCOMPARE(toolkit::ScaleText(drawn, sheet.format), scale);
   }
 
   void aFlangeShorterThanItsBendsIsNotDrawn() {
