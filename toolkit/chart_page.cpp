@@ -1,12 +1,8 @@
 #include "toolkit/chart_page.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIODevice>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/page_output.h"
+#include "toolkit/page_text.h"
 #include "toolkit/qt_text.h"
-#include "window/accessible_text.h"
 #include "window/window_fields.h"
 
 namespace cintrelle::toolkit {
@@ -24,7 +21,7 @@ namespace cintrelle::toolkit {
 namespace {
 
 // The page is laid out in tenths of a millimetre.
-constexpr qreal kUnitsPerMm = 10;
+constexpr qreal kUnitsPerMm = kPageUnitsPerMm;
 constexpr qreal kPageWidth = 2970;
 constexpr qreal kPageHeight = 2100;
 constexpr qreal kLeft = 120;
@@ -54,26 +51,9 @@ const QColor kFrame(0, 0, 0);
 constexpr qreal kGridWidth = 1.5;
 constexpr qreal kFrameWidth = 7;
 
-QFont PageFont(qreal points, bool bold = false) {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  // Sized in page units, so that the page's scale sizes it on every device;
-  // unhinted, so that it lays out alike on screen, paper and picture.
-  font.setPixelSize(qRound(points * 25.4 / 72 * kUnitsPerMm));
-  font.setHintingPreference(QFont::PreferNoHinting);
-  font.setBold(bold);
-  return font;
-}
-
 // A text centred in its cell, made smaller when it would not fit.
-void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, QFont font) {
-  const qreal room = cell.width() - 2 * kCellPadding;
-  const qreal width = QFontMetricsF(font).horizontalAdvance(text);
-  if (width > room && width > 0) {
-    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * room / width)));
-  }
-  painter.setFont(font);
-  painter.drawText(cell, Qt::AlignCenter, text);
+void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, const QFont& font) {
+  toolkit::DrawFitted(painter, cell, text, font, kCellPadding);
 }
 
 // An input on the header: its caption, its text and its unit.
@@ -324,34 +304,26 @@ QRectF ChartForceCell(const BendingChart& chart, std::size_t row, std::size_t co
   return {cell.topLeft() / kUnitsPerMm, cell.size() / kUnitsPerMm};
 }
 
+namespace {
+
+PagePainter PainterOf(const BendingChart& chart) {
+  return [&chart](QPainter& painter, const QRectF& page) { PaintChartPage(painter, page, chart); };
+}
+
+const QString kDocument = QStringLiteral("Abaque de pliage");
+
+}  // namespace
+
 bool SaveChartPdf(const BendingChart& chart, const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && WriteChartPdf(chart, file) &&
-         file.flush();
+  return SavePagePdf(path, kDocument, PainterOf(chart));
 }
 
 bool WriteChartPdf(const BendingChart& chart, QIODevice& device) {
-  QPdfWriter writer(&device);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-  writer.setResolution(600);
-  writer.setTitle(QStringLiteral("Abaque de pliage"));
-  writer.setCreator(QStringLiteral("Calculateur de pliage " CINTRELLE_VERSION));
-  QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  PaintChartPage(painter, QRectF(QPointF(), QSizeF(writer.width(), writer.height())), chart);
-  return painter.end();
+  return WritePagePdf(device, kDocument, PainterOf(chart));
 }
 
 QImage ChartImage(const BendingChart& chart, int dots_per_inch) {
-  const qreal dots_per_mm = dots_per_inch / 25.4;
-  QImage image(qRound(kChartPageSize.width() * dots_per_mm),
-               qRound(kChartPageSize.height() * dots_per_mm), QImage::Format_RGB32);
-  image.setDotsPerMeterX(qRound(dots_per_mm * 1000));
-  image.setDotsPerMeterY(qRound(dots_per_mm * 1000));
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  PaintChartPage(painter, QRectF(image.rect()), chart);
-  return image;
+  return PageImage(dots_per_inch, PainterOf(chart));
 }
 
 }  // namespace cintrelle::toolkit

@@ -25,8 +25,13 @@ WindowCommands::WindowCommands(CalculatorWindow& model, QWidget* window)
   open_chart_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   open_chart_->setShortcutContext(Qt::WindowShortcut);
   connect(open_chart_, &QAction::triggered, this, &WindowCommands::ShowChart);
+  open_flat_length_ = new QAction(QStringLiteral("Développé…"), this);
+  open_flat_length_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  open_flat_length_->setShortcutContext(Qt::WindowShortcut);
+  connect(open_flat_length_, &QAction::triggered, this, &WindowCommands::ShowFlatLength);
   window->addAction(copy_results_);
   window->addAction(open_chart_);
+  window->addAction(open_flat_length_);
 }
 
 void WindowCommands::AddTo(QMenu& menu, const QString& box) const {
@@ -41,6 +46,7 @@ void WindowCommands::AddTo(QMenu& menu, const QString& box) const {
   }
   menu.addAction(copy_results_);
   menu.addAction(open_chart_);
+  menu.addAction(open_flat_length_);
 }
 
 void WindowCommands::CopyResultsToClipboard() {
@@ -52,6 +58,17 @@ void WindowCommands::ShowChart() {
   if (!chart) return;
   ChartDialog dialog(std::move(*chart), window_);
   dialog.exec();
+}
+
+void WindowCommands::ShowFlatLength() {
+  // One at a time: asked again, the open one comes forward.
+  if (flat_length_ == nullptr) {
+    flat_length_ = new FlatLengthDialog(model_, window_);
+    flat_length_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  flat_length_->show();
+  flat_length_->raise();
+  flat_length_->activateWindow();
 }
 
 }  // namespace cintrelle::toolkit

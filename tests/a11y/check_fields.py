@@ -19,7 +19,9 @@ or a dictation tool does) and checks that the calculation uses it.
 Last, opens Re's right-click menu with a click of the right button (xdotool),
 reads its entries and its "Matériau" submenu from the entry that takes the
 focus, opens "Abaque de pliage…" with the keyboard, reads the chart dialog's
-buttons and closes it with "Fermer".
+buttons and closes it with "Fermer". Then opens "Développé" with Ctrl+D,
+reads its rows and figures, writes a dimension through AT-SPI and reads the
+figures follow, adds a row with Insert and closes the dialog with Escape.
 
 Every fault found is listed; the exit status is 1 when there is any.
 """
@@ -98,12 +100,15 @@ ARROWS = ["Epaisseur suivante", "Epaisseur précédente", "Vé suivant", "Vé pr
 # Re's right-click menu: Qt's entries, then the calculator's.
 RE = "Re (N/mm²)"
 MENU_ENTRIES = ["Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer",
-                "Tout sélectionner", "Matériau", "Copier les résultats", "Abaque de pliage…"]
+                "Tout sélectionner", "Matériau", "Copier les résultats", "Abaque de pliage…",
+                "Développé…"]
 MATERIALS = "Matériau"
 FIRST_MATERIAL = "S235JR — Re 235, A 24 %"
 MATERIAL_COUNT = 12
 MATERIAL_FORM = re.compile(r"^\S.* — Re \d+, A \d+ %$")
 CHART_ENTRY = "Abaque de pliage…"
+FLAT_LENGTH_ENTRY = "Développé…"
+FLAT_LENGTH_TITLE = "Développé"
 CHART_TITLE = "Abaque de pliage"
 CHART_BUTTONS = ["Imprimer…", "Enregistrer en PDF…", "Fermer"]
 PRESSED_ARROW = "Epaisseur suivante"
@@ -130,7 +135,7 @@ class Faults:
             print(f"FAIL: {len(self.found)} accessibility fault(s)", file=sys.stderr)
             sys.exit(1)
         print("OK: names, texts, descriptions, the thickness press, a text set through "
-              "AT-SPI, the right-click menu and the chart dialog read as expected")
+              "AT-SPI, the right-click menu, the chart dialog and the développé read as expected")
         sys.exit(0)
 
 
@@ -313,8 +318,9 @@ def check_menu_and_chart(application, fields, wait, faults):
     print("menu:", names)
     if names != MENU_ENTRIES:
         faults.add(f"the right-click menu of {RE!r} reads {names}, expected {MENU_ENTRIES}")
-    if entry_name(item) != CHART_ENTRY:
-        faults.add(f"the menu's last entry reads {entry_name(item)!r}, expected {CHART_ENTRY!r}")
+    if entry_name(item) != FLAT_LENGTH_ENTRY:
+        faults.add(f"the menu's last entry reads {entry_name(item)!r}, "
+                   f"expected {FLAT_LENGTH_ENTRY!r}")
     materials = [e for e in entries if entry_name(e) == MATERIALS]
     submenus = children(materials[0]) if materials else []
     labels = [entry_name(e) for e in children(submenus[0])] if submenus else []
@@ -325,6 +331,7 @@ def check_menu_and_chart(application, fields, wait, faults):
         faults.add(f"the {MATERIALS!r} submenu reads {labels}: expected {MATERIAL_COUNT} "
                    f"entries like {FIRST_MATERIAL!r}, that one first")
 
+    keys("Up")  # "Abaque de pliage…"
     keys("Return")
 
     def chart_dialog():
@@ -347,6 +354,79 @@ def check_menu_and_chart(application, fields, wait, faults):
         if action is None or not action.doAction(index):
             faults.add("the chart's 'Fermer' button could not be pressed")
         await_object(lambda: None if chart_dialog() else True, wait, "the chart closed", faults)
+
+
+def labelled_by(accessible):
+    """The names of the labels that name an object (a combo box is named by its label)."""
+    names = []
+    for relation in accessible.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [safe_name(relation.getTarget(i)) for i in range(relation.getNTargets())]
+    return names
+
+
+def check_flat_length(application, fields, wait, faults):
+    """Le développé: Ctrl+D from the window, its rows and figures read and written."""
+    # The focus back in the window after the chart, as the user's click puts it.
+    click(fields[RE], 1)
+    keys("ctrl+d")
+
+    def dialog():
+        for child in children(application):
+            if safe_name(child) == FLAT_LENGTH_TITLE and showing(child):
+                return child
+        return None
+
+    found = await_object(dialog, wait, f"a window named {FLAT_LENGTH_TITLE!r}", faults)
+    if found.getRole() != pyatspi.ROLE_DIALOG:
+        faults.add(f"{FLAT_LENGTH_TITLE!r} has role {found.getRoleName()!r}, expected 'dialog'")
+
+    def read():
+        objects = descendants(found, faults)
+        texts = {safe_name(a): a for a in objects if a.getRole() in EDIT_ROLES}
+        labels = [safe_name(a) or "" for a in objects if a.getRole() == pyatspi.ROLE_LABEL]
+        combos = [a for a in objects if a.getRole() == pyatspi.ROLE_COMBO_BOX]
+        return texts, labels, combos
+
+    texts, labels, combos = read()
+    print("développé boxes:", {name: text_of(box) for name, box in texts.items()})
+    expected = {"Cote 1 (mm)": "50", "Angle du pli 1 (d°)": text_of(fields["Angle du pli (d°)"]),
+                "Cote 2 (mm)": "50"}
+    for name, want in expected.items():
+        if name not in texts:
+            faults.add(f"no text object named {name!r} in {FLAT_LENGTH_TITLE!r}")
+        elif text_of(texts[name]) != want:
+            faults.add(f"{name!r} reads {text_of(texts[name])!r}, expected {want!r}")
+    senses = [labelled_by(c) for c in combos]
+    if senses != [["Sens du pli 1"]]:
+        faults.add(f"the direction's combo box is labelled {senses}, expected [['Sens du pli 1']]")
+    # The bend's DeltaL is the window's own, for the same thickness, die and angle.
+    deltal = f"DeltaL du pli 1 : {text_of(fields['DeltaL (mm)'])} mm"
+    if deltal not in labels:
+        faults.add(f"no label {deltal!r} among {labels}")
+    if not any(label.startswith("Développé : ") and label.endswith(" mm") for label in labels):
+        faults.add(f"no label 'Développé : … mm' among {labels}")
+
+    def total():
+        return next((label for label in read()[1] if label.startswith("Développé : ")), None)
+
+    before = total()
+    if "Cote 2 (mm)" in texts:
+        texts["Cote 2 (mm)"].queryEditableText().setTextContents("150")
+        await_object(lambda: True if total() not in (None, before) else None, wait,
+                     "the flat length following a dimension written through AT-SPI", faults)
+        texts["Cote 2 (mm)"].queryEditableText().setTextContents("0")
+        message = "La cote 2 doit être supérieure à 0 mm."
+        await_object(lambda: True if message in read()[1] else None, wait,
+                     f"the label {message!r}", faults)
+        if total() != "Développé : pas de résultat":
+            faults.add(f"with a failing dimension the total reads {total()!r}")
+    keys("Insert")
+    await_object(lambda: True if "Cote 3 (mm)" in read()[0] else None, wait,
+                 "a third dimension after Insert", faults)
+    print("développé after Insert:", sorted(name for name in read()[0]))
+    keys("Escape")
+    await_object(lambda: None if dialog() else True, wait, f"{FLAT_LENGTH_TITLE!r} closed", faults)
 
 
 def main():
@@ -440,6 +520,7 @@ def main():
     check_texts(fields, AFTER_SETTING_DIE, "after setting the die through AT-SPI", faults)
 
     check_menu_and_chart(application, fields, wait, faults)
+    check_flat_length(application, fields, wait, faults)
 
     faults.finish()
 

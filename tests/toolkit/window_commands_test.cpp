@@ -1,6 +1,6 @@
 // What the window offers beside its boxes, on the real widgets: the
 // right-click menus and what assistive technologies read of them, the
-// "Matériau" submenu, Ctrl+Shift+C and Ctrl+P.
+// "Matériau" submenu, Ctrl+Shift+C, Ctrl+P and Ctrl+D.
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -113,9 +113,11 @@ class WindowCommandsTest : public QObject {
         // Qt's own entries first, in French.
         QVERIFY2(read.startsWith("Annuler"), qPrintable(read.join('|')));
         QVERIFY2(read.contains("Tout sélectionner"), qPrintable(read.join('|')));
-        QCOMPARE(read.mid(read.size() - 2),
-                 (QStringList{"Copier les résultats", "Abaque de pliage…"}));
-        QCOMPARE(menu.actions().last()->shortcut(), QKeySequence("Ctrl+P"));
+        QCOMPARE(read.mid(read.size() - 3),
+                 (QStringList{"Copier les résultats", "Abaque de pliage…", "Développé…"}));
+        const QList<QAction*> entries = menu.actions();
+        QCOMPARE(entries.at(entries.size() - 2)->shortcut(), QKeySequence("Ctrl+P"));
+        QCOMPARE(entries.last()->shortcut(), QKeySequence("Ctrl+D"));
         QMenu* materials = Submenu(menu, "Matériau");
         QCOMPARE(materials != nullptr, OffersMaterials(role.name));
         QCOMPARE(read.contains("Matériau"), OffersMaterials(role.name));

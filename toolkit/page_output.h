@@ -1,0 +1,26 @@
+// One A4 landscape page, from its painter, as a PDF file and as a picture:
+// what each printed page of the window saves and what tests look at.
+#pragma once
+
+#include <QIODevice>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include "toolkit/print_module/print_entry.h"
+
+namespace cintrelle::toolkit {
+
+// A4 landscape, in millimetres.
+inline constexpr QSizeF kA4Landscape{297, 210};
+
+// The page as a PDF of one page titled `title`, written to an open device;
+// false when it cannot be.
+bool WritePagePdf(QIODevice& device, const QString& title, const PagePainter& paint);
+// The same PDF as a file; false when the file cannot be written.
+bool SavePagePdf(const QString& path, const QString& title, const PagePainter& paint);
+
+// The page as a picture, `dots_per_inch` pixels to the inch.
+QImage PageImage(int dots_per_inch, const PagePainter& paint);
+
+}  // namespace cintrelle::toolkit
