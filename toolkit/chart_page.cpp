@@ -14,6 +14,7 @@
 #include "toolkit/page_output.h"
 #include "toolkit/page_text.h"
 #include "toolkit/qt_text.h"
+#include "window/accessible_text.h"
 #include "window/window_fields.h"
 
 namespace cintrelle::toolkit {
