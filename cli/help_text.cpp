@@ -42,9 +42,10 @@ s'écrivent avec un point ; une case non donnée garde son texte de départ) :
                     ligne par pièce, dans l'ordre
 
 Le développé (longueur à plat du flan) : la somme des cotes extérieures et
-du DeltaL de chaque pli, celui que la fenêtre montre pour le vé, l'épaisseur
-et le rayon, chacun tronqué au dixième, le total aussi.
-  --cotes C1,C2...  cotes extérieures des ailes, mm, séparées par des virgules
+du DeltaL de chaque pli (celui que la fenêtre montre pour le vé, l'épaisseur
+et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.
+  --cotes C1,C2...  cotes extérieures des ailes, mm, séparées par des
+                    virgules
                     (au sommet fictif d'un pli de 90° ou plus, à la tangente
                     de la face extérieure d'un pli aigu)
   --angles A1,...   angles des plis, degrés, un de moins que de cotes (90 :
