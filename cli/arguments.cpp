@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "cli/list_text.h"
 #include "cli/output_keys.h"
 #include "cli/quoted_text.h"
 
@@ -12,7 +13,7 @@ namespace cintrelle::cli {
 
 namespace {
 
-enum class Option { kInput, kMaterial, kFormat, kBatch, kOutput };
+enum class Option { kInput, kMaterial, kFormat, kBatch, kOutput, kDimensions, kAngles };
 
 struct OptionRule {
   std::string_view name;
@@ -20,8 +21,10 @@ struct OptionRule {
 };
 
 // The options besides the inputs, each of which is "--" and its key.
-constexpr std::array<OptionRule, 4> kOptions = {{
+constexpr std::array<OptionRule, 6> kOptions = {{
     {"--materiau", Option::kMaterial},
+    {"--cotes", Option::kDimensions},
+    {"--angles", Option::kAngles},
     {"--format", Option::kFormat},
     {"--lot", Option::kBatch},
     {"-o", Option::kOutput},
@@ -69,16 +72,22 @@ constexpr std::string_view kPartSynopsis =
     "                        [--allongement T] [--materiau NOM] [--ve T] [--rayon T]\n"
     "                        [--format texte|csv|json]\n"
     "projet_cintrelle calcul --lot FICHIER|- [--format csv|json]";
+constexpr std::string_view kFlatLengthSynopsis =
+    "projet_cintrelle developpe --cotes C1,C2... [--angles A1...] [--epaisseur T] [--ve T]\n"
+    "                           [--rayon T] [--materiau NOM] [--format texte|csv|json]\n"
+    "projet_cintrelle developpe --lot FICHIER|- [--format csv|json]";
 constexpr std::string_view kChartSynopsis =
     "projet_cintrelle abaque [--re T] [--allongement T] [--materiau NOM] [--angle T]\n"
     "                        [--longueur T] --format csv|pdf [-o FICHIER]";
 constexpr std::string_view kMaterialsSynopsis =
     "projet_cintrelle materiaux [--format texte|csv|json]";
 
-constexpr std::array<CommandRule, 3> kCommands = {{
+constexpr std::array<CommandRule, 4> kCommands = {{
     {"calcul", Command::kPart, kPartSynopsis,
      "--epaisseur --angle --longueur --re --allongement --ve --rayon --materiau --format --lot ",
      "texte csv json "},
+    {"developpe", Command::kFlatLength, kFlatLengthSynopsis,
+     "--cotes --angles --epaisseur --ve --rayon --materiau --format --lot ", "texte csv json "},
     {"abaque", Command::kChart, kChartSynopsis,
      "--re --allongement --materiau --angle --longueur --format -o ", "csv pdf "},
     {"materiaux", Command::kMaterials, kMaterialsSynopsis, "--format ", "texte csv json "},
@@ -186,10 +195,19 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
       case Option::kOutput:
         arguments.output_file = std::string(*value);
         break;
+      case Option::kDimensions:
+        arguments.dimensions = std::string(*value);
+        typed = true;
+        break;
+      case Option::kAngles:
+        arguments.angles = std::string(*value);
+        typed = true;
+        break;
     }
   }
 
   if (material) {
+    arguments.material_name = std::string(*material);
     arguments.material = MaterialNamed(*material);
     if (arguments.material == nullptr) {
       return refuse("matériau inconnu " + QuotedText(*material) +
@@ -197,9 +215,21 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
     }
   }
   if (batch) {
-    arguments.command = Command::kBatch;
+    arguments.command =
+        arguments.command == Command::kFlatLength ? Command::kFlatLengthBatch : Command::kBatch;
     if (typed) {
       return refuse("--lot ne se combine qu'avec --format : chaque ligne du lot donne ses valeurs");
+    }
+  } else if (arguments.command == Command::kFlatLength) {
+    const std::size_t count = ListSize(arguments.dimensions);
+    if (count == 0) {
+      return refuse("developpe demande --cotes : les cotes de la pièce, séparées par des virgules");
+    }
+    const std::size_t angles = ListSize(arguments.angles);
+    if (angles + 1 != count) {
+      return refuse("--cotes donne " + CountOf(count, "aucune cote", "cote") + " et --angles " +
+                    CountOf(angles, "aucun angle", "angle") +
+                    " ; il faut un angle de moins que de cotes");
     }
   }
   std::string_view formats = command_rule->formats;

@@ -3,6 +3,9 @@
 //   calcul [--epaisseur T] [--angle T] [--longueur T] [--re T] [--allongement T]
 //          [--materiau NOM] [--ve T] [--rayon T] [--format texte|csv|json]
 //   calcul --lot FICHIER|- [--format csv|json]
+//   developpe --cotes C1,C2... [--angles A1...] [--epaisseur T] [--ve T] [--rayon T]
+//             [--materiau NOM] [--format texte|csv|json]
+//   developpe --lot FICHIER|- [--format csv|json]
 //   abaque [--re T] [--allongement T] [--materiau NOM] [--angle T] [--longueur T]
 //          --format csv|pdf [-o FICHIER]
 //   materiaux [--format texte|csv|json]
@@ -11,7 +14,8 @@
 // An option's value is the next word, whatever it starts with ("--angle -5"),
 // or follows "=" in the same word ("--angle=-5"). Given twice, the last one
 // counts. --help anywhere after a command asks for the help; --help, -h or
-// --version alone, with no word after it.
+// --version alone, with no word after it. A développé needs its dimensions
+// and one angle fewer than them.
 #pragma once
 
 #include <optional>
@@ -25,7 +29,16 @@
 
 namespace cintrelle::cli {
 
-enum class Command { kHelp, kVersion, kPart, kBatch, kChart, kMaterials };
+enum class Command {
+  kHelp,
+  kVersion,
+  kPart,
+  kBatch,
+  kFlatLength,
+  kFlatLengthBatch,
+  kChart,
+  kMaterials
+};
 enum class Format { kText, kCsv, kJson, kPdf };
 
 struct Arguments {
@@ -33,6 +46,9 @@ struct Arguments {
   // The texts to type and the material: a part, or the chart's inputs.
   std::array<std::optional<std::string>, kInputCount> texts;
   const Material* material = nullptr;
+  std::string material_name;  // as given
+  // A développé's lists, as given (cli/list_text.h).
+  std::string dimensions, angles;
   std::string batch_file;  // "-": standard input
   Format format = Format::kText;
   std::string output_file = "-";  // "-": standard output

@@ -1,6 +1,7 @@
 #include "cli/batch_header.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -46,26 +47,31 @@ std::string WithoutAccents(std::string_view name) {
   return plain;
 }
 
-std::optional<std::size_t> InputRole(std::string_view name) {
-  if (const std::optional<std::size_t> input = InputIndex(name)) return input;
+std::optional<std::size_t> InputRole(std::string_view name, const BatchKeys& keys) {
+  const auto input = std::find(keys.inputs.begin(), keys.inputs.end(), name);
+  if (input != keys.inputs.end()) return static_cast<std::size_t>(input - keys.inputs.begin());
   if (name == kMaterialKey) return kMaterialColumn;
   return std::nullopt;
 }
 
-bool IsResultKey(std::string_view name) {
-  return std::any_of(kOutputKeys.begin(), kOutputKeys.end(),
-                     [&](const OutputKey& key) { return key.name == name; });
+bool IsResultKey(std::string_view name, const BatchKeys& keys) {
+  return std::find(keys.outputs.begin(), keys.outputs.end(), name) != keys.outputs.end();
 }
 
-std::string KnownNames() {
+std::string KnownNames(const BatchKeys& keys) {
   std::string names;
-  for (const std::string_view name : kInputNames) names += std::string(name) + ", ";
+  for (const std::string_view name : keys.inputs) names += std::string(name) + ", ";
   return names + std::string(kMaterialKey);
 }
 
 }  // namespace
 
 std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header) {
+  return ReadBatchHeader(header, BatchKeys{kInputNames, kOutputKeyNames, {}});
+}
+
+std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header,
+                                                        const BatchKeys& keys) {
   const std::string at = "ligne " + std::to_string(header.Line()) + " (en-tête) : ";
   if (header.Fault() != CsvFault::kNone) return at + std::string(CsvFaultText(header.Fault()));
   BatchColumns columns;
@@ -75,25 +81,28 @@ std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header)
     const std::string name = Normalised(header.Field(i));
     if (name.empty()) return at + "colonne " + std::to_string(i + 1) + " sans nom";
     if (!seen.insert(name).second) return at + "colonne " + QuotedText(name) + " en double";
-    if (const std::optional<std::size_t> input = InputRole(name)) {
+    if (const std::optional<std::size_t> input = InputRole(name, keys)) {
       columns.roles.push_back(*input);
       any_input = true;
       continue;
     }
     // Copied, it would leave the input it means at its start-up text.
     const std::string plain = WithoutAccents(name);
-    if (InputRole(plain)) {
+    if (InputRole(plain, keys)) {
       return at + "colonne " + QuotedText(header.Field(i)) + " : s'écrit " + QuotedText(plain) +
              ", sans accent";
     }
     // Copied, it would stand beside the result of the same name.
-    if (IsResultKey(name)) {
+    if (IsResultKey(name, keys)) {
       return at + "colonne " + QuotedText(header.Field(i)) + " : c'est le nom d'un résultat";
     }
     columns.roles.push_back(kCopiedColumn);
     columns.copied.emplace_back(header.Field(i));
   }
-  if (!any_input) return at + "aucune colonne d'entrée ; colonnes possibles : " + KnownNames();
+  if (!any_input) return at + "aucune colonne d'entrée ; colonnes possibles : " + KnownNames(keys);
+  if (!keys.required.empty() && !seen.contains(std::string(keys.required))) {
+    return at + "il manque la colonne " + QuotedText(keys.required);
+  }
   return columns;
 }
 

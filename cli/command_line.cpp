@@ -14,6 +14,9 @@
 #include "cli/batch.h"
 #include "cli/chart_csv.h"
 #include "cli/error_reason.h"
+#include "cli/flat_length_batch.h"
+#include "cli/flat_length_calculator.h"
+#include "cli/flat_length_output.h"
 #include "cli/help_text.h"
 #include "cli/materials_output.h"
 #include "cli/output_file.h"
@@ -28,7 +31,11 @@ namespace {
 
 constexpr std::string_view kProgram = "projet_cintrelle";
 
+constexpr std::size_t kThicknessInput = 0;
+constexpr std::size_t kDieInput = 5;
 constexpr std::size_t kRadiusInput = 6;
+static_assert(kOutputKeys[kThicknessInput].name == "epaisseur");
+static_assert(kOutputKeys[kDieInput].name == "ve");
 static_assert(kOutputKeys[kRadiusInput].name == "rayon");
 
 int Usage(const UsageError& error, std::ostream& err) {
@@ -70,18 +77,19 @@ bool Put(const Environment& env, const std::string& file, const std::string& byt
 
 // A die of the table brings its own radius, as in the window: a --rayon
 // given beside it does not count, which the user is told.
-void NoteRadiusNotTaken(const Arguments& arguments, const WindowFields& fields, std::ostream& err) {
+void NoteRadiusNotTaken(const Arguments& arguments, const std::string& die,
+                        const std::string& radius_taken, std::ostream& err) {
   const std::optional<std::string>& radius = arguments.texts[kRadiusInput];
-  if (!radius || fields.inner_radius.Text() == *radius) return;
-  err << kProgram << " : le vé " << fields.chosen_die.Text()
-      << " est un vé de la table : son rayon " << fields.inner_radius.Text()
+  if (!radius || radius_taken == *radius) return;
+  err << kProgram << " : le vé " << die << " est un vé de la table : son rayon " << radius_taken
       << " est pris, --rayon " << QuotedText(*radius) << " ne compte pas\n";
 }
 
 int Part(const Arguments& arguments, const Environment& env) {
   PartCalculator calculator;
   const bool worked = calculator.Compute(arguments.Inputs());
-  NoteRadiusNotTaken(arguments, calculator.Fields(), env.err);
+  NoteRadiusNotTaken(arguments, calculator.Fields().chosen_die.Text(),
+                     calculator.Fields().inner_radius.Text(), env.err);
   if (!worked) {
     env.err << calculator.Error() << '\n';
     return 1;
@@ -103,6 +111,41 @@ int Part(const Arguments& arguments, const Environment& env) {
   return Put(env, "-", text) ? 0 : 1;
 }
 
+int FlatLength(const Arguments& arguments, const Environment& env) {
+  FlatLengthInputs inputs;
+  inputs.thickness = arguments.texts[kThicknessInput];
+  inputs.die = arguments.texts[kDieInput];
+  inputs.radius = arguments.texts[kRadiusInput];
+  inputs.material = arguments.material;
+  inputs.dimensions = arguments.dimensions;
+  inputs.angles = arguments.angles;
+  FlatLengthCalculator calculator;
+  const bool worked = calculator.Compute(inputs);
+  NoteRadiusNotTaken(arguments, calculator.Die(), calculator.Radius(), env.err);
+  if (!worked) {
+    env.err << calculator.Error() << '\n';
+    return 1;
+  }
+  const FlatLengthRow row{{calculator.Thickness(), calculator.Die(), calculator.Radius(),
+                           arguments.material_name, arguments.dimensions, arguments.angles},
+                          &calculator.Result(),
+                          {}};
+  std::string text;
+  switch (arguments.format) {
+    case Format::kCsv:
+      AppendFlatLengthCsvHeader(text);
+      AppendFlatLengthCsvRow(text, row);
+      break;
+    case Format::kJson:
+      AppendFlatLengthJsonRow(text, row);
+      break;
+    default:
+      AppendFlatLengthSheet(text, row);
+      break;
+  }
+  return Put(env, "-", text) ? 0 : 1;
+}
+
 int Batch(const Arguments& arguments, const Environment& env) {
   const BatchFormat format =
       arguments.format == Format::kJson ? BatchFormat::kJson : BatchFormat::kCsv;
@@ -115,10 +158,13 @@ int Batch(const Arguments& arguments, const Environment& env) {
       return 2;
     }
   }
-  const int status =
-      RunBatch(standard_input ? env.in : file,
-               standard_input ? std::string("l'entrée standard") : QuotedText(arguments.batch_file),
-               env.out, env.err, format, env.jobs);
+  std::istream& in = standard_input ? env.in : file;
+  const std::string source =
+      standard_input ? std::string("l'entrée standard") : QuotedText(arguments.batch_file);
+  const BatchPlan plan = BatchPlan::ForJobs(env.jobs);
+  const int status = arguments.command == Command::kFlatLengthBatch
+                         ? RunFlatLengthBatch(in, source, env.out, env.err, format, plan)
+                         : RunBatch(in, source, env.out, env.err, format, plan);
   if (!env.out) {
     env.err << kProgram << " : erreur d'écriture\n";
     return 1;
@@ -202,7 +248,10 @@ int RunCommandLine(std::span<const std::string_view> words, const Environment& e
     case Command::kPart:
       return Part(arguments, env);
     case Command::kBatch:
+    case Command::kFlatLengthBatch:
       return Batch(arguments, env);
+    case Command::kFlatLength:
+      return FlatLength(arguments, env);
     case Command::kChart:
       return Chart(arguments, env);
     case Command::kMaterials:

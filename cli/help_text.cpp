@@ -10,6 +10,10 @@ Usage :
   projet_cintrelle calcul [OPTIONS] une pièce, comme la fenêtre la calcule
   projet_cintrelle calcul --lot FICHIER|- [--format csv|json]
                                     une pièce par ligne d'un fichier CSV
+  projet_cintrelle developpe --cotes C1,C2... [--angles A1...] [OPTIONS]
+                                    le développé d'une pièce de plusieurs plis
+  projet_cintrelle developpe --lot FICHIER|- [--format csv|json]
+                                    un développé par ligne d'un fichier CSV
   projet_cintrelle abaque [OPTIONS] --format csv|pdf [-o FICHIER]
                                     l'abaque de pliage (20 épaisseurs x 20 vés)
   projet_cintrelle materiaux [--format texte|csv|json]
@@ -36,6 +40,23 @@ s'écrivent avec un point ; une case non donnée garde son texte de départ) :
                     n'est pas une pièce ; les autres colonnes sont recopiées
                     après les entrées ; sortie csv (par défaut) ou json, une
                     ligne par pièce, dans l'ordre
+
+Le développé (longueur à plat du flan) : la somme des cotes extérieures et
+du DeltaL de chaque pli (celui que la fenêtre montre pour le vé, l'épaisseur
+et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.
+  --cotes C1,C2...  cotes extérieures des ailes, mm, séparées par des
+                    virgules
+                    (au sommet fictif d'un pli de 90° ou plus, à la tangente
+                    de la face extérieure d'un pli aigu)
+  --angles A1,...   angles des plis, degrés, un de moins que de cotes (90 :
+                    pli d'équerre, 180 : pas de pli)
+  --epaisseur, --ve, --rayon, --materiau, --format comme pour calcul ; --lot
+  FICHIER : colonnes parmi epaisseur, ve, rayon, materiau, cotes (requise) et
+  angles, une liste par cellule entre guillemets ("50,100,50").
+  Exemple : developpe --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90
+  donne -4 pour chaque pli (vé 16 : rayon 2.6) et un développé de 191.9 mm.
+  Clés : epaisseur ve rayon materiau cotes angles deltal developpe erreur
+  (deltal : une cellule « -4,-4 » en csv, un tableau ["-4","-4"] en json).
 
 Options d'abaque : --re, --allongement, --materiau, --angle, --longueur comme
 pour calcul ; --format csv ou pdf ; -o FICHIER (par défaut la sortie standard),

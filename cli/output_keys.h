@@ -53,6 +53,13 @@ inline constexpr std::string_view kInputNames[kInputCount] = {
     kOutputKeys[0].name, kOutputKeys[1].name, kOutputKeys[2].name, kOutputKeys[3].name,
     kOutputKeys[4].name, kOutputKeys[5].name, kOutputKeys[6].name};
 
+// Every key's name, in the keys' order.
+inline constexpr std::array<std::string_view, kOutputKeys.size()> kOutputKeyNames = [] {
+  std::array<std::string_view, kOutputKeys.size()> names{};
+  for (std::size_t i = 0; i < kOutputKeys.size(); ++i) names[i] = kOutputKeys[i].name;
+  return names;
+}();
+
 // The material: not a box, it types Re and A%.
 inline constexpr std::string_view kMaterialKey = "materiau";
 

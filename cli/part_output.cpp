@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/aligned_lines.h"
 #include "cli/csv_field.h"
 #include "cli/json_string.h"
 #include "cli/output_keys.h"
@@ -38,24 +39,6 @@ std::string_view Value(const OutputKey& key, const PartRow& row) {
       return IsRed((*row.fields).*key.box) ? "true" : "false";
   }
   return {};
-}
-
-// Characters, not bytes: the captions and units hold accented letters.
-std::size_t Width(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
-// The tab-separated columns of a line.
-std::vector<std::string_view> Columns(std::string_view line) {
-  std::vector<std::string_view> columns;
-  for (std::size_t begin = 0;;) {
-    const std::size_t tab = line.find('\t', begin);
-    columns.push_back(line.substr(begin, tab - begin));
-    if (tab == std::string_view::npos) return columns;
-    begin = tab + 1;
-  }
 }
 
 }  // namespace
@@ -115,30 +98,7 @@ void AppendJsonRow(std::string& out, const PartRow& row) {
 
 void AppendSheet(std::string& out, const WindowFields& fields) {
   // The lines "Copier les résultats" puts on the clipboard, aligned.
-  const std::string text = ResultsText(fields);
-  std::vector<std::vector<std::string_view>> lines;
-  for (std::size_t begin = 0; begin < text.size();) {
-    const std::size_t end = text.find('\n', begin);
-    lines.push_back(Columns(std::string_view(text).substr(begin, end - begin)));
-    begin = end + 1;
-  }
-  std::vector<std::size_t> widths;
-  for (const auto& columns : lines) {
-    widths.resize(std::max(widths.size(), columns.size()));
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      widths[c] = std::max(widths[c], Width(columns[c]));
-    }
-  }
-  // Caption, text and unit padded, the warning last as it stands.
-  static constexpr std::size_t kGaps[] = {2, 1, 2};
-  for (const auto& columns : lines) {
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      out += columns[c];
-      const std::size_t gap = c < std::size(kGaps) ? kGaps[c] : 2;
-      if (c + 1 < columns.size()) out.append(widths[c] - Width(columns[c]) + gap, ' ');
-    }
-    out += '\n';
-  }
+  AppendAlignedLines(out, ResultsText(fields));
 }
 
 }  // namespace cintrelle::cli

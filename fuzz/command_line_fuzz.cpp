@@ -16,7 +16,11 @@
 //   status 0 and, in csv, exactly the window's texts under the keys. A
 //   --rayon that the window replaced with its die's table radius is noted on
 //   standard error first, in one line.
-// - The fixed batch gives its header and three rows; the chart as csv 23
+// - A développé: on a failure, status 1, nothing on standard output and a
+//   message ending with "."; otherwise status 0 and, in csv, the lists as
+//   given, a flat length and no error (flat_length_fuzz checks the figures).
+// - The fixed batch, for calcul --lot or developpe --lot, gives its header
+//   and three rows; the chart as csv 23
 //   rows of 21 fields; the chart as a PDF, with no painter here, status 1;
 //   the material table status 0.
 #include <algorithm>
@@ -47,13 +51,33 @@ using namespace cintrelle::fuzz;
 namespace {
 
 constexpr std::size_t kMaxWords = 16;
-constexpr std::string_view kBatch = "epaisseur,ve,materiau\n2,16,\nx,8,\n3,25,S355JR\n";
+// For calcul --lot the lists are copied columns; for developpe --lot, inputs.
+constexpr std::string_view kBatch =
+    "epaisseur,ve,materiau,cotes,angles\n2,16,,\"50,50\",90\nx,8,,\"50,50\",90\n"
+    "3,25,S355JR,\"50,100,50\",\"90,90\"\n";
 
 // The records of a csv output; a malformed one breaks an invariant.
 std::vector<std::vector<std::string>> Records(const std::string& csv) {
   auto rows = testing_support::FieldsOf(csv);
   REQUIRE(rows.has_value(), "well-formed csv out", Quoted(csv));
   return *rows;
+}
+
+// The développé: its own target (flat_length_fuzz) checks its figures.
+void CheckFlatLength(const cli::Arguments& arguments, int status, const std::string& out,
+                     const std::string& err) {
+  if (status == 1) {
+    REQUIRE(out.empty() && err.ends_with(".\n"), "a failed développé says the error box's text",
+            Quoted(err));
+    return;
+  }
+  REQUIRE(status == 0 && !out.empty(), "a développé worked out is status 0", Quoted(err));
+  if (arguments.format != cli::Format::kCsv) return;
+  const auto rows = Records(out);
+  REQUIRE(rows.size() == 2 && rows[1].size() == 9, "a développé's csv: the keys and one row");
+  REQUIRE(rows[1][4] == arguments.dimensions && rows[1][5] == arguments.angles,
+          "the lists as given");
+  REQUIRE(rows[1][7] != "" && rows[1][8] == "", "a flat length and no error");
 }
 
 void CheckPart(const cli::Arguments& arguments, int status, const std::string& out,
@@ -104,7 +128,11 @@ void Check(std::string_view input) {
   const auto* arguments = std::get_if<cli::Arguments>(&parsed);
   if (arguments != nullptr) {
     // Never a file of the machine's.
-    if (arguments->command == cli::Command::kBatch && arguments->batch_file != "-") return;
+    if ((arguments->command == cli::Command::kBatch ||
+         arguments->command == cli::Command::kFlatLengthBatch) &&
+        arguments->batch_file != "-") {
+      return;
+    }
     if (arguments->output_file != "-") return;
   } else {
     const std::string& message = std::get<cli::UsageError>(parsed).message;
@@ -139,7 +167,11 @@ void Check(std::string_view input) {
     case cli::Command::kPart:
       CheckPart(*arguments, status, o, e);
       break;
+    case cli::Command::kFlatLength:
+      CheckFlatLength(*arguments, status, o, e);
+      break;
     case cli::Command::kBatch:
+    case cli::Command::kFlatLengthBatch:
       REQUIRE(status == 1, "the fixed batch has one failing row");
       if (arguments->format == cli::Format::kCsv) {
         REQUIRE(Records(o).size() == 4, "the fixed batch: the keys and three rows");

@@ -20,6 +20,17 @@ std::string Numbered(const char* before, std::size_t index, const char* after) {
 
 }  // namespace
 
+std::string RadiusTextRead(const WindowFields& window, const NumberFormat& format) {
+  std::int32_t V = 0;
+  try {
+    V = ReadInteger(window.chosen_die.Text());
+  } catch (const Exception&) {
+    return window.inner_radius.Text();
+  }
+  const int position = DiePositionOf(V);
+  return position != 0 ? FormatReal(DieRadiusAt(position), format) : window.inner_radius.Text();
+}
+
 FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::string>& dimensions,
                              const std::vector<std::string>& angles, const NumberFormat& format) {
   if (angles.size() + 1 != dimensions.size()) {
@@ -33,10 +44,7 @@ FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::
   const Real e = ReadReal(window.thickness.Text(), format);
   CheckThickness(e);
   // The radius the window would write for a die of the table, as it reads back.
-  const int position = DiePositionOf(V);
-  const Real Ri = ReadReal(
-      position != 0 ? FormatReal(DieRadiusAt(position), format) : window.inner_radius.Text(),
-      format);
+  const Real Ri = ReadReal(RadiusTextRead(window, format), format);
   CheckInnerRadius(Ri);
   part.thickness = e.value();
   part.radius = Ri.value();

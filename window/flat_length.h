@@ -45,6 +45,11 @@ struct FlatLength {
   std::string total_text;
 };
 
+// The radius text the développé reads: for a die of the table, its radius as
+// the window writes it into the radius box; for another die, or a die text
+// that does not read, the radius box's text.
+std::string RadiusTextRead(const WindowFields& window, const NumberFormat& format);
+
 // Throws the failure's Exception, whose message is shown once, without a
 // figure. The number of angles must be one fewer than the dimensions.
 FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::string>& dimensions,

@@ -72,6 +72,52 @@ const Misuse kMisuses[] = {
     {"VersionAndAWord",
      {"--version", "--help"},
      "projet_cintrelle : argument inattendu « --help » après « --version »"},
+    {"FlatLengthWithoutDimensions",
+     {"developpe", "--angles", "90"},
+     "projet_cintrelle : developpe demande --cotes : les cotes de la pièce, séparées par des "
+     "virgules"},
+    {"FlatLengthOfNoDimension",
+     {"developpe", "--cotes", ""},
+     "projet_cintrelle : developpe demande --cotes : les cotes de la pièce, séparées par des "
+     "virgules"},
+    {"FlatLengthOneAngleShort",
+     {"developpe", "--cotes", "50,100,50", "--angles", "90"},
+     "projet_cintrelle : --cotes donne 3 cotes et --angles 1 angle ; il faut un angle de moins "
+     "que de cotes"},
+    {"FlatLengthWithoutAngles",
+     {"developpe", "--cotes", "50,50"},
+     "projet_cintrelle : --cotes donne 2 cotes et --angles aucun angle ; il faut un angle de "
+     "moins que de cotes"},
+    {"FlatLengthAngleOfASingleFlange",
+     {"developpe", "--cotes", "50", "--angles", "90"},
+     "projet_cintrelle : --cotes donne 1 cote et --angles 1 angle ; il faut un angle de moins "
+     "que de cotes"},
+    {"FlatLengthTrailingComma",
+     {"developpe", "--cotes", "50,50,", "--angles", "90"},
+     "projet_cintrelle : --cotes donne 3 cotes et --angles 1 angle ; il faut un angle de moins "
+     "que de cotes"},
+    {"FlatLengthOfAPartsAngle",
+     {"developpe", "--cotes", "50,50", "--angle", "90"},
+     "projet_cintrelle : option inconnue « --angle » pour « developpe »"},
+    {"FlatLengthOfALength",
+     {"developpe", "--cotes", "50,50", "--angles", "90", "--longueur", "9"},
+     "projet_cintrelle : option inconnue « --longueur » pour « developpe »"},
+    {"ListsForAPart",
+     {"calcul", "--cotes", "50,50"},
+     "projet_cintrelle : option inconnue « --cotes » pour « calcul »"},
+    {"FlatLengthAsPdf",
+     {"developpe", "--cotes", "50,50", "--angles", "90", "--format", "pdf"},
+     "projet_cintrelle : format « pdf » inconnu ici : texte, csv ou json"},
+    {"FlatLengthBatchWithLists",
+     {"developpe", "--lot", "-", "--cotes", "50,50"},
+     "projet_cintrelle : --lot ne se combine qu'avec --format : chaque ligne du lot donne ses "
+     "valeurs"},
+    {"FlatLengthBatchAsText",
+     {"developpe", "--lot", "-", "--format", "texte"},
+     "projet_cintrelle : format « texte » inconnu ici : csv ou json"},
+    {"FlatLengthUnknownMaterial",
+     {"developpe", "--cotes", "50,50", "--angles", "90", "--materiau", "inox"},
+     "projet_cintrelle : matériau inconnu « inox » (la liste : projet_cintrelle materiaux)"},
     {"BatchFileMissing",
      {"calcul", "--lot", "/nonexistent/lot.csv"},
      "projet_cintrelle : impossible d'ouvrir « /nonexistent/lot.csv » : fichier ou dossier "
@@ -111,6 +157,20 @@ TEST(UsageTest, ValuesMayStartWithADashOrFollowAnEqualsSign) {
   EXPECT_EQ(apart.err, "L'épaisseur doit être supérieure à 0 mm.\n");
   const auto radius = RunWords({"calcul", "--rayon=-0", "--ve", "9", "--format", "csv"});
   EXPECT_NE(radius.out.find("\n1,90,1000,235,33,9,-0,"), std::string::npos) << radius.out;
+}
+
+TEST(UsageTest, TheFlatLengthsUsage) {
+  const auto run = RunWords({"developpe", "--cotes", "1,2"});
+  EXPECT_EQ(run.err,
+            "projet_cintrelle : --cotes donne 2 cotes et --angles aucun angle ; il faut un angle "
+            "de moins que de cotes\n"
+            "Usage :\n"
+            "  projet_cintrelle developpe --cotes C1,C2... [--angles A1...] [--epaisseur T] "
+            "[--ve T]\n"
+            "                             [--rayon T] [--materiau NOM] [--format "
+            "texte|csv|json]\n"
+            "  projet_cintrelle developpe --lot FICHIER|- [--format csv|json]\n"
+            "Aide : projet_cintrelle --help\n");
 }
 
 TEST(UsageTest, TheLastOfARepeatedOptionCounts) {

@@ -4,7 +4,8 @@
 #   command_line_test.sh PROGRAM MANUAL_PAGE
 #
 # Every command runs without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM:
-# one part in each format, its error and its status, usage errors, batches
+# one part in each format, its error and its status, a développé alone and
+# in a batch, usage errors, batches
 # from a file (byte order mark, CRLF, a failing and a malformed row, columns
 # that are no input, a NUL byte), from a pipe, from a coprocess fed row by
 # row, from a folder, and one whose open quote must not swallow a million
@@ -76,9 +77,27 @@ check calcul --ve 16 --rayon 5 --format csv
 [ "$(cat "$tmp/err")" = 'projet_cintrelle : le vé 16 est un vé de la table : son rayon 2.6 est pris, --rayon « 5 » ne compte pas' ] ||
   fail "calcul --rayon beside a table die said: $(cat "$tmp/err")"
 
+# --- Le développé ----------------------------------------------------------------
+# The worked example: each bend -4, the flat length 50 + 100 + 50 + 2 δ.
+check developpe --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90 --format csv
+expect 0 'epaisseur,ve,rayon,materiau,cotes,angles,deltal,developpe,erreur
+2,16,2.6,,"50,100,50","90,90","-4,-4",191.9,' ""
+check developpe --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90
+[ "$status" -eq 0 ] || fail "developpe: status $status"
+grep -qx 'Développé  *191\.9 mm' "$tmp/out" || fail "developpe: no flat length line: $(cat "$tmp/out")"
+check developpe --cotes 50,,50 --angles 90,90 --format json
+expect 1 "" "'' n'est pas une valeur en virgule flottante correcte."
+printf 'ref,epaisseur,ve,cotes,angles\r\nP1,2,16,"50,100,50","90,90"\r\nP2,2,16,"50,100",90\r\n' >"$tmp/in"
+check developpe --lot -
+expect 0 'epaisseur,ve,rayon,materiau,cotes,angles,ref,deltal,developpe,erreur
+2,16,2.6,,"50,100,50","90,90",P1,"-4,-4",191.9,
+2,16,2.6,,"50,100",90,P2,-4,145.9,' ""
+: >"$tmp/in"
+
 # --- Usage errors --------------------------------------------------------------
 for words in 'calcule' 'calcul --lot' 'calcul --format xml' 'calcul --materiau inox' \
-             'abaque --format csv --ve 8' 'abaque' 'materiaux extra' '--help extra'; do
+             'abaque --format csv --ve 8' 'abaque' 'materiaux extra' '--help extra' \
+             'developpe --angles 90' 'developpe --cotes 1,2,3 --angles 90'; do
   read -r -a list <<<"$words"
   check "${list[@]}"
   [ "$status" -eq 2 ] || fail "projet_cintrelle $words: status $status, not 2"
@@ -230,7 +249,7 @@ LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man_page" 2>/dev/null >"$tmp/man.txt"
 for option in $(grep -oE '(^|[ [])(--[a-z]+|-[ho])\b' "$tmp/out" | tr -d ' [' | sort -u); do
   grep -qe "$option" "$tmp/man.txt" || fail "the manual page lacks $option, which --help gives"
 done
-for command in calcul abaque materiaux; do
+for command in calcul developpe abaque materiaux; do
   grep -q "projet_cintrelle $command" "$tmp/out" || fail "--help lacks the command $command"
 done
 

@@ -1,0 +1,95 @@
+#include "cli/flat_length_batch.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/flat_length_calculator.h"
+#include "cli/flat_length_keys.h"
+#include "cli/flat_length_output.h"
+#include "cli/list_text.h"
+
+namespace cintrelle::cli {
+
+namespace {
+
+std::optional<std::string_view> Given(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+class FlatLengthRows : public BatchRows {
+ public:
+  explicit FlatLengthRows(BatchFormat format) : format_(format) {}
+
+  bool Work(const BatchRowTexts& row, const Material* material, std::string& out) override {
+    const std::size_t dimensions = ListSize(row.given[kDimensionsText]);
+    const std::size_t angles = ListSize(row.given[kAnglesText]);
+    if (dimensions == 0) {
+      Refuse(row, AtLine(row.line) + "aucune cote", out);
+      return false;
+    }
+    if (angles + 1 != dimensions) {
+      Refuse(row,
+             AtLine(row.line) + CountOf(dimensions, "aucune cote", "cote") + " et " +
+                 CountOf(angles, "aucun angle", "angle") +
+                 " ; il faut un angle de moins que de cotes",
+             out);
+      return false;
+    }
+    FlatLengthInputs inputs;
+    inputs.thickness = Given(row.given[kThicknessText]);
+    inputs.die = Given(row.given[kDieText]);
+    inputs.radius = Given(row.given[kRadiusText]);
+    inputs.material = material;
+    inputs.dimensions = row.given[kDimensionsText];
+    inputs.angles = row.given[kAnglesText];
+    const bool worked = calculator_.Compute(inputs);
+    FlatLengthRow part{{calculator_.Thickness(), calculator_.Die(), calculator_.Radius(),
+                        row.material, inputs.dimensions, inputs.angles},
+                       worked ? &calculator_.Result() : nullptr,
+                       worked ? std::string_view() : std::string_view(calculator_.Error())};
+    Write(row, part, out);
+    return worked;
+  }
+
+  void Refuse(const BatchRowTexts& row, std::string_view error, std::string& out) override {
+    FlatLengthRow part{{row.given[kThicknessText], row.given[kDieText], row.given[kRadiusText],
+                        row.material, row.given[kDimensionsText], row.given[kAnglesText]},
+                       nullptr,
+                       error};
+    Write(row, part, out);
+  }
+
+ private:
+  void Write(const BatchRowTexts& row, FlatLengthRow& part, std::string& out) const {
+    part.copied_names = row.copied_names;
+    part.copied_texts = row.copied_texts;
+    if (format_ == BatchFormat::kCsv) {
+      AppendFlatLengthCsvRow(out, part);
+    } else {
+      AppendFlatLengthJsonRow(out, part);
+    }
+  }
+
+  BatchFormat format_;
+  FlatLengthCalculator calculator_;
+};
+
+}  // namespace
+
+int RunFlatLengthBatch(std::istream& in, std::string_view source, std::ostream& out,
+                       std::ostream& err, BatchFormat format, const BatchPlan& plan) {
+  BatchCommand command;
+  command.keys = {kFlatLengthInputNames, kFlatLengthKeyNames, "cotes"};
+  command.first_columns = "cotes, angles...";
+  if (format == BatchFormat::kCsv) {
+    command.header = [](std::string& line, std::span<const std::string> copied) {
+      AppendFlatLengthCsvHeader(line, copied);
+    };
+  }
+  command.rows = [format] { return std::make_unique<FlatLengthRows>(format); };
+  return RunBatchOf(command, in, source, out, err, plan);
+}
+
+}  // namespace cintrelle::cli

@@ -1,0 +1,20 @@
+// developpe --lot: a batch of parts (cli/batch_engine.h) whose columns are
+// among epaisseur, ve, rayon, materiau, cotes and angles, each cell a text
+// as the command's option takes it (a list quoted by the CSV rules:
+// "50,100,50"). An empty cell is an input not given: the start-up text of a
+// box, an empty list. A row without dimensions, or whose angles are not one
+// fewer than them, is refused naming its line.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+#include "cli/batch_engine.h"
+
+namespace cintrelle::cli {
+
+int RunFlatLengthBatch(std::istream& in, std::string_view source, std::ostream& out,
+                       std::ostream& err, BatchFormat format, const BatchPlan& plan);
+
+}  // namespace cintrelle::cli

@@ -1,0 +1,48 @@
+// One développé worked out on the window as it starts: the thickness, die
+// and radius given typed into their boxes (the others keep their start-up
+// texts), then the window model's own rule, which writes nothing into them.
+// The failure is the error box's text, as for a part.
+//
+// One calculator serves any number of parts, each from the window at
+// start-up.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/materials.h"
+#include "cli/part_calculator.h"
+#include "window/flat_length.h"
+
+namespace cintrelle::cli {
+
+struct FlatLengthInputs {
+  std::optional<std::string_view> thickness, die, radius;  // none: the start-up text
+  const Material* material = nullptr;
+  // Comma-separated lists (cli/list_text.h), one angle fewer than dimensions.
+  std::string_view dimensions, angles;
+};
+
+class FlatLengthCalculator {
+ public:
+  // False when the calculation failed, with Error() the error box's text.
+  bool Compute(const FlatLengthInputs& inputs);
+
+  const FlatLength& Result() const { return result_; }
+  const std::string& Error() const { return error_; }
+  // What the développé read: the boxes' texts, and the radius it took.
+  const std::string& Thickness() const { return part_.Fields().thickness.Text(); }
+  const std::string& Die() const { return part_.Fields().chosen_die.Text(); }
+  const std::string& Radius() const { return radius_; }
+
+ private:
+  PartCalculator part_;
+  std::vector<std::string> dimensions_, angles_;
+  FlatLength result_;
+  std::string radius_;
+  std::string error_;
+};
+
+}  // namespace cintrelle::cli

@@ -1,0 +1,32 @@
+// The keys of the développé's results, in their order: the inputs (the
+// window's thickness, die and radius, the material, the lists of outer
+// dimensions and bend angles), then the bends' ΔL, the flat length and the
+// error. The inputs but the material name the columns of a batch file and,
+// with "--", the command's options. Scripts depend on them: never rename one.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace cintrelle::cli {
+
+// By the batch's input roles.
+enum FlatLengthInput : std::size_t {
+  kThicknessText,
+  kDieText,
+  kRadiusText,
+  kDimensionsText,
+  kAnglesText
+};
+
+inline constexpr std::array<std::string_view, 5> kFlatLengthInputNames = {
+    "epaisseur", "ve", "rayon", "cotes", "angles"};
+
+inline constexpr std::array<std::string_view, 9> kFlatLengthKeyNames = {
+    "epaisseur", "ve", "rayon", "materiau", "cotes", "angles", "deltal", "developpe", "erreur"};
+
+// The inputs come first; a batch's copied columns stand after them.
+inline constexpr std::size_t kFlatLengthInputKeys = 6;
+
+}  // namespace cintrelle::cli

@@ -1,0 +1,134 @@
+#include "cli/flat_length_output.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "cli/aligned_lines.h"
+#include "cli/csv_field.h"
+#include "cli/json_string.h"
+#include "cli/list_text.h"
+
+namespace cintrelle::cli {
+
+namespace {
+
+constexpr std::size_t kDeductions = kFlatLengthInputKeys;
+constexpr std::size_t kTotal = kDeductions + 1;
+constexpr std::size_t kError = kTotal + 1;
+static_assert(kFlatLengthKeyNames[kDeductions] == "deltal");
+static_assert(kFlatLengthKeyNames[kError] == "erreur");
+static_assert(kError + 1 == kFlatLengthKeyNames.size());
+
+std::string JoinedDeductions(const FlatLengthRow& row) {
+  std::string joined;
+  if (row.result == nullptr) return joined;
+  for (const std::string& text : row.result->deduction_texts) {
+    if (!joined.empty()) joined += ',';
+    joined += text;
+  }
+  return joined;
+}
+
+}  // namespace
+
+void AppendFlatLengthCsvHeader(std::string& out, std::span<const std::string> copied_names) {
+  for (std::size_t k = 0; k < kFlatLengthKeyNames.size(); ++k) {
+    if (k != 0) out += ',';
+    if (k == kDeductions) {
+      for (const std::string& name : copied_names) {
+        AppendCsvField(out, name);
+        out += ',';
+      }
+    }
+    out += kFlatLengthKeyNames[k];
+  }
+  out += '\n';
+}
+
+void AppendFlatLengthCsvRow(std::string& out, const FlatLengthRow& row) {
+  for (const std::string_view text : row.inputs) {
+    AppendCsvField(out, text);
+    out += ',';
+  }
+  for (const std::string_view text : row.copied_texts) {
+    AppendCsvField(out, text);
+    out += ',';
+  }
+  AppendCsvField(out, JoinedDeductions(row));
+  out += ',';
+  if (row.result != nullptr) AppendCsvField(out, row.result->total_text);
+  out += ',';
+  AppendCsvField(out, row.error);
+  out += '\n';
+}
+
+void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row) {
+  const auto key = [&out](std::string_view name) {
+    AppendJsonString(out, name);
+    out += ':';
+  };
+  out += '{';
+  for (std::size_t k = 0; k < kFlatLengthInputKeys; ++k) {
+    key(kFlatLengthKeyNames[k]);
+    AppendJsonString(out, row.inputs[k]);
+    out += ',';
+  }
+  for (std::size_t c = 0; c < row.copied_names.size(); ++c) {
+    key(row.copied_names[c]);
+    AppendJsonString(out, c < row.copied_texts.size() ? row.copied_texts[c] : "");
+    out += ',';
+  }
+  key(kFlatLengthKeyNames[kDeductions]);
+  out += '[';
+  if (row.result != nullptr) {
+    for (std::size_t i = 0; i < row.result->deduction_texts.size(); ++i) {
+      if (i != 0) out += ',';
+      AppendJsonString(out, row.result->deduction_texts[i]);
+    }
+  }
+  out += "],";
+  key(kFlatLengthKeyNames[kTotal]);
+  AppendJsonString(out, row.result != nullptr ? std::string_view(row.result->total_text) : "");
+  out += ',';
+  key(kFlatLengthKeyNames[kError]);
+  AppendJsonString(out, row.error);
+  out += "}\n";
+}
+
+void AppendFlatLengthSheet(std::string& out, const FlatLengthRow& row) {
+  std::string lines;
+  const auto line = [&lines](std::string_view caption, std::string_view text,
+                             std::string_view unit) {
+    lines += caption;
+    lines += '\t';
+    lines += text;
+    lines += '\t';
+    lines += unit;
+  };
+  // The window's own captions and units.
+  line("Epaisseur", row.inputs[0], "mm\n");
+  line("Vé choisi", row.inputs[1], "mm\n");
+  line("Rayon interieur Ri", row.inputs[2], "mm\n");
+  if (!row.inputs[3].empty()) {
+    lines += "Matériau\t";
+    lines += row.inputs[3];
+    lines += '\n';
+  }
+  std::vector<std::string> dimensions, angles;
+  SplitList(row.inputs[4], dimensions);
+  SplitList(row.inputs[5], angles);
+  for (std::size_t i = 0; i < dimensions.size(); ++i) {
+    line("Cote " + std::to_string(i + 1), dimensions[i], "mm\n");
+    if (i < angles.size()) {
+      line("Pli " + std::to_string(i + 1), angles[i], "d°\tDeltaL\t");
+      if (row.result != nullptr && i < row.result->deduction_texts.size()) {
+        lines += row.result->deduction_texts[i];
+      }
+      lines += "\tmm\n";
+    }
+  }
+  line("Développé", row.result != nullptr ? std::string_view(row.result->total_text) : "", "mm\n");
+  AppendAlignedLines(out, lines);
+}
+
+}  // namespace cintrelle::cli
