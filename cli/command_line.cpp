@@ -14,6 +14,7 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/chart_csv.h"
+#include "cli/file_path.h"
 #include "cli/help_text.h"
 #include "cli/materials_output.h"
 #include "cli/part_calculator.h"
@@ -67,7 +68,7 @@ bool Put(const Environment& env, const std::string& file, const std::string& byt
   std::ofstream opened;
   std::ostream* out = &env.out;
   if (file != "-") {
-    opened.open(file, std::ios::binary | std::ios::trunc);
+    opened.open(FilePath(file), std::ios::binary | std::ios::trunc);
     if (!opened) {
       env.err << CannotOpen(file);
       return false;
@@ -111,7 +112,7 @@ int Batch(const Arguments& arguments, const Environment& env) {
   const BatchFormat format =
       arguments.format == Format::kJson ? BatchFormat::kJson : BatchFormat::kCsv;
   if (arguments.batch_file == "-") return RunBatch(env.in, env.out, env.err, format, env.jobs);
-  std::ifstream file(arguments.batch_file, std::ios::binary);
+  std::ifstream file(FilePath(arguments.batch_file), std::ios::binary);
   if (!file) {
     env.err << CannotOpen(arguments.batch_file);
     return 2;
@@ -131,8 +132,9 @@ int Chart(const Arguments& arguments, const Environment& env) {
   std::string bytes;
   if (arguments.format == Format::kPdf) {
     if (!env.chart_pdf) {
-      env.err << kProgram << " : ce programme ne sait pas écrire de PDF\n";
-      return 1;
+      env.err << kProgram
+              << " : ce programme n'écrit pas l'abaque en PDF ; --format csv l'écrit en csv\n";
+      return 2;
     }
     try {
       bytes = env.chart_pdf(chart);
