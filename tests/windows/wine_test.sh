@@ -24,9 +24,10 @@ set -uo pipefail
 build=${1:?usage: $0 WINDOWS_BUILD LINUX_PROGRAM}
 linux_program=${2:?usage: $0 WINDOWS_BUILD LINUX_PROGRAM}
 build=$(cd "$build" && pwd)
+linux_program=$(realpath "$linux_program")
 here=$(cd "$(dirname "$0")" && pwd)
 seed=${CINTRELLE_RANDOM_SEED:-20}
-parts=${CINTRELLE_RANDOM_PARTS:-200000}
+parts=${CINTRELLE_RANDOM_PARTS:-1000000}
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/wine_test.XXXXXX")
 export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEARCH=win64
