@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/standard_streams.h"
 #include "calc/floating_point.h"
 #include "cli/command_line.h"
+#include "cli/standard_streams.h"
 #include "cli/usable_cores.h"
 #include "toolkit/chart_pdf.h"
 #include "toolkit/program.h"
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   cintrelle::InitialiseFloatingPoint();
   const std::vector<std::string_view> words(argv + 1, argv + argc);
   if (cintrelle::cli::WantsWindow(words)) return cintrelle::toolkit::RunProgram(argc, argv);
-  cintrelle::app::StandardStreams streams;
+  cintrelle::cli::StandardStreams streams;
   const cintrelle::cli::Environment environment{streams.In(),
                                                 streams.Out(),
                                                 streams.Err(),

@@ -6,6 +6,8 @@
 
 namespace cintrelle {
 
+// For the main thread and for every thread the program starts: a new
+// thread does not inherit them everywhere (Windows starts one at 53 bits).
 void InitialiseFloatingPoint();
 
 }  // namespace cintrelle

@@ -1,13 +1,18 @@
 // The general roads between decimal digits and extended values, through the
 // C library. The fast roads are in number_text.cpp, next to their callers.
+#ifdef _WIN32
+#include <xmmintrin.h>  // the SSE unit's flags
+#else
 #include <locale.h>  // newlocale: a C locale of our own
 #include <stdlib.h>  // strtold_l
+#endif
 
 #include <cassert>
 #include <cerrno>
 #include <cfenv>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -35,17 +40,29 @@ long double DigitsToExtended(std::string_view head, std::string_view tail, std::
   canonical += 'e';
   canonical += std::to_string(exponent);
 
-  // glibc's strtold is correctly rounded; the text handed to it has no
-  // decimal point and goes through the C locale, so the program's locale,
-  // which the toolkit sets from the user's settings, plays no part.
+  // glibc's strtold and mingw-w64's (David Gay's correctly rounded reading)
+  // give the same bits. The text handed to them has no decimal point, the one
+  // thing of a locale they could read; on Linux it goes through the C locale
+  // as well, so the program's locale, which the toolkit sets from the user's
+  // settings, plays no part.
+#ifndef _WIN32
   static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+#endif
   // Overflow and underflow must neither trap nor leave a flag behind, and
   // ERANGE must not leak into errno: the reading tests the result itself.
   std::fenv_t environment;
   std::feholdexcept(&environment);
   const int saved_errno = errno;
+#ifdef _WIN32
+  // mingw-w64's reading raises the SSE unit's flags too, and its fesetenv
+  // gives back the x87 unit's alone.
+  const unsigned sse_state = _mm_getcsr();
+  const long double value = std::strtold(canonical.c_str(), nullptr);
+  _mm_setcsr(sse_state);
+#else
   const long double value = c_locale != locale_t{} ? strtold_l(canonical.c_str(), nullptr, c_locale)
                                                    : std::strtold(canonical.c_str(), nullptr);
+#endif
   errno = saved_errno;
   std::fesetenv(&environment);
   return value;

@@ -1,8 +1,8 @@
-// What the number text and the angle functions read of the x87 unit: its
-// control word, its exception flags, and the bits of an extended value.
+// What the calculator reads and sets of the x87 unit: its control word, its
+// exception flags, and the bits of an extended value. The same instructions
+// on every system, where the C libraries' headers for them differ (glibc's
+// <fpu_control.h> has no counterpart in mingw-w64).
 #pragma once
-
-#include <fpu_control.h>
 
 #include <cfenv>
 #include <cstdint>
@@ -10,16 +10,37 @@
 
 namespace cintrelle::x87 {
 
-inline fpu_control_t ControlWord() {
-  fpu_control_t word = 0;
-  _FPU_GETCW(word);
+// The control word's fields.
+inline constexpr std::uint16_t kExceptionMasks = 0x003f;  // all six exceptions masked
+inline constexpr std::uint16_t kPrecisionField = 0x0300;
+inline constexpr std::uint16_t kPrecisionExtended = 0x0300;  // 64-bit significand
+inline constexpr std::uint16_t kPrecisionDouble = 0x0200;    // 53-bit significand
+inline constexpr std::uint16_t kRoundingField = 0x0c00;
+inline constexpr std::uint16_t kRoundingNearest = 0x0000;
+
+// The word the calculator runs under: every exception masked (a fault is
+// found on the result of each operation instead, see Real), a 64-bit
+// significand, rounding to nearest. It is the unit's word after FINIT and
+// the one Linux starts a process with; Windows starts a thread at 53 bits.
+inline constexpr std::uint16_t kCalculatorControlWord = 0x037f;
+static_assert((kCalculatorControlWord & kExceptionMasks) == kExceptionMasks);
+static_assert((kCalculatorControlWord & kPrecisionField) == kPrecisionExtended);
+static_assert((kCalculatorControlWord & kRoundingField) == kRoundingNearest);
+
+// The memory clobbers keep both in their place among the arithmetic around.
+inline std::uint16_t ControlWord() {
+  std::uint16_t word = 0;
+  asm volatile("fnstcw %0" : "=m"(word)::"memory");
   return word;
 }
 
+inline void SetControlWord(std::uint16_t word) { asm volatile("fldcw %0" ::"m"(word) : "memory"); }
+
 // Rounding to nearest with a 64-bit significand, as the calculator sets the
-// unit up (and as Linux starts a process).
+// unit up.
 inline bool RoundsToNearestExtended() {
-  return (ControlWord() & (_FPU_EXTENDED | _FPU_RC_ZERO)) == (_FPU_EXTENDED | _FPU_RC_NEAREST);
+  return (ControlWord() & (kPrecisionField | kRoundingField)) ==
+         (kPrecisionExtended | kRoundingNearest);
 }
 
 // The status word; its low six bits are the exception flags (FE_INEXACT...).

@@ -14,6 +14,7 @@
 #include "cli/batch.h"
 #include "cli/chart_csv.h"
 #include "cli/error_reason.h"
+#include "cli/file_path.h"
 #include "cli/flat_length_batch.h"
 #include "cli/flat_length_calculator.h"
 #include "cli/flat_length_output.h"
@@ -152,7 +153,7 @@ int Batch(const Arguments& arguments, const Environment& env) {
   const bool standard_input = arguments.batch_file == "-";
   std::ifstream file;
   if (!standard_input) {
-    file.open(arguments.batch_file, std::ios::binary);
+    file.open(FilePath(arguments.batch_file), std::ios::binary);
     if (!file) {
       env.err << CannotOpen(arguments.batch_file);
       return 2;
@@ -187,8 +188,9 @@ int Chart(const Arguments& arguments, const Environment& env) {
   std::string bytes;
   if (arguments.format == Format::kPdf) {
     if (!env.chart_pdf) {
-      env.err << kProgram << " : ce programme ne sait pas écrire de PDF\n";
-      return 1;
+      env.err << kProgram
+              << " : ce programme n'écrit pas l'abaque en PDF ; --format csv l'écrit en csv\n";
+      return 2;
     }
     try {
       bytes = env.chart_pdf(chart);

@@ -1,15 +1,20 @@
 #include "cli/output_file.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 
 #include "cli/error_reason.h"
+#include "cli/file_path.h"
 #include "cli/quoted_text.h"
 
 namespace cintrelle::cli {
@@ -25,7 +30,7 @@ std::string CannotWrite(const std::string& path, int error) {
 }
 
 std::optional<std::string> WriteInPlace(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(FilePath(path), std::ios::binary | std::ios::trunc);
   if (!out) return CannotOpen(path, errno);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
@@ -33,6 +38,7 @@ std::optional<std::string> WriteInPlace(const std::string& path, std::string_vie
   return std::nullopt;
 }
 
+#ifndef _WIN32
 // Every byte, then to the disk; false with errno set when one step fails.
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -45,8 +51,47 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return ::fsync(fd) == 0;
 }
+#endif
 
 }  // namespace
+
+#ifdef _WIN32
+// The same contract with the standard library alone: Windows has neither
+// links to follow here nor owners to keep, and its rename replaces the file.
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes) {
+  namespace fs = std::filesystem;
+  const fs::path target = FilePath(path);
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(path, bytes);
+
+  std::random_device random;
+  fs::path temporary;
+  do {
+    temporary = target;
+    temporary += FilePath("." + std::to_string(random()) + ".tmp");
+  } while (fs::exists(temporary, error));
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return CannotOpen(path, errno);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    out.close();
+    if (!out) {
+      const int write_error = errno;
+      fs::remove(temporary, error);
+      return CannotWrite(path, write_error);
+    }
+  }
+  fs::rename(temporary, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return "impossible de remplacer " + QuotedText(path) + " : " + ErrorReason(error.default_error_condition().value());
+  }
+  return std::nullopt;
+}
+#else
 
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes) {
   struct stat status {};
@@ -97,5 +142,7 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
   }
   return std::nullopt;
 }
+
+#endif
 
 }  // namespace cintrelle::cli

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the calculator needs to build, run and test.
-# Idempotent and quick when everything is already there.
+# Installs the Debian 12 packages the calculator needs to build, run and test,
+# the Windows version's included; "install-deps.sh windows": only what the
+# Windows version needs. Idempotent and quick when everything is already there.
 set -euo pipefail
 
-packages=(
+# The Windows version: cross-built with mingw-w64 (posix threads), GoogleTest
+# built from Debian's sources, the installer (wixl, msitools) and the icon
+# (python3); tested under wine.
+windows_packages=(
+  cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3 wixl msitools
+  wine wine64
+)
+
+linux_packages=(
   # Build, and the checks of the sources and the shell scripts
   g++ cmake ninja-build pkg-config git clang-format shellcheck
   # The window
@@ -28,6 +37,12 @@ packages=(
   # Packaging and its tests
   desktop-file-utils appstream dpkg-dev
 )
+
+case "${1:-}" in
+  windows) packages=("${windows_packages[@]}") ;;
+  '') packages=("${linux_packages[@]}" "${windows_packages[@]}") ;;
+  *) echo "usage: $0 [windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the sources' format and every shell script; builds and runs every
-# test: once normally, once under AddressSanitizer and
+# test: once normally, once cross-built for Windows under wine (against the
+# normal build's command line), once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; builds once more with clang, warnings as errors;
 # then runs the fuzz targets for a few seconds each. A skipped test fails the
 # run, as does a test listed by a byte dump instead of its name.
@@ -50,6 +51,10 @@ echo "== Normal build"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCINTRELLE_WERROR=ON
 cmake --build build/release -j"$jobs"
 run_tests build/release -j"$jobs"
+
+echo "== Windows version: cross-built with mingw-w64, tested under wine"
+bash scripts/build-windows.sh --tests
+bash tests/windows/wine_test.sh build/windows build/release/app/projet_cintrelle
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCINTRELLE_SANITIZE=ON \

@@ -2,6 +2,7 @@
 #include "calc/number_text.h"
 
 #include <gtest/gtest.h>
+#include <xmmintrin.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,7 +23,10 @@
 
 #include "calc/errors.h"
 #include "calc/real.h"
+#include "calc/x87_state.h"
+#ifndef _WIN32
 #include "private_locales.h"
+#endif
 #include "tests/support/extended_bits.h"
 
 namespace cintrelle {
@@ -223,10 +227,19 @@ INSTANTIATE_TEST_SUITE_P(
         RealRow{"TooManyIntegerDigits", "1" + std::string(5000, '0'), std::nullopt}),
     RowName<RealRow>);
 
+// Unmasks the exceptions given in both units, the x87 and the SSE one (as
+// glibc's feenableexcept, which mingw-w64 lacks); 0 masks them all again.
+void TrapOn(int exceptions) {
+  const auto bits = static_cast<std::uint16_t>(exceptions & FE_ALL_EXCEPT);
+  x87::SetControlWord(
+      static_cast<std::uint16_t>((x87::ControlWord() | x87::kExceptionMasks) & ~bits));
+  _mm_setcsr((_mm_getcsr() | (FE_ALL_EXCEPT << 7)) & ~(static_cast<unsigned>(bits) << 7));
+}
+
 TEST(RealReadingFaults, RaisesNoFaultAndLeavesFlagsAndErrno) {
   std::feclearexcept(FE_ALL_EXCEPT);
   errno = 0;
-  feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  TrapOn(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
   bool refused = false;
   try {
     ReadReal("1E4933", kDot);
@@ -235,9 +248,12 @@ TEST(RealReadingFaults, RaisesNoFaultAndLeavesFlagsAndErrno) {
   }
   const long double tiny = ReadReal("1E-4951", kDot);
   const long double subnormal = ReadReal("1E-4940", kDot);
-  fedisableexcept(FE_ALL_EXCEPT);
+  TrapOn(0);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+  // The five of C (glibc's FE_ALL_EXCEPT; mingw-w64's adds the x87 unit's
+  // "denormal operand", which any look at a subnormal raises).
+  EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT),
+            0);
   EXPECT_EQ(errno, 0);
   EXPECT_EQ(Bits(tiny), Bits(0.0L));
   EXPECT_EQ(Bits(subnormal), Bits(1e-4940L));
@@ -454,6 +470,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The toolkit sets the process locale from the user's settings; its decimal
 // point (here "," or U+066B) must play no part in reading or writing. The
 // locales are built for the test, so it runs on every machine.
+// Windows has its locales built in, under names of its own.
+#ifndef _WIN32
 struct LocaleCase {
   std::string name;
   std::string source;        // its definition, in /usr/share/i18n/locales
@@ -495,6 +513,19 @@ INSTANTIATE_TEST_SUITE_P(Locales, ProcessLocale,
                          ::testing::Values(LocaleCase{"French", "fr_FR", ","},
                                            LocaleCase{"Pashto", "ps_AF", kArabicSeparator}),
                          RowName<LocaleCase>);
+#else
+TEST(ProcessLocale, PlaysNoPartOnWindows) {
+  ASSERT_NE(std::setlocale(LC_ALL, "French_France.1252"), nullptr);
+  ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+  EXPECT_EQ(FormatReal(56.0L / 10, kDot), "5.6");
+  EXPECT_EQ(FormatReal(-0.0000015L, kDot), "-1.5E-6");
+  EXPECT_EQ(FormatReal(Limits::max(), kDot), "1.18973149535723E4932");
+  EXPECT_EQ(Bits(ReadReal("5.6", kDot)), Bits(5.6L));
+  EXPECT_EQ(Bits(ReadReal(kHalfwayAfterOne + "1", kDot)), Bits(0x1.0000000000000002p0L));
+  EXPECT_THROW(ReadReal("5,6", kDot), ConversionError);
+  std::setlocale(LC_ALL, "C");
+}
+#endif
 
 // ---------------------------------------------------------------------------
 // Writing an integer.

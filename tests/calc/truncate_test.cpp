@@ -1,6 +1,5 @@
 // Truncate is the C library's trunc, bit for bit, whatever the rounding mode
 // and precision the unit is set to: it works them out itself.
-#include <fpu_control.h>
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "calc/real.h"
+#include "calc/x87_state.h"
 #include "tests/support/extended_bits.h"
 
 namespace cintrelle {
@@ -64,27 +64,25 @@ std::vector<long double> Values() {
 struct Setting {
   const char* name;
   int rounding;
-  fpu_control_t precision;
+  std::uint16_t precision;
 };
 void PrintTo(const Setting& setting, std::ostream* out) { *out << setting.name; }
 
 class TruncateUnder : public ::testing::TestWithParam<Setting> {
  protected:
-  void SetUp() override { _FPU_GETCW(saved_); }
+  void SetUp() override { saved_ = x87::ControlWord(); }
   void TearDown() override {
-    _FPU_SETCW(saved_);
+    x87::SetControlWord(saved_);
     std::fesetround(FE_TONEAREST);
   }
 
  private:
-  fpu_control_t saved_ = 0;
+  std::uint16_t saved_ = 0;
 };
 
 TEST_P(TruncateUnder, IsTheLibrarysTrunc) {
-  fpu_control_t word = 0;
-  _FPU_GETCW(word);
-  word = static_cast<fpu_control_t>((word & ~_FPU_EXTENDED) | GetParam().precision);
-  _FPU_SETCW(word);
+  x87::SetControlWord(static_cast<std::uint16_t>((x87::ControlWord() & ~x87::kPrecisionField) |
+                                                 GetParam().precision));
   ASSERT_EQ(std::fesetround(GetParam().rounding), 0);
   int failures = 0;
   for (const long double value : Values()) {
@@ -97,13 +95,14 @@ TEST_P(TruncateUnder, IsTheLibrarysTrunc) {
 
 std::string SettingName(const ::testing::TestParamInfo<Setting>& row) { return row.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Settings, TruncateUnder,
-                         ::testing::Values(Setting{"Nearest", FE_TONEAREST, _FPU_EXTENDED},
-                                           Setting{"Upward", FE_UPWARD, _FPU_EXTENDED},
-                                           Setting{"Downward", FE_DOWNWARD, _FPU_EXTENDED},
-                                           Setting{"TowardZero", FE_TOWARDZERO, _FPU_EXTENDED},
-                                           Setting{"DoublePrecision", FE_TONEAREST, _FPU_DOUBLE}),
-                         SettingName);
+INSTANTIATE_TEST_SUITE_P(
+    Settings, TruncateUnder,
+    ::testing::Values(Setting{"Nearest", FE_TONEAREST, x87::kPrecisionExtended},
+                      Setting{"Upward", FE_UPWARD, x87::kPrecisionExtended},
+                      Setting{"Downward", FE_DOWNWARD, x87::kPrecisionExtended},
+                      Setting{"TowardZero", FE_TOWARDZERO, x87::kPrecisionExtended},
+                      Setting{"DoublePrecision", FE_TONEAREST, x87::kPrecisionDouble}),
+    SettingName);
 
 TEST(Truncate, KeepsNotANumber) { EXPECT_TRUE(std::isnan(Truncate(std::nanl("")).value())); }
 

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc/floating_point.h"
+#include "calc/x87_state.h"
 #include "cli/csv_reader.h"
 #include "cli/output_keys.h"
 #include "run_command_line.h"
@@ -187,6 +191,27 @@ TEST(BatchTest, ThreadsKeepTheOrder) {
   EXPECT_EQ(three.status, 1);
   EXPECT_EQ(Records(alone.out).size(), 5001U);
   EXPECT_TRUE(alone.out == three.out);
+}
+
+// A thread starts under the system's floating-point settings, not always
+// those of the thread that starts it (Windows starts one at 53 bits): the
+// workers set their own. Here the reading thread runs under 53 bits,
+// rounding upward, and the workers' figures must not follow it.
+TEST(BatchTest, WorkersComputeUnderTheCalculatorsSettings) {
+  std::string input = "epaisseur,angle,ve,longueur\n";
+  for (int i = 0; i < 600; ++i) {
+    input += std::to_string(1 + i % 13) + "." + std::to_string(i % 7) + "," +
+             std::to_string(360 * (i % 3) + 1 + i % 179) + ".25," + std::to_string(6 + i % 300) +
+             "," + std::to_string(100 + 37 * i) + "\n";
+  }
+  const CommandRun expected = RunWords({"calcul", "--lot", "-"}, input, 1);
+  x87::SetControlWord(static_cast<std::uint16_t>(
+      (x87::kCalculatorControlWord & ~x87::kPrecisionField) | x87::kPrecisionDouble));
+  std::fesetround(FE_UPWARD);
+  const CommandRun workers = RunWords({"calcul", "--lot", "-"}, input, 2);
+  InitialiseFloatingPoint();
+  EXPECT_EQ(workers.status, expected.status);
+  EXPECT_TRUE(workers.out == expected.out);
 }
 
 }  // namespace

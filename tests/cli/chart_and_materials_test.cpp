@@ -80,18 +80,22 @@ TEST(ChartCommandTest, WritesIntoTheOutputFile) {
   const CommandRun run = RunWords({"abaque", "--format", "csv", "-o", file.string()});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
-  std::ifstream in(file, std::ios::binary);
   std::ostringstream written;
-  written << in.rdbuf();
+  {
+    std::ifstream in(file, std::ios::binary);
+    written << in.rdbuf();
+  }  // closed: Windows removes no open file
   EXPECT_EQ(written.str(), RunWords({"abaque", "--format", "csv"}).out);
   std::filesystem::remove(file);
 }
 
 TEST(ChartCommandTest, APdfNeedsAPainter) {
   const CommandRun run = RunWords({"abaque", "--format", "pdf"});
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "projet_cintrelle : ce programme ne sait pas écrire de PDF\n");
+  EXPECT_EQ(run.err,
+            "projet_cintrelle : ce programme n'écrit pas l'abaque en PDF ; --format csv l'écrit en "
+            "csv\n");
 }
 
 TEST(MaterialsCommandTest, EveryMaterialListedTypesItsFigures) {

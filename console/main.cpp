@@ -1,0 +1,33 @@
+// Calculateur de pliage on the Windows console: the command line, the same
+// commands, outputs and statuses as on Linux. The window is a program of its
+// own there: Windows makes a program either a console one or a windowed one.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/floating_point.h"
+#include "cli/command_line.h"
+#include "cli/standard_streams.h"
+#include "cli/usable_cores.h"
+#include "console/windows_console.h"
+
+int wmain(int argc, wchar_t* argv[]) {
+  cintrelle::InitialiseFloatingPoint();
+  const std::vector<std::string> arguments = cintrelle::console::Utf8Words(argc, argv);
+  const std::vector<std::string_view> words(arguments.begin(), arguments.end());
+  const cintrelle::console::Utf8ConsoleOutput utf8_console;
+  cintrelle::cli::StandardStreams streams;
+  if (cintrelle::cli::WantsWindow(words)) {
+    streams.Err() << "projet_cintrelle : ce programme est la ligne de commande, sans fenêtre\n"
+                     "Aide : projet_cintrelle --help\n";
+    return 2;
+  }
+  // No PDF painter here: the chart's PDF is drawn by the window's toolkit.
+  const cintrelle::cli::Environment environment{streams.In(),
+                                                streams.Out(),
+                                                streams.Err(),
+                                                CINTRELLE_VERSION,
+                                                {},
+                                                cintrelle::cli::UsableCores()};
+  return cintrelle::cli::RunCommandLine(words, environment);
+}

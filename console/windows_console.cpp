@@ -1,0 +1,43 @@
+#include "console/windows_console.h"
+
+#include <windows.h>
+
+#include <cwchar>
+
+namespace cintrelle::console {
+
+namespace {
+
+std::string Utf8Of(const wchar_t* word) {
+  const int length = static_cast<int>(std::wcslen(word));
+  if (length == 0) return {};
+  // A lone surrogate becomes U+FFFD: the words stay valid UTF-8.
+  const int size = WideCharToMultiByte(CP_UTF8, 0, word, length, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, word, length, text.data(), size, nullptr, nullptr);
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> Utf8Words(int argc, const wchar_t* const argv[]) {
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) words.push_back(Utf8Of(argv[i]));
+  return words;
+}
+
+Utf8ConsoleOutput::Utf8ConsoleOutput() {
+  // Only a console: a file or a pipe takes the bytes as they are.
+  DWORD mode = 0;
+  const bool console = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0 ||
+                       GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+  if (!console) return;
+  const UINT previous = GetConsoleOutputCP();
+  if (previous != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) previous_code_page_ = previous;
+}
+
+Utf8ConsoleOutput::~Utf8ConsoleOutput() {
+  if (previous_code_page_ != 0) SetConsoleOutputCP(previous_code_page_);
+}
+
+}  // namespace cintrelle::console

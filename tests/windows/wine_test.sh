@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The Windows version under wine, on its own wine prefix, with no display:
+#
+#   wine_test.sh WINDOWS_BUILD LINUX_PROGRAM
+#
+# 1. The calc, window and cli test suites, cross-built.
+# 2. The command line against the Linux one, byte for byte (standard output,
+#    standard error, exit status): random parts in batches (csv and json, from
+#    a file and from a pipe), some of them one by one in every format, the
+#    chart as csv, the material table, usage errors, --help, --version.
+#    CINTRELLE_RANDOM_SEED and CINTRELLE_RANDOM_PARTS set the parts.
+# 3. The installer: installed, the program run from where it went, the Start
+#    menu entry there, uninstalled, nothing left.
+#
+# What cannot run under wine stays with the Linux tests:
+# - tests/sine: MPFR is not cross-built, and the test sets the x87 unit with
+#   glibc's <fpu_control.h>; the sine has no line of its own for Windows.
+# - tests/calc's process-locale rows build Linux locales with localedef; the
+#   Windows build sets a Windows locale of its own instead (French_France).
+# - The Qt window, its toolkit tests and the chart's PDF: no Qt here (the
+#   Windows command line says so for "abaque --format pdf", with status 2).
+# - The manual page and strace's view of what a command loads: Linux only.
+set -uo pipefail
+build=${1:?usage: $0 WINDOWS_BUILD LINUX_PROGRAM}
+linux_program=${2:?usage: $0 WINDOWS_BUILD LINUX_PROGRAM}
+build=$(cd "$build" && pwd)
+linux_program=$(realpath "$linux_program")
+here=$(cd "$(dirname "$0")" && pwd)
+seed=${CINTRELLE_RANDOM_SEED:-20}
+parts=${CINTRELLE_RANDOM_PARTS:-1000000}
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/wine_test.XXXXXX")
+export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEARCH=win64
+# No Mono, no Gecko: their installers would ask on a display.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+# Wine hands the words to Windows through the Unix side's character set.
+export LC_ALL=C.UTF-8
+cleanup() {
+  wineserver -k 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+started=$SECONDS
+wineboot -i >/dev/null 2>&1 || { echo "FAIL: wineboot could not make a prefix" >&2; exit 1; }
+echo "wine prefix made in $((SECONDS - started)) s"
+
+# --- The test suites -----------------------------------------------------------
+for suite in calc_tests window_tests cli_tests; do
+  started=$SECONDS
+  if wine "$build/tests/$suite.exe" --gtest_brief=1 >"$tmp/$suite.log" 2>&1; then
+    echo "$suite under wine: $(grep -E '^\[  PASSED  \]' "$tmp/$suite.log") ($((SECONDS - started)) s)"
+  else
+    cat "$tmp/$suite.log" >&2
+    fail "$suite under wine"
+  fi
+done
+
+# --- The command line against Linux's ---------------------------------------------
+windows_program="$build/console/projet_cintrelle.com"
+mkdir -p "$tmp/linux" "$tmp/windows"
+# compare NAME [WORDS...] <INPUT: both programs on the same words and input.
+compare() {
+  local name=$1
+  shift
+  cat >"$tmp/input"
+  (cd "$tmp" && "$linux_program" "$@" <input >"linux/$name.out" 2>"linux/$name.err")
+  echo $? >"$tmp/linux/$name.status"
+  (cd "$tmp" && wine "$windows_program" "$@" <input >"windows/$name.out" 2>"windows/$name.err")
+  echo $? >"$tmp/windows/$name.status"
+  compared=$((compared + 1))
+  local what
+  for what in out err status; do
+    if ! cmp -s "$tmp/linux/$name.$what" "$tmp/windows/$name.$what"; then
+      fail "projet_cintrelle $* (${name}): the $what differs from Linux's"
+      diff "$tmp/linux/$name.$what" "$tmp/windows/$name.$what" | head -6 >&2
+    fi
+  done
+}
+
+started=$SECONDS
+compared=0
+bash "$here/random_parts.sh" "$seed" "$parts" >"$tmp/parts.csv"
+compare lot_csv calcul --lot parts.csv </dev/null
+compare lot_json calcul --lot - --format json <"$tmp/parts.csv"
+lines=$(wc -l <"$tmp/linux/lot_csv.out")
+[ "$lines" -eq $((parts + 1)) ] || fail "the batch gave $lines lines for $parts parts"
+failed_rows=$(grep -cv ',$' "$tmp/linux/lot_csv.out")
+
+# Some of the parts one by one, as options, in each format.
+sed -n '2,25p' "$tmp/parts.csv" >"$tmp/some_parts"
+keys=(epaisseur angle longueur re allongement ve rayon materiau)
+formats=(texte csv json)
+row=0
+while IFS=, read -r -a cells; do
+  words=(calcul --format "${formats[row % 3]}")
+  for k in "${!keys[@]}"; do
+    [ -n "${cells[k]:-}" ] && words+=("--${keys[k]}" "${cells[k]}")
+  done
+  compare "part_$row" "${words[@]}" </dev/null
+  row=$((row + 1))
+done <"$tmp/some_parts"
+
+for words in 'abaque --format csv' 'abaque --materiau S355JR --angle 120 --format csv' \
+             'abaque --angle 720 --longueur 2500 --format csv' 'abaque --angle 1e5 --format csv' \
+             'abaque --re 1e300 --format csv -o chart.csv' 'materiaux' 'materiaux --format csv' \
+             'materiaux --format json' 'calcul --epaisseur abc' 'calcul --epaisseur 0' \
+             'calcul --angle 360' 'calcul --angle 720 --format json' 'calcul --angle 1e5' \
+             'calcul --angle 1e19 --format csv' 'calcul --lot absent.csv' 'calcule' 'calcul --lot' \
+             'calcul --format xml' 'calcul --materiau inox' 'abaque' 'materiaux extra' \
+             '--help' '--version'; do
+  read -r -a list <<<"$words"
+  compare "words_$compared" "${list[@]}" </dev/null
+done
+# Arguments in UTF-8 whatever the code page: the material's name, quoted back.
+compare accents calcul --materiau 'Acier inoxydable à 20 °C' </dev/null
+compare header_crlf calcul --lot - < <(printf '\xEF\xBB\xBFepaisseur,angle\r\n2,90\r\n"x",8\r\n')
+echo "command line: $compared runs compared with Linux's, $parts random parts" \
+     "($failed_rows of them failing alike) with seed $seed ($((SECONDS - started)) s)"
+
+# --- The installer -------------------------------------------------------------------
+started=$SECONDS
+msi=$(find "$build" -maxdepth 1 -name 'projet_cintrelle-*-x64.msi' | head -n 1)
+installed="$WINEPREFIX/drive_c/Program Files/Calculateur de pliage"
+if [ -z "$msi" ]; then
+  fail "no installer in $build"
+elif ! wine msiexec /i "$(winepath -w "$msi")" /qn; then
+  fail "msiexec /i failed"
+else
+  [ -f "$installed/projet_cintrelle.com" ] || fail "the installer put no program in $installed"
+  entry=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Calculateur de pliage.lnk')
+  [ -n "$entry" ] || fail "no Start menu entry"
+  wine "$installed/projet_cintrelle.com" --version >"$tmp/installed.out" 2>&1
+  grep -q '^projet_cintrelle (Calculateur de pliage) ' "$tmp/installed.out" ||
+    fail "the installed program said $(cat "$tmp/installed.out")"
+  wine msiexec /x "$(winepath -w "$msi")" /qn || fail "msiexec /x failed"
+  [ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -3)"
+  left=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Calculateur de pliage*')
+  [ -z "$left" ] || fail "the uninstaller left $left"
+  echo "installer: installed, run, uninstalled without a trace ($((SECONDS - started)) s)"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s) under wine" >&2
+  exit 1
+fi
+echo "OK: the Windows version under wine"
