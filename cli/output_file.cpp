@@ -87,7 +87,8 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
   if (error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return "impossible de remplacer " + QuotedText(path) + " : " + ErrorReason(error.default_error_condition().value());
+    return "impossible de remplacer " + QuotedText(path) + " : " +
+           ErrorReason(error.default_error_condition().value());
   }
   return std::nullopt;
 }
