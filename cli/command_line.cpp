@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -153,6 +154,14 @@ int Batch(const Arguments& arguments, const Environment& env) {
   const bool standard_input = arguments.batch_file == "-";
   std::ifstream file;
   if (!standard_input) {
+    // Linux opens a folder and fails on its first read; Windows refuses to
+    // open it. Both say what it is.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(FilePath(arguments.batch_file), ignored)) {
+      env.err << kProgram << " : impossible de lire " << QuotedText(arguments.batch_file) << " : "
+              << ErrorReason(EISDIR) << '\n';
+      return 2;
+    }
     file.open(FilePath(arguments.batch_file), std::ios::binary);
     if (!file) {
       env.err << CannotOpen(arguments.batch_file);

@@ -17,7 +17,9 @@ std::string ErrorReason(int error) {
     case ENOTDIR:
       return "un élément du chemin n'est pas un dossier";
     case ENOSPC:
+#ifdef EDQUOT  // no disk quotas on Windows
     case EDQUOT:
+#endif
       return "plus de place sur le disque";
     case EFBIG:
       return "fichier trop gros";

@@ -20,6 +20,9 @@
 # - The Qt window, its toolkit tests and the chart's PDF: no Qt here (the
 #   Windows command line says so for "abaque --format pdf", with status 2).
 # - The manual page and strace's view of what a command loads: Linux only.
+# - tests/cli/output_file_test.cpp: permissions, owners, symbolic links and
+#   file-size limits are POSIX's; the -o file's contract (replaced whole, or
+#   left as it was with no temporary file) is checked below instead.
 set -uo pipefail
 build=${1:?usage: $0 WINDOWS_BUILD LINUX_PROGRAM}
 linux_program=${2:?usage: $0 WINDOWS_BUILD LINUX_PROGRAM}
@@ -91,7 +94,10 @@ bash "$here/random_parts.sh" "$seed" "$parts" >"$tmp/parts.csv"
 compare lot_csv calcul --lot parts.csv </dev/null
 compare lot_json calcul --lot - --format json <"$tmp/parts.csv"
 lines=$(wc -l <"$tmp/linux/lot_csv.out")
-[ "$lines" -eq $((parts + 1)) ] || fail "the batch gave $lines lines for $parts parts"
+# A row of empty cells is no part.
+blank_rows=$(grep -c '^,*$' "$tmp/parts.csv" || true)
+[ "$lines" -eq $((parts - blank_rows + 1)) ] ||
+  fail "the batch gave $lines lines for $parts parts, $blank_rows of them blank"
 failed_rows=$(grep -cv ',$' "$tmp/linux/lot_csv.out")
 
 # Some of the parts one by one, as options, in each format.
@@ -119,6 +125,15 @@ for words in 'abaque --format csv' 'abaque --materiau S355JR --angle 120 --forma
   read -r -a list <<<"$words"
   compare "words_$compared" "${list[@]}" </dev/null
 done
+# -o: a failing chart leaves the file as it was, a good one replaces it
+# whole, and no temporary file stays behind.
+echo keep >"$tmp/keep.csv"
+(cd "$tmp" && wine "$windows_program" abaque --re x --format csv -o keep.csv >/dev/null 2>&1)
+[ "$(cat "$tmp/keep.csv")" = keep ] || fail "-o: a failing chart changed the file"
+(cd "$tmp" && wine "$windows_program" abaque --format csv -o keep.csv >/dev/null 2>&1)
+cmp -s "$tmp/keep.csv" <("$linux_program" abaque --format csv) ||
+  fail "-o: a good chart did not replace the file"
+[ -z "$(find "$tmp" -maxdepth 1 -name 'keep.csv.*')" ] || fail "-o: a temporary file was left"
 # Arguments in UTF-8 whatever the code page: the material's name, quoted back.
 compare accents calcul --materiau 'Acier inoxydable à 20 °C' </dev/null
 compare header_crlf calcul --lot - < <(printf '\xEF\xBB\xBFepaisseur,angle\r\n2,90\r\n"x",8\r\n')
