@@ -33,9 +33,11 @@ std::wstring ShownErrorText(const ErrorText& text) {
 
 void MessageErrorBox::Show(const std::string& caption, const ErrorText& text) {
   ++shown_;
+  ++showing_;
   HWND owner = owner_ != nullptr && IsWindowVisible(owner_) ? owner_ : nullptr;
   MessageBoxW(owner, ShownErrorText(text).c_str(), Wide(caption).c_str(),
               MB_OK | MB_ICONERROR | (owner == nullptr ? MB_TASKMODAL : 0));
+  --showing_;
 }
 
 }  // namespace cintrelle::win32

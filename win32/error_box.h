@@ -19,12 +19,15 @@ class MessageErrorBox : public ErrorBox {
   void Show(const std::string& caption, const ErrorText& text) override;
   // The window the box belongs to, once it is on screen.
   void SetOwner(HWND owner) { owner_ = owner; }
-  // How many boxes have been shown: a held arrow stops once one is.
+  // How many boxes have been shown, and whether one is on screen: a held
+  // arrow stops once one is.
   int ShownCount() const { return shown_; }
+  bool Showing() const { return showing_ > 0; }
 
  private:
   HWND owner_ = nullptr;
   int shown_ = 0;
+  int showing_ = 0;
 };
 
 }  // namespace cintrelle::win32

@@ -233,13 +233,25 @@ void MainWindow::ShowAtStart(int show) {
 }
 
 LRESULT MainWindow::ArrowPressed(const NMUPDOWN& press) {
+  // A held arrow repeats, even while the error box is up; once a press has
+  // raised the box the arrow is let go instead of pressing again.
+  const auto let_go = [](HWND arrows) {
+    SendMessageW(arrows, WM_CANCELMODE, 0, 0);
+    if (GetCapture() == arrows) ReleaseCapture();
+  };
   for (const Arrows& arrows : arrows_) {
     if (arrows.handle != press.hdr.hwndFrom) continue;
+    // Only a button held down presses: a repeat that outlived the error box
+    // lets go.
+    const bool held =
+        (GetKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) != 0;
+    if (error_box_.Showing() || !held) {
+      let_go(arrows.handle);
+      break;
+    }
     const int shown_before = error_box_.ShownCount();
     arrows.spinner->Press(press.iDelta > 0 ? Arrow::kNext : Arrow::kPrevious);
-    // A held arrow repeats; once a press has raised the error box the arrow
-    // is let go instead of pressing again.
-    if (error_box_.ShownCount() != shown_before) SendMessageW(arrows.handle, WM_CANCELMODE, 0, 0);
+    if (error_box_.ShownCount() != shown_before) let_go(arrows.handle);
   }
   return TRUE;  // the control's own position stays where it is
 }
