@@ -164,7 +164,22 @@ void MainWindow::Lay(UINT dpi, const RECT& work_area) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (font != nullptr) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   };
-  for (const Label& label : labels_) place(label.handle, *label.control, fonts_->Label());
+  for (const Label& label : labels_) {
+    place(label.handle, *label.control, fonts_->Label());
+    // Sized to its caption in the font it shows, as the design sized it in
+    // its own.
+    HDC dc = GetDC(label.handle);
+    HGDIOBJ before = SelectObject(dc, fonts_->Label());
+    const std::wstring caption = Wide(label.control->text);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    SelectObject(dc, before);
+    ReleaseDC(label.handle, dc);
+    const RECT r = scale_.Of(*label.control);
+    SetWindowPos(label.handle, nullptr, 0, 0, std::max<LONG>(size.cx, r.right - r.left),
+                 std::max<LONG>(size.cy, r.bottom - r.top),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   for (const auto& edit : edits_) place(edit->Handle(), edit->Design(), fonts_->Edit());
   for (const Arrows& arrows : arrows_) place(arrows.handle, *arrows.control, nullptr);
   if (hints_ != nullptr) {

@@ -1,6 +1,6 @@
 // The window's fonts: the design's raster "MS Sans Serif" 8 pt for labels,
-// its bold for edit boxes. A raster face cannot shrink: below the design
-// scale a scalable face of the system takes its place.
+// its bold for edit boxes. A raster face has one size: at any other scale
+// its scalable successor takes its place.
 #pragma once
 
 #include <windows.h>

@@ -267,6 +267,27 @@ note "error box $box closed with Enter"
 figures=$(copied) || fail "nothing copied after the error box"
 expect_line $'Vé choisi\tx\tmm'
 
+step='held-arrow'
+# A bad angle, then the die's arrow held down: one error box, and the arrow
+# let go with it.
+click_at 300 74
+xdotool key ctrl+a
+xdotool type --delay 60 'x'
+xdotool mousemove --window "$window" 369 172 mousedown 1
+sleep 2
+xdotool mouseup 1
+sleep 0.5
+boxes=$(xdotool search --onlyvisible --name "^${box_title}\$" 2>/dev/null | wc -l)
+[ "$boxes" = 1 ] || fail "$boxes error boxes for one held arrow, not 1"
+xdotool key Return
+wait_gone "$box_title"
+sleep 1
+boxes=$(xdotool search --onlyvisible --name "^${box_title}\$" 2>/dev/null | wc -l)
+[ "$boxes" = 0 ] || fail "the held arrow went on pressing after its error box"
+click_at 300 74
+xdotool key ctrl+a
+xdotool type --delay 60 '90'
+
 step='chart'
 click_at 300 170
 xdotool key ctrl+a
@@ -276,9 +297,50 @@ xdotool key ctrl+p
 chart=$(framed_window "$chart_title" "$wait_limit") || fail "Ctrl+P opened no chart"
 sleep 0.5
 shot chart
+
+step='pdf'
+# "Fermer" has the focus; before it, "Enregistrer en PDF…".
+xdotool key shift+Tab space
+save=$(framed_window "Enregistrer l'abaque en PDF" "$wait_limit") || fail "no save dialog"
+note "save dialog $save"
+xdotool key ctrl+a
+xdotool type --delay 30 "Z:${tmp//\//\\}\\abaque.pdf"
+xdotool key Return
+deadline=$((SECONDS + wait_limit))
+until [ -s "$tmp/abaque.pdf" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "no PDF written to $tmp/abaque.pdf"
+  sleep 0.2
+done
+sleep 0.5
+head -c 8 "$tmp/abaque.pdf" | grep -q '^%PDF-1' || fail "abaque.pdf is no PDF"
+if command -v pdftotext >/dev/null 2>&1; then
+  page=$(pdftotext -layout "$tmp/abaque.pdf" -) || fail "pdftotext cannot read abaque.pdf"
+  for words in 'Abaque de pliage : force de pliage en tonnes' 'Re 355 N/mm²' 'A% 20 %' 'Angle du pli 90 d°'; do
+    grep -qF "$words" <<<"$page" || fail "the PDF does not say '$words'"
+  done
+else
+  note "pdftotext missing: the PDF's text is not read back"
+fi
 xdotool key Escape
 wait_gone "$chart_title"
 note "chart $chart closed"
+
+step='flat-length'
+click_at 300 170 3
+sleep 0.5
+xdotool key Up Return  # the last entry: "Développé…"
+flat=$(framed_window 'Développé' "$wait_limit") || fail "no flat length dialog"
+# Cote 1, angle 1 (90), cote 2, angle 2 (90), cote 3.
+xdotool type --delay 60 '50'
+xdotool key Tab Tab
+xdotool type --delay 60 '100'
+xdotool key Tab Tab
+xdotool type --delay 60 '50'
+sleep 0.5
+shot flat-length
+xdotool key Escape
+wait_gone 'Développé'
+note "flat length $flat closed"
 
 step='close'
 xdotool windowactivate --sync "$window" 2>/dev/null
