@@ -134,11 +134,17 @@ pixel() {
 
 # The window's figures as Ctrl+Shift+C puts them on the clipboard.
 copied() {
-  # xclip holds the selection until the program takes it: kept away from
-  # this function's output, which would wait for it otherwise.
+  # xclip holds the emptied clipboard until the program takes it: kept away
+  # from this function's output, which would wait for it otherwise. The
+  # program is asked only once xclip owns it, so that its copy is the last.
   printf '' | xclip -selection clipboard -i >/dev/null 2>&1
+  local deadline=$((SECONDS + 10)) text=x
+  while [ -n "$text" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=x
+  done
+  [ -z "$text" ] || return 1
   xdotool key --clearmodifiers ctrl+shift+c
-  local deadline=$((SECONDS + 5)) text
+  deadline=$((SECONDS + 10))
   while [ "$SECONDS" -lt "$deadline" ]; do
     text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) && [ -n "$text" ] && {
       printf '%s\n' "$text"
@@ -224,7 +230,17 @@ figures=$(copied) || fail "nothing copied"
 expect_line $'Vé choisi\t25\tmm'
 shot arrows
 
-step='tab-undo-redo'
+step='tab-order'
+# From the thickness, Tab goes to the angle, its text selected.
+click_at 300 42
+xdotool key Tab
+xdotool type --delay 60 '45'
+sleep 0.3
+figures=$(copied) || fail "nothing copied"
+expect_line $'Angle du pli\t45\td°'
+expect_line $'Epaisseur\t2.5\tmm'
+
+step='undo-redo'
 click_at 300 106  # the bent length
 xdotool key ctrl+a
 xdotool type --delay 60 '1500'
