@@ -57,7 +57,7 @@ MainWindow::MainWindow(CalculatorWindow& model, MessageErrorBox& error_box)
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterClassOnce(instance);
   picture_ = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(CINTRELLE_PICTURE),
-                                             IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+                                             IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
   if (picture_ != nullptr) {
     BITMAP bitmap{};
     GetObjectW(picture_, sizeof bitmap, &bitmap);
