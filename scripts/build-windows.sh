@@ -7,9 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(windows_packages)
+targets=(windows_packages projet_cintrelle_win32)
 case "${1:-}" in
-  --tests) targets+=(calc_tests window_tests cli_tests) ;;
+  --tests) targets+=(calc_tests window_tests cli_tests win32_tests) ;;
   '') ;;
   *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
 esac
@@ -19,5 +19,5 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCINTRELLE_WERROR=ON \
   -DCINTRELLE_GTEST_SOURCE_DIR=/usr/src/googletest
 cmake --build build/windows -j"$(nproc)" --target "${targets[@]}"
-ls -l build/windows/projet_cintrelle.com build/windows/projet_cintrelle-*-x64.msi \
+ls -l build/windows/win32/projet_cintrelle.exe build/windows/projet_cintrelle.com build/windows/projet_cintrelle-*-x64.msi \
   build/windows/projet_cintrelle-*-x64.zip

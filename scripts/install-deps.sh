@@ -10,6 +10,9 @@ set -euo pipefail
 windows_packages=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3 wixl msitools
   wine wine64
+  # The window's picture and icon (convert), and its test on a private X
+  # display, read back through the clipboard
+  imagemagick xvfb openbox xdotool x11-utils xclip
 )
 
 linux_packages=(

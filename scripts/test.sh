@@ -55,6 +55,7 @@ run_tests build/release -j"$jobs"
 echo "== Windows version: cross-built with mingw-w64, tested under wine"
 bash scripts/build-windows.sh --tests
 bash tests/windows/wine_test.sh build/windows build/release/app/projet_cintrelle
+bash tests/e2e/win32_window_test.sh build/windows/win32/projet_cintrelle.exe
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCINTRELLE_SANITIZE=ON \

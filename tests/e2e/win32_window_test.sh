@@ -1,0 +1,370 @@
+#!/usr/bin/env bash
+# End-to-end test of the Windows window under wine, on a private X server.
+#
+#   win32_window_test.sh [PROGRAM.exe]
+#
+# Without an argument, the Windows build's program is looked for in
+# build/windows/ and build/win32/. When there is none, or wine is missing,
+# the test is skipped (status 77) and says why.
+#
+# Starts Xvfb, openbox and wine in a prefix of its own (the raster fonts of
+# Debian's wine copied into it), then drives the window like a user with
+# xdotool: types a thickness at start-up, presses Enter, Up, an arrow
+# button, undoes and redoes, chooses a material from the right-click menu,
+# gets the error box from a bad die and closes it with Enter, opens the
+# chart with Ctrl+P. After each step the window's figures are read back
+# through Ctrl+Shift+C from the clipboard (xclip), and the colours of a
+# result's box from a screenshot.
+#
+# Screenshots are kept in ./e2e_win32_window_shots; the one that failed a
+# check is named FAILED-<step>.png.
+set -uo pipefail
+# shellcheck source=../lib/x_session.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
+
+readonly title='CINTRELLE de CALCUL de PLIAGE'
+readonly box_title='projet_cintrelle'
+readonly chart_title='Abaque de pliage'
+readonly purple='#800080'
+readonly red='#FF0000'
+readonly silver='#C0C0C0'
+readonly wait_limit=30
+readonly stale_words='périmé : une entrée a changé'
+
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+program=${1:-}
+if [ -z "$program" ]; then
+  for candidate in "$root/build/windows/projet_cintrelle.exe" "$root/build/win32/projet_cintrelle.exe"; do
+    if [ -f "$candidate" ]; then
+      program=$candidate
+      break
+    fi
+  done
+fi
+if [ -z "$program" ] || [ ! -f "$program" ]; then
+  skip "no Windows build of the window (build/windows/projet_cintrelle.exe): build it first"
+fi
+command -v wine >/dev/null 2>&1 || skip "wine is not installed (Debian: wine64)"
+
+missing=()
+for tool in Xvfb openbox xdotool xwininfo xprop xclip import convert; do
+  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "FAIL: this test needs ${missing[*]} (Debian: xvfb openbox xdotool x11-utils xclip" \
+       "imagemagick)" >&2
+  exit 1
+fi
+
+shots="$PWD/e2e_win32_window_shots"
+rm -rf "$shots"
+mkdir -p "$shots"
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2e_win32_window.XXXXXX")
+mkdir -m 700 "$tmp/runtime"
+
+xvfb_pid=''
+wm_pid=''
+app_pid=''
+step='setup'
+export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+
+cleanup() {
+  stop_processes "$app_pid"
+  # The prefix's own server, and every wine process of it.
+  if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
+  stop_processes "$wm_pid" "$xvfb_pid"
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+  echo "FAIL [$step]: $*" >&2
+  if [ -n "$xvfb_pid" ] && process_alive "$xvfb_pid"; then
+    import -window root "$shots/FAILED-$step.png" 2>/dev/null &&
+      echo "  screenshot: $shots/FAILED-$step.png" >&2
+  fi
+  if [ -s "$tmp/program.log" ]; then
+    echo "  program output:" >&2
+    sed 's/^/    /' "$tmp/program.log" >&2
+  fi
+  exit 1
+}
+
+note() { echo "[$step] $*"; }
+
+start_private_xvfb "$tmp" 10 Xvfb -screen 0 1280x800x24 -nolisten tcp -br || fail "$xvfb_error"
+export DISPLAY=$xvfb_display XDG_RUNTIME_DIR="$tmp/runtime"
+start_openbox "$tmp" 10 || fail "$wm_error"
+
+step='prefix'
+wineboot -i >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
+wineserver -w
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+mkdir -p "$fonts"
+mapfile -t raster < <(find /usr -name '*.fon' -path '*wine*' 2>/dev/null)
+[ ${#raster[@]} -gt 0 ] || fail "no raster font of wine's (.fon) under /usr"
+cp "${raster[@]}" "$fonts/"
+
+step='start'
+cp "$program" "$tmp/projet_cintrelle.exe"
+(cd "$tmp" && exec wine ./projet_cintrelle.exe) >"$tmp/program.log" 2>&1 &
+app_pid=$!
+window=$(framed_window "$title" "$wait_limit") || fail "the window did not open within $wait_limit s"
+read -r left top width height _ <<<"$(window_place "$window")"
+note "window $window at $left,$top, $width x $height"
+if [ "$width" != 834 ] || [ "$height" != 321 ]; then
+  fail "client area $width x $height, not 834 x 321"
+fi
+
+# A point of the client area, in design pixels.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
+
+# The colour of the client area's pixel at design x y, as #RRGGBB.
+pixel() {
+  import -window root "$tmp/current.png" 2>/dev/null
+  convert "$tmp/current.png" -crop "1x1+$((left + $1))+$((top + $2))" +repage txt:- |
+    grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
+# The window's figures as Ctrl+Shift+C puts them on the clipboard.
+copied() {
+  # xclip holds the emptied clipboard until the program takes it: kept away
+  # from this function's output, which would wait for it otherwise. The
+  # program is asked only once xclip owns it, so that its copy is the last.
+  printf '' | xclip -selection clipboard -i >/dev/null 2>&1
+  local deadline=$((SECONDS + 10)) text=x
+  while [ -n "$text" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=x
+  done
+  [ -z "$text" ] || return 1
+  xdotool key --clearmodifiers ctrl+shift+c
+  deadline=$((SECONDS + 10))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) && [ -n "$text" ] && {
+      printf '%s\n' "$text"
+      return 0
+    }
+    sleep 0.2
+  done
+  return 1
+}
+
+# expect_line WORDS: a line of the copied figures is exactly WORDS (tabs
+# between the columns).
+expect_line() {
+  grep -qxF "$1" <<<"$figures" ||
+    fail "no line '$(tr '\t' '|' <<<"$1")' in the copied figures:$(printf '\n%s' "$figures" | tr '\t' '|')"
+}
+
+# expect_colour NAME X Y COLOUR: the box's background, away from its text.
+expect_colour() {
+  local seen
+  seen=$(pixel "$2" "$3")
+  [ "$seen" = "$4" ] || fail "$1 shows $seen, not $4"
+}
+
+shot() { import -window root "$shots/$1.png"; }
+
+# Waits until no window titled $1 is visible, or fails.
+wait_gone() {
+  local deadline=$((SECONDS + wait_limit))
+  while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "'$1' still open after $wait_limit s"
+    sleep 0.2
+  done
+}
+
+# Where the force and deformation-rate boxes are coloured (design pixels).
+readonly force_x=670 force_y=66 rate_x=670 rate_y=186
+
+step='at-start'
+sleep 1
+shot at-start
+figures=$(copied) || fail "Ctrl+Shift+C put nothing on the clipboard"
+expect_line $'Epaisseur\t1\tmm'
+expect_line $'Vé choisi\t6\tmm'
+expect_line $'Vés recommandés\t6 - 8\tmm'
+expect_line $'FORCE de PLIAGE\t9\tTonnes'
+expect_line $'Taux de déformation\t33\t%\tFond rouge : taux de déformation égal ou supérieur à A%.'
+expect_colour 'the force' "$force_x" "$force_y" "$purple"
+expect_colour 'the deformation rate' "$rate_x" "$rate_y" "$red"
+
+step='typing'
+# The thickness box has the focus, its text selected.
+xdotool type --delay 60 '2'
+sleep 0.5
+figures=$(copied) || fail "nothing copied"
+expect_line $'Epaisseur\t2\tmm'
+expect_line $'FORCE de PLIAGE\t9\tTonnes\t'"$stale_words"' depuis le calcul (Entrée pour recalculer)'
+expect_colour 'the stale force' "$force_x" "$force_y" "$silver"
+shot typing
+
+step='enter'
+xdotool key Return
+sleep 0.5
+figures=$(copied) || fail "nothing copied"
+grep -q "$stale_words" <<<"$figures" && fail "a figure is still marked stale after Enter"
+expect_line $'Vé choisi\t6\tmm'
+expect_line $'Vés recommandés\t12 - 16\tmm'
+expect_colour 'the force' "$force_x" "$force_y" "$purple"
+
+step='up-key'
+xdotool key Up
+sleep 0.5
+figures=$(copied) || fail "nothing copied"
+expect_line $'Epaisseur\t2.5\tmm'
+expect_line $'Vé choisi\t20\tmm'
+grep -q "$stale_words" <<<"$figures" && fail "a figure is stale after the thickness arrow"
+
+step='arrow-button'
+# The die's arrows: the right half of UpDown2 (352,160 23x25).
+click_at 369 172
+sleep 0.5
+figures=$(copied) || fail "nothing copied"
+expect_line $'Vé choisi\t25\tmm'
+shot arrows
+
+step='tab-order'
+# From the thickness, Tab goes to the angle, its text selected.
+click_at 300 42
+xdotool key Tab
+xdotool type --delay 60 '45'
+sleep 0.3
+figures=$(copied) || fail "nothing copied"
+expect_line $'Angle du pli\t45\td°'
+expect_line $'Epaisseur\t2.5\tmm'
+
+step='undo-redo'
+click_at 300 106  # the bent length
+xdotool key ctrl+a
+xdotool type --delay 60 '1500'
+sleep 0.3
+xdotool key ctrl+z
+sleep 0.3
+figures=$(copied) || fail "nothing copied"
+expect_line $'Longueur pliée\t150\tmm'
+xdotool key ctrl+y
+sleep 0.3
+figures=$(copied) || fail "nothing copied"
+expect_line $'Longueur pliée\t1500\tmm'
+
+step='materials'
+click_at 250 274 3  # the Re box's menu
+sleep 0.7
+shot menu
+# From the bottom: "Développé…", "Abaque de pliage…", "Copier les
+# résultats", "Matériau"; into it, the third material.
+xdotool key Up Up Up Up Right
+sleep 0.5
+xdotool key Down Down
+sleep 0.3
+shot materials
+xdotool key Return
+sleep 0.5
+figures=$(copied) || fail "nothing copied"
+expect_line $'Re\t355\tN/mm²'
+expect_line $'A%\t20\t%'
+
+step='error-box'
+click_at 300 170  # the chosen die
+xdotool key ctrl+a
+xdotool type --delay 60 'x'
+box=$(framed_window "$box_title" "$wait_limit") || fail "no error box for the die 'x'"
+shot error-box
+xdotool key Return
+wait_gone "$box_title"
+note "error box $box closed with Enter"
+figures=$(copied) || fail "nothing copied after the error box"
+expect_line $'Vé choisi\tx\tmm'
+
+step='held-arrow'
+# A bad angle, then the die's arrow held down: one error box, and the arrow
+# let go with it.
+click_at 300 74
+xdotool key ctrl+a
+xdotool type --delay 60 'x'
+xdotool mousemove --window "$window" 369 172 mousedown 1
+sleep 2
+xdotool mouseup 1
+sleep 0.5
+boxes=$(xdotool search --onlyvisible --name "^${box_title}\$" 2>/dev/null | wc -l)
+[ "$boxes" = 1 ] || fail "$boxes error boxes for one held arrow, not 1"
+xdotool key Return
+wait_gone "$box_title"
+sleep 1
+boxes=$(xdotool search --onlyvisible --name "^${box_title}\$" 2>/dev/null | wc -l)
+[ "$boxes" = 0 ] || fail "the held arrow went on pressing after its error box"
+click_at 300 74
+xdotool key ctrl+a
+xdotool type --delay 60 '90'
+
+step='chart'
+click_at 300 170
+xdotool key ctrl+a
+xdotool type --delay 60 '25'
+sleep 0.3
+xdotool key ctrl+p
+chart=$(framed_window "$chart_title" "$wait_limit") || fail "Ctrl+P opened no chart"
+sleep 0.5
+shot chart
+
+step='pdf'
+# "Fermer" has the focus; before it, "Enregistrer en PDF…".
+xdotool key shift+Tab space
+save=$(framed_window "Enregistrer l'abaque en PDF" "$wait_limit") || fail "no save dialog"
+note "save dialog $save"
+xdotool key ctrl+a
+xdotool type --delay 30 "Z:${tmp//\//\\}\\abaque.pdf"
+xdotool key Return
+deadline=$((SECONDS + wait_limit))
+until [ -s "$tmp/abaque.pdf" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "no PDF written to $tmp/abaque.pdf"
+  sleep 0.2
+done
+sleep 0.5
+head -c 8 "$tmp/abaque.pdf" | grep -q '^%PDF-1' || fail "abaque.pdf is no PDF"
+if command -v pdftotext >/dev/null 2>&1; then
+  page=$(pdftotext -layout "$tmp/abaque.pdf" -) || fail "pdftotext cannot read abaque.pdf"
+  for words in 'Abaque de pliage : force de pliage en tonnes' 'Re 355 N/mm²' 'A% 20 %' 'Angle du pli 90 d°'; do
+    grep -qF "$words" <<<"$page" || fail "the PDF does not say '$words'"
+  done
+else
+  note "pdftotext missing: the PDF's text is not read back"
+fi
+xdotool key Escape
+wait_gone "$chart_title"
+note "chart $chart closed"
+
+step='flat-length'
+click_at 300 170 3
+sleep 0.5
+xdotool key Up Return  # the last entry: "Développé…"
+flat=$(framed_window 'Développé' "$wait_limit") || fail "no flat length dialog"
+# Cote 1, angle 1 (90), cote 2, angle 2 (90), cote 3.
+xdotool type --delay 60 '50'
+xdotool key Tab Tab
+xdotool type --delay 60 '100'
+xdotool key Tab Tab
+xdotool type --delay 60 '50'
+sleep 0.5
+shot flat-length
+xdotool key Escape
+wait_gone 'Développé'
+note "flat length $flat closed"
+
+step='close'
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key alt+F4
+deadline=$((SECONDS + wait_limit))
+while process_alive "$app_pid"; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Alt+F4"
+  sleep 0.2
+done
+app_pid=''
+echo "PASS"

@@ -1,0 +1,91 @@
+// The PDF writer's file: every offset of its cross-reference table and its
+// stream length point where a reader looks, texts go out in WinAnsiEncoding
+// with PDF's special characters escaped, and coordinates turn the page's
+// tenths of a millimetre, from the top, into points from the bottom.
+#include "win32/pdf_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace cintrelle::win32 {
+namespace {
+
+constexpr double kWidth = 2970;
+constexpr double kHeight = 2100;
+
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t begin = text.find(from);
+  if (begin == std::string::npos) return {};
+  const std::size_t end = text.find(to, begin + from.size());
+  return text.substr(begin + from.size(), end - begin - from.size());
+}
+
+TEST(PdfCanvasTest, CrossReferencePointsAtEveryObjectAndStartxrefAtTheTable) {
+  PdfCanvas pdf(kWidth, kHeight);
+  pdf.Text(100, 200, L"Vé (mm) é", 9.5, true, {0, 0, 0});
+  const std::string file = pdf.Document(L"Abaque de pliage", L"Calculateur de pliage");
+  const std::size_t xref = std::stoul(Between(file, "startxref\n", "\n"));
+  ASSERT_EQ(file.compare(xref, 5, "xref\n"), 0);
+  const std::size_t count = std::stoul(Between(file, "xref\n0 ", "\n"));
+  ASSERT_EQ(count, 8u);  // the free entry and seven objects
+  std::size_t line = file.find('\n', file.find("65535 f \n", xref)) + 1;
+  for (std::size_t object = 1; object < count; ++object, line += 20) {
+    const std::size_t offset = std::stoul(file.substr(line, 10));
+    const std::string header = std::to_string(object) + " 0 obj\n";
+    EXPECT_EQ(file.compare(offset, header.size(), header), 0) << "object " << object;
+  }
+}
+
+TEST(PdfCanvasTest, StreamLengthIsTheContentsLength) {
+  PdfCanvas pdf(kWidth, kHeight);
+  pdf.Fill({0, 0, kWidth, kHeight}, {255, 255, 255});
+  pdf.Line(120, 1990, 2850, 1990, {150, 150, 150}, 1.5);
+  const std::string file = pdf.Document(L"t", L"c");
+  const std::size_t length = std::stoul(Between(file, "/Length ", " "));
+  const std::size_t begin = file.find("stream\n") + 7;
+  EXPECT_EQ(file.compare(begin + length, 9, "endstream"), 0);
+}
+
+struct TextCase {
+  const char* name;
+  std::wstring text;
+  std::string shown;  // the string operand of Tj
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+
+class PdfTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(PdfTextTest, GoesOutInWinAnsiEscaped) {
+  PdfCanvas pdf(kWidth, kHeight);
+  pdf.Text(0, 0, GetParam().text, 10, false, {0, 0, 0});
+  const std::string file = pdf.Document(L"t", L"c");
+  EXPECT_EQ(Between(file, "Td ", " Tj"), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PdfTextTest,
+    ::testing::Values(TextCase{"Accents", L"épaisseur à", "(\xE9paisseur \xE0)"},
+                      TextCase{"SquareAndTimes", L"mm² × e²", "(mm\xB2 \xD7 e\xB2)"},
+                      TextCase{"Ellipsis", L"1…2",
+                               "(1\x85"
+                               "2)"},
+                      TextCase{"Parentheses", L"(4 V)", "(\\(4 V\\))"},
+                      TextCase{"Backslash", L"e \\ Vé", "(e \\\\ V\xE9)"},
+                      TextCase{"OutsideTheCodePage", L"\u0394L", "(?L)"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PdfCanvasTest, PageCoordinatesBecomePointsFromTheBottom) {
+  PdfCanvas pdf(kWidth, kHeight);
+  pdf.Fill({254, 254, 508, 254}, {255, 0, 0});  // 1 inch from the left and the top
+  const std::string file = pdf.Document(L"t", L"c");
+  // A4 landscape: 841.89 x 595.28 points.
+  EXPECT_NE(file.find("/MediaBox [0 0 841.89 595.276]"), std::string::npos);
+  EXPECT_NE(file.find("1 0 0 rg\n72 451.276 144 72 re f\n"), std::string::npos) << file;
+}
+
+}  // namespace
+}  // namespace cintrelle::win32

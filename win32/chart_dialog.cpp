@@ -1,0 +1,285 @@
+#include "win32/chart_dialog.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "win32/chart_page.h"
+#include "win32/gdi_canvas.h"
+#include "win32/pdf_canvas.h"
+
+namespace cintrelle::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"CintrelleAbaque";
+constexpr wchar_t kTitle[] = L"Abaque de pliage";
+constexpr int kPrintButton = 1001;
+constexpr int kSaveButton = 1002;
+// The page at about 72 dots per inch, as large as a desk screen shows it
+// whole; the buttons below it.
+constexpr int kPreviewWidth = 842;
+constexpr int kPreviewHeight = 595;
+constexpr int kMargin = 8;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonWidths[] = {110, 150, 90};
+
+// comdlg32, loaded on the first print or save: start-up never loads it.
+template <class Function>
+Function CommonDialog(const char* name) {
+  static HMODULE module = LoadLibraryW(L"comdlg32.dll");
+  if (module == nullptr) return nullptr;
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+class ChartDialog {
+ public:
+  ChartDialog(HWND owner, BendingChart chart) : owner_(owner), chart_(std::move(chart)) {}
+
+  void Run();
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
+  void Paint();
+  void Place();
+  RECT PreviewArea() const;
+  void Print();
+  void SaveAsPdf();
+
+  HWND owner_;
+  BendingChart chart_;
+  HWND handle_ = nullptr;
+  HWND buttons_[3] = {};
+  HFONT font_ = nullptr;
+  bool done_ = false;
+};
+
+void ChartDialog::Run() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  static const bool registered = [instance] {
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    c.lpfnWndProc = Procedure;
+    c.hInstance = instance;
+    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    c.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    c.lpszClassName = kClassName;
+    return RegisterClassExW(&c) != 0;
+  }();
+  (void)registered;
+  const UINT dpi = GetDpiForWindow(owner_);
+  const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX;
+  RECT outer{0, 0, MulDiv(kPreviewWidth + 2 * kMargin, static_cast<int>(dpi), 96),
+             MulDiv(kPreviewHeight + 3 * kMargin + kButtonHeight, static_cast<int>(dpi), 96)};
+  AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_DLGMODALFRAME, dpi);
+  // The page whole on a desk screen; smaller on a small one.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT work = monitor.rcWork;
+  const int width = std::min<int>(outer.right - outer.left, work.right - work.left);
+  const int height = std::min<int>(outer.bottom - outer.top, work.bottom - work.top);
+  handle_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, kTitle, style,
+                            work.left + (work.right - work.left - width) / 2,
+                            work.top + (work.bottom - work.top - height) / 2, width, height, owner_,
+                            nullptr, instance, this);
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+  font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+  const wchar_t* const texts[] = {L"Imprimer…", L"Enregistrer en PDF…", L"Fermer"};
+  const int ids[] = {kPrintButton, kSaveButton, IDCANCEL};
+  for (int i = 0; i < 3; ++i) {
+    buttons_[i] = CreateWindowExW(
+        0, L"BUTTON", texts[i], WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+        handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids[i])), instance, nullptr);
+    SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  }
+  Place();
+  // Modal: the window waits until the dialog is closed.
+  EnableWindow(owner_, FALSE);
+  ShowWindow(handle_, SW_SHOW);
+  SetFocus(buttons_[2]);
+  MSG message;
+  while (!done_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageW(handle_, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
+  EnableWindow(owner_, TRUE);
+  DestroyWindow(handle_);
+  DeleteObject(font_);
+}
+
+RECT ChartDialog::PreviewArea() const {
+  RECT client;
+  GetClientRect(handle_, &client);
+  const int dpi = static_cast<int>(GetDpiForWindow(handle_));
+  const int margin = MulDiv(kMargin, dpi, 96);
+  const int buttons = MulDiv(kButtonHeight, dpi, 96);
+  return {client.left + margin, client.top + margin, client.right - margin,
+          client.bottom - 2 * margin - buttons};
+}
+
+void ChartDialog::Place() {
+  RECT client;
+  GetClientRect(handle_, &client);
+  const int dpi = static_cast<int>(GetDpiForWindow(handle_));
+  const int margin = MulDiv(kMargin, dpi, 96);
+  const int height = MulDiv(kButtonHeight, dpi, 96);
+  int x = client.right - margin;
+  for (int i = 2; i >= 0; --i) {
+    const int width = MulDiv(kButtonWidths[i], dpi, 96);
+    x -= width;
+    MoveWindow(buttons_[i], x, client.bottom - margin - height, width, height, TRUE);
+    x -= margin;
+  }
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void ChartDialog::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(handle_, &paint);
+  const RECT area = PreviewArea();
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width > 0 && height > 0) {
+    // Drawn off screen first: the page never flickers as it is built.
+    HDC buffer = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+    HGDIOBJ before = SelectObject(buffer, bitmap);
+    const RECT all{0, 0, width, height};
+    FillRect(buffer, &all, GetSysColorBrush(COLOR_3DSHADOW));
+    {
+      GdiCanvas canvas(buffer, {4, 4, width - 4, height - 4}, kPageWidth, kPageHeight);
+      PaintChartPage(canvas, chart_);
+    }
+    BitBlt(dc, area.left, area.top, width, height, buffer, 0, 0, SRCCOPY);
+    SelectObject(buffer, before);
+    DeleteObject(bitmap);
+    DeleteDC(buffer);
+  }
+  EndPaint(handle_, &paint);
+}
+
+void ChartDialog::Print() {
+  using PrintDialog = BOOL(WINAPI*)(PRINTDLGW*);
+  const auto print_dialog = CommonDialog<PrintDialog>("PrintDlgW");
+  if (print_dialog == nullptr) return;
+  PRINTDLGW choice{};
+  choice.lStructSize = sizeof choice;
+  choice.hwndOwner = handle_;
+  choice.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;
+  // Landscape, as the page is laid out.
+  choice.hDevMode = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEW));
+  if (auto* mode = static_cast<DEVMODEW*>(GlobalLock(choice.hDevMode))) {
+    mode->dmSize = sizeof(DEVMODEW);
+    mode->dmFields = DM_ORIENTATION;
+    mode->dmOrientation = DMORIENT_LANDSCAPE;
+    GlobalUnlock(choice.hDevMode);
+  }
+  if (print_dialog(&choice) && choice.hDC != nullptr) {
+    DOCINFOW document{};
+    document.cbSize = sizeof document;
+    document.lpszDocName = kTitle;
+    bool printed = StartDocW(choice.hDC, &document) > 0 && StartPage(choice.hDC) > 0;
+    if (printed) {
+      const RECT page{0, 0, GetDeviceCaps(choice.hDC, HORZRES), GetDeviceCaps(choice.hDC, VERTRES)};
+      {
+        GdiCanvas canvas(choice.hDC, page, kPageWidth, kPageHeight);
+        PaintChartPage(canvas, chart_);
+      }
+      printed = EndPage(choice.hDC) > 0 && EndDoc(choice.hDC) > 0;
+    }
+    if (!printed) {
+      AbortDoc(choice.hDC);
+      MessageBoxW(handle_, L"Impossible d'imprimer l'abaque.", kTitle, MB_OK | MB_ICONERROR);
+    }
+    DeleteDC(choice.hDC);
+  }
+  if (choice.hDevMode != nullptr) GlobalFree(choice.hDevMode);
+  if (choice.hDevNames != nullptr) GlobalFree(choice.hDevNames);
+}
+
+void ChartDialog::SaveAsPdf() {
+  using SaveDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+  const auto save_dialog = CommonDialog<SaveDialog>("GetSaveFileNameW");
+  if (save_dialog == nullptr) return;
+  std::wstring path(MAX_PATH * 4, L'\0');
+  const std::wstring suggested = L"abaque_de_pliage.pdf";
+  std::copy(suggested.begin(), suggested.end(), path.begin());
+  OPENFILENAMEW choice{};
+  choice.lStructSize = sizeof choice;
+  choice.hwndOwner = handle_;
+  choice.lpstrFilter = L"Documents PDF (*.pdf)\0*.pdf\0";
+  choice.lpstrFile = path.data();
+  choice.nMaxFile = static_cast<DWORD>(path.size());
+  choice.lpstrTitle = L"Enregistrer l'abaque en PDF";
+  choice.lpstrDefExt = L"pdf";
+  choice.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!save_dialog(&choice)) return;
+  path.resize(path.find(L'\0'));
+  PdfCanvas pdf(kPageWidth, kPageHeight);
+  PaintChartPage(pdf, chart_);
+  if (WriteFileBytes(path, pdf.Document(kTitle, L"Calculateur de pliage " CINTRELLE_VERSION))) {
+    return;
+  }
+  const std::wstring text = L"Impossible d'enregistrer « " + path + L" ».";
+  MessageBoxW(handle_, text.c_str(), kTitle, MB_OK | MB_ICONERROR);
+}
+
+LRESULT CALLBACK ChartDialog::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    static_cast<ChartDialog*>(create->lpCreateParams)->handle_ = handle;
+  }
+  auto* self = reinterpret_cast<ChartDialog*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(handle, message, wparam, lparam);
+  return self->Receive(message, wparam, lparam);
+}
+
+LRESULT ChartDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_SIZE:
+      Place();
+      return 0;
+    case WM_COMMAND:
+      switch (LOWORD(wparam)) {
+        case kPrintButton:
+          Print();
+          return 0;
+        case kSaveButton:
+          SaveAsPdf();
+          return 0;
+        case IDCANCEL:
+          done_ = true;
+          return 0;
+        default:
+          break;
+      }
+      break;
+    case WM_CLOSE:
+      done_ = true;
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(handle_, message, wparam, lparam);
+}
+
+}  // namespace
+
+void ShowChartDialog(HWND owner, BendingChart chart) {
+  ChartDialog dialog(owner, std::move(chart));
+  dialog.Run();
+}
+
+}  // namespace cintrelle::win32

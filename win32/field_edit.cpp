@@ -1,0 +1,168 @@
+#include "win32/field_edit.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+#include "win32/wide_text.h"
+
+namespace cintrelle::win32 {
+
+namespace {
+
+bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+}  // namespace
+
+FieldEdit::FieldEdit(EditBox& field, const design::Control& control, HWND parent, int id)
+    : field_(field), control_(control) {
+  shown_ = Wide(field_.Text());
+  handle_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", shown_.c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0,
+                            0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            GetModuleHandleW(nullptr), nullptr);
+  // A field's text may be of any length.
+  SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
+  SetWindowSubclass(handle_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+  field_.SetView(this);
+}
+
+FieldEdit::~FieldEdit() {
+  field_.SetView(nullptr);
+  RemoveWindowSubclass(handle_, Procedure, 0);
+}
+
+std::wstring FieldEdit::ScreenText() const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void FieldEdit::Changed() {
+  if (writing_) return;
+  std::wstring text = ScreenText();
+  if (!restoring_) {
+    undo_.push_back(shown_);
+    redo_.clear();
+  }
+  shown_ = text;
+  // Every change but the program's own writes is the user's, even one that
+  // leaves the text as it was (a "6" typed over a selected "6").
+  field_.UserEdit(Utf8(text));
+}
+
+void FieldEdit::PutBack(std::wstring text) {
+  restoring_ = true;
+  SetWindowTextW(handle_, text.c_str());
+  restoring_ = false;
+  const auto end = static_cast<WPARAM>(text.size());
+  SendMessageW(handle_, EM_SETSEL, end, static_cast<LPARAM>(end));
+}
+
+void FieldEdit::Undo() {
+  if (undo_.empty()) return;
+  std::wstring text = std::move(undo_.back());
+  undo_.pop_back();
+  redo_.push_back(shown_);
+  PutBack(std::move(text));
+}
+
+void FieldEdit::Redo() {
+  if (redo_.empty()) return;
+  std::wstring text = std::move(redo_.back());
+  redo_.pop_back();
+  undo_.push_back(shown_);
+  PutBack(std::move(text));
+}
+
+void FieldEdit::TextWritten() {
+  shown_ = Wide(field_.Text());
+  // A text written by the program starts the box's history afresh.
+  undo_.clear();
+  redo_.clear();
+  writing_ = true;
+  SetWindowTextW(handle_, shown_.c_str());
+  writing_ = false;
+  SendMessageW(handle_, EM_SETSEL, 0, 0);
+}
+
+void FieldEdit::ColorWritten() { InvalidateRect(handle_, nullptr, TRUE); }
+
+bool FieldEdit::Key(WPARAM key) {
+  const bool control = Down(VK_CONTROL);
+  const bool shift = Down(VK_SHIFT);
+  const bool alt = Down(VK_MENU);
+  if (alt) return false;
+  if (key == VK_RETURN && !control) {
+    if (OnEnter) OnEnter();
+    return true;
+  }
+  if ((key == VK_UP || key == VK_DOWN) && !control && !shift && arrows_ != nullptr) {
+    arrows_->Press(key == VK_UP ? Arrow::kNext : Arrow::kPrevious);
+    return true;
+  }
+  if (control && !shift && key == 'Z') {
+    Undo();
+    return true;
+  }
+  if (control && !shift && key == 'Y') {
+    Redo();
+    return true;
+  }
+  if (control && !shift && key == 'A') {
+    SendMessageW(handle_, EM_SETSEL, 0, -1);
+    return true;
+  }
+  return false;
+}
+
+LRESULT CALLBACK FieldEdit::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam,
+                                      UINT_PTR /*id*/, DWORD_PTR self_pointer) {
+  auto* self = reinterpret_cast<FieldEdit*>(self_pointer);
+  switch (message) {
+    case WM_GETDLGCODE: {
+      // Enter is the box's own, not the dialog manager's.
+      const auto* msg = reinterpret_cast<const MSG*>(lparam);
+      LRESULT code = DefSubclassProc(handle, message, wparam, lparam);
+      if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+        code |= DLGC_WANTALLKEYS;
+      }
+      return code;
+    }
+    case WM_KEYDOWN:
+      if (self->Key(wparam)) return 0;
+      break;
+    case WM_CHAR:
+      // The characters of the keys handled above (Enter, Ctrl+Z, Ctrl+Y,
+      // Ctrl+A) would beep or undo once more.
+      if (wparam == L'\r' || wparam == L'\n' || wparam == 0x1A || wparam == 0x19 ||
+          wparam == 0x01) {
+        return 0;
+      }
+      break;
+    case WM_UNDO:
+    case EM_UNDO:
+      self->Undo();
+      return TRUE;
+    case EM_CANUNDO:
+      return self->CanUndo() ? TRUE : FALSE;
+    case WM_CONTEXTMENU: {
+      POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+      if (lparam == -1) {
+        // From the keyboard: under the box's left edge.
+        RECT r;
+        GetWindowRect(handle, &r);
+        at = {r.left, r.bottom};
+      }
+      SetFocus(handle);
+      if (self->OnMenu) self->OnMenu(*self, at);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefSubclassProc(handle, message, wparam, lparam);
+}
+
+}  // namespace cintrelle::win32

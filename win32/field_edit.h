@@ -1,0 +1,70 @@
+// An EDIT control showing one field of the model. Every change of its text
+// that the program did not write (a keystroke, a paste, a cut, an undo) is
+// one user edit in the model; each text or colour the program writes is
+// shown without notifying the model again.
+//
+// Keys beside the control's own: Enter recalculates, Up and Down act as the
+// box's arrows when it has a spinner (Up being "suivant"), Ctrl+Z and Ctrl+Y
+// undo and redo as many edits as were made since the program last wrote the
+// box, Ctrl+A selects the whole text.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "window/design.h"
+#include "window/fields.h"
+
+namespace cintrelle::win32 {
+
+class FieldEdit : public EditView {
+ public:
+  FieldEdit(EditBox& field, const design::Control& control, HWND parent, int id);
+  ~FieldEdit() override;
+  FieldEdit(const FieldEdit&) = delete;
+  FieldEdit& operator=(const FieldEdit&) = delete;
+
+  HWND Handle() const { return handle_; }
+  EditBox& Field() const { return field_; }
+  const design::Control& Design() const { return control_; }
+
+  // The spinner whose arrows Up and Down press; none by default.
+  void SetArrows(Spinner* arrows) { arrows_ = arrows; }
+  // What Enter does.
+  std::function<void()> OnEnter;
+  // Shows the box's right-click menu at a point of the screen.
+  std::function<void(FieldEdit&, POINT)> OnMenu;
+
+  // The control said its text changed (EN_CHANGE).
+  void Changed();
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  void Undo();
+  void Redo();
+
+  void TextWritten() override;
+  void ColorWritten() override;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR id, DWORD_PTR self);
+  bool Key(WPARAM key);
+  void PutBack(std::wstring text);
+  std::wstring ScreenText() const;
+
+  EditBox& field_;
+  const design::Control& control_;
+  HWND handle_;
+  Spinner* arrows_ = nullptr;
+  bool writing_ = false;    // the program's own write is on its way to the screen
+  bool restoring_ = false;  // an undo or redo is
+  std::wstring shown_;      // the text before the latest change
+  std::vector<std::wstring> undo_;
+  std::vector<std::wstring> redo_;
+};
+
+}  // namespace cintrelle::win32

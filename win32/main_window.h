@@ -1,0 +1,80 @@
+// The main window on screen, built from the design table: the picture, the
+// labels, the edit boxes bound to the model's fields and the arrows bound to
+// its spinners, with their hints. Nothing is placed by hand here: every
+// place, size, text, colour and hint comes from the design, at the scale of
+// the monitor the window stands on.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "win32/error_box.h"
+#include "win32/field_edit.h"
+#include "win32/window_commands.h"
+#include "win32/window_font.h"
+#include "win32/window_scale.h"
+#include "window/calculator_window.h"
+
+namespace cintrelle::win32 {
+
+class MainWindow {
+ public:
+  MainWindow(CalculatorWindow& model, MessageErrorBox& error_box);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  HWND Handle() const { return handle_; }
+  HACCEL Accelerators() const { return commands_.Accelerators(); }
+  // By design name; nullptr when there is none.
+  FieldEdit* Edit(std::string_view name) const;
+
+  // Puts the window on screen with the focus in the first edit box, its
+  // whole text selected.
+  void ShowAtStart(int show);
+
+ private:
+  struct Label {
+    HWND handle;
+    const design::Control* control;
+  };
+  struct Arrows {
+    HWND handle;
+    Spinner* spinner;
+    const design::Control* control;
+  };
+
+  static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
+  void Build();
+  void AddHints();
+  void Lay(UINT dpi, const RECT& work_area);
+  void PaintBackground(HDC dc) const;
+  HBRUSH Brush(Color color);
+  LRESULT ArrowPressed(const NMUPDOWN& press);
+  FieldEdit* EditOf(HWND handle) const;
+
+  CalculatorWindow& model_;
+  MessageErrorBox& error_box_;
+  WindowCommands commands_;
+  HWND handle_ = nullptr;
+  HWND hints_ = nullptr;
+  HWND last_focus_ = nullptr;
+  std::vector<std::unique_ptr<FieldEdit>> edits_;
+  std::vector<Label> labels_;
+  std::vector<Arrows> arrows_;
+  std::map<std::uint32_t, HBRUSH> brushes_;
+  HBITMAP picture_ = nullptr;
+  SIZE picture_size_{};
+  WindowScale scale_;
+  std::unique_ptr<WindowFonts> fonts_;
+};
+
+}  // namespace cintrelle::win32

@@ -1,0 +1,57 @@
+#include "win32/program.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "win32/decimal_separator.h"
+#include "win32/error_box.h"
+#include "win32/main_window.h"
+#include "win32/wide_text.h"
+#include "window/application.h"
+#include "window/calculator_window.h"
+
+namespace cintrelle::win32 {
+
+namespace {
+
+std::string ProgramFile() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return Utf8(path);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
+
+int RunProgram(int show) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  MessageErrorBox box;
+  Application application(box, ApplicationTitle(ProgramFile()));
+  CalculatorWindow model(application);
+  ReadDecimalSeparator(model);
+  StartUp(model);
+  model.Show();
+  MainWindow window(model, box);
+  box.SetOwner(window.Handle());
+  window.ShowAtStart(show);
+
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (TranslateAcceleratorW(window.Handle(), window.Accelerators(), &message)) continue;
+    if (IsDialogMessageW(window.Handle(), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace cintrelle::win32
