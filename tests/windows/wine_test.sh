@@ -151,9 +151,12 @@ if [ -z "$msi" ]; then
 elif ! wine msiexec /i "$(winepath -w "$msi")" /qn; then
   fail "msiexec /i failed"
 else
-  [ -f "$installed/projet_cintrelle.com" ] || fail "the installer put no program in $installed"
+  [ -f "$installed/projet_cintrelle.com" ] || fail "the installer put no command line in $installed"
+  [ -f "$installed/projet_cintrelle.exe" ] || fail "the installer put no window in $installed"
   entry=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Calculateur de pliage.lnk')
   [ -n "$entry" ] || fail "no Start menu entry"
+  # The entry opens the window, by its Windows path.
+  [ -n "$entry" ] && { grep -aq 'projet_cintrelle.exe' "$entry" || fail "the Start menu entry opens no window"; }
   wine "$installed/projet_cintrelle.com" --version >"$tmp/installed.out" 2>&1
   grep -q '^projet_cintrelle (Calculateur de pliage) ' "$tmp/installed.out" ||
     fail "the installed program said $(cat "$tmp/installed.out")"
