@@ -267,7 +267,7 @@ qreal PaintProfile(QPainter& painter, const QRectF& area, const PartProfile& pro
 }
 
 QString ScaleText(qreal scale, const NumberFormat& format) {
-  const long double ratio = scale;
+  const long double ratio = static_cast<long double>(scale);
   if (ratio >= 1) return ToQString(FormatReal(ratio, format)) + QStringLiteral(":1");
   return QStringLiteral("1:") + ToQString(FormatReal(1 / ratio, format));
 }
