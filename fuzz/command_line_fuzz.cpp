@@ -21,7 +21,8 @@
 //   given, a flat length and no error (flat_length_fuzz checks the figures).
 // - The fixed batch, for calcul --lot or developpe --lot, gives its header
 //   and three rows; the chart as csv 23
-//   rows of 21 fields; the chart as a PDF, with no painter here, status 1;
+//   rows of 21 fields; the chart as a PDF, with no painter here (as in the
+//   Windows console program), status 2 and one line saying so;
 //   the material table status 0.
 #include <algorithm>
 #include <array>
@@ -150,7 +151,11 @@ void Check(std::string_view input) {
   const std::string o = out.str();
   const std::string e = err.str();
   REQUIRE(status >= 0 && status <= 2, "a status of 0, 1 or 2");
-  REQUIRE((status == 2) == (arguments == nullptr), "status 2 exactly for a usage error",
+  const bool pdf_without_painter = arguments != nullptr &&
+                                   arguments->command == cli::Command::kChart &&
+                                   arguments->format == cli::Format::kPdf;
+  REQUIRE((status == 2) == (arguments == nullptr || pdf_without_painter),
+          "status 2 exactly for a usage error or a PDF with no painter",
           std::to_string(status) + " " + Quoted(e));
   if (arguments == nullptr) {
     REQUIRE(o.empty(), "a usage error writes nothing on standard output");
@@ -181,7 +186,8 @@ void Check(std::string_view input) {
       break;
     case cli::Command::kChart:
       if (arguments->format == cli::Format::kPdf) {
-        REQUIRE(status == 1 && o.empty(), "no PDF without a painter");
+        REQUIRE(status == 2 && o.empty() && std::count(e.begin(), e.end(), '\n') == 1,
+                "no PDF without a painter, in one line");
         break;
       }
       {

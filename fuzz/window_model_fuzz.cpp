@@ -25,8 +25,9 @@
 // - Every error box is captioned with the application title and says exactly
 //   one of: the real conversion error naming the current text of a field read
 //   as a real (thickness, bend_angle, bent_length, yield_strength, elongation, inner_radius), the
-//   integer conversion error naming the current text of chosen_die, or one of the
-//   three floating-point messages; each with its final ".".
+//   integer conversion error naming the current text of chosen_die, one of the
+//   three floating-point messages, or an impossible input's; each with its
+//   final ".". A figure marked stale shows silver with dark text.
 // - Every real the program writes (thickness, inner_radius and the seven results) is the
 //   real-number format of a finite value with the separator of the moment:
 //   never "nan", "inf" or "-0". inner_radius is only ever written a die-table radius,
@@ -60,6 +61,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/die_table.h"
 #include "calc/errors.h"
 #include "calc/floating_point.h"
 #include "calc/number_text.h"
@@ -218,6 +220,7 @@ class Harness {
       EditBox* edit = w_.BoxNamed(NameOf(k));
       REQUIRE(edit != nullptr, "every field has its name", NameOf(k));
       fields_[static_cast<std::size_t>(k)] = edit;
+      shown_colors_[static_cast<std::size_t>(k)] = edit->GetColor();
       views_[static_cast<std::size_t>(k)].Attach(this, k);
       edit->SetView(&views_[static_cast<std::size_t>(k)]);
     }
@@ -316,10 +319,18 @@ class Harness {
         return;
       }
       case kVeconseil: {
-        REQUIRE(recalculating_ == 0 && (phase_ == Phase::kStartUp || phase_ == Phase::kThickness),
-                "Ed_veconseil is written by start-up and the recommendation alone", context);
-        bool list = false;
-        for (const Recommendation& r : kRecommended) list = list || text == r.list;
+        REQUIRE(Recalculating() || phase_ == Phase::kStartUp || phase_ == Phase::kThickness,
+                "Ed_veconseil is written by start-up, the recommendation and the recalculation",
+                context);
+        // Consecutive dies of the table joined by " - ", or nothing.
+        bool list = text.empty();
+        for (int first = 1; first <= 20 && !list; ++first) {
+          std::string dies;
+          for (int p = first; p <= 20 && !list; ++p) {
+            dies += (p == first ? "" : " - ") + IntegerText(DieWidthAt(p));
+            list = text == dies;
+          }
+        }
         REQUIRE(list, "Ed_veconseil is written a recommendation list", context);
         return;
       }
@@ -335,10 +346,23 @@ class Harness {
 
   void OnColorWritten(int k) {
     const std::string_view name = NameOf(k);
+    const EditBox& box = *fields_[static_cast<std::size_t>(k)];
+    // A figure marked stale, or no longer: silver with dark text, or its own
+    // colour back, whoever stored the text.
+    if (box.Stale() || box.GetColor() == shown_colors_[static_cast<std::size_t>(k)] ||
+        (box.GetColor() == box.OwnColor() &&
+         shown_colors_[static_cast<std::size_t>(k)] == kSilver)) {
+      REQUIRE(box.Stale() == (box.GetColor() == kSilver) &&
+                  box.TextColor() == (box.Stale() ? kBlack : kWhite),
+              "a stale figure is silver with dark text", name);
+      shown_colors_[static_cast<std::size_t>(k)] = box.GetColor();
+      return;
+    }
+    shown_colors_[static_cast<std::size_t>(k)] = box.GetColor();
     REQUIRE(k == kForce || k == kTdef, "only bending_force and deformation_rate change colour",
             name);
     REQUIRE(Recalculating(), "colours are written by the recalculation alone", name);
-    const Color c = fields_[static_cast<std::size_t>(k)]->GetColor();
+    const Color c = fields_[static_cast<std::size_t>(k)]->OwnColor();
     REQUIRE(c == kRed || c == kPurple, "the warning colours are red and purple", name);
   }
 
@@ -346,9 +370,17 @@ class Harness {
     const std::string& text = shown.text;
     REQUIRE(caption == kTitle, "the error box is captioned with the application title",
             Quoted(caption));
-    const bool fault = text == "Division par zéro en virgule flottante." ||
-                       text == "Opération en virgule flottante incorrecte." ||
-                       text == "Débordement en virgule flottante.";
+    const bool fault =
+        text == "Division par zéro en virgule flottante." ||
+        text == "Opération en virgule flottante incorrecte." ||
+        text == "Débordement en virgule flottante." ||
+        text == "Le vé choisi doit être supérieur à 0 mm." ||
+        text == "Re doit être supérieure à 0 N/mm²." ||
+        text == "L'épaisseur doit être supérieure à 0 mm." ||
+        text == "Le rayon intérieur ne peut pas être négatif." ||
+        text == "L'angle du pli doit être supérieur à 0 et inférieur ou égal à 180 degrés." ||
+        text == "La longueur pliée doit être supérieure à 0 mm." ||
+        text == "A% ne peut pas être négatif.";
     // A conversion error quotes the text of the field it names, and says where.
     std::optional<std::string> named;
     for (int k = 0; k < kFieldCount && !named; ++k) {
@@ -372,7 +404,8 @@ class Harness {
   bool Recalculating() const {
     return recalculating_ > 0 || phase_ == Phase::kEnter || phase_ == Phase::kThickness;
   }
-  Color ColorOf(int k) const { return fields_[static_cast<std::size_t>(k)]->GetColor(); }
+  // The colour the recalculation gave: a stale mark lies over it.
+  Color ColorOf(int k) const { return fields_[static_cast<std::size_t>(k)]->OwnColor(); }
 
   void CheckDesignColors() const {
     for (int k = 0; k < kFieldCount; ++k) {
@@ -494,8 +527,9 @@ class Harness {
       REQUIRE(errors_.empty(), "typing here shows nothing", Quoted(typed));
     } else if (k == kVe) {
       // The recalculation runs for the typed die.
-      RequireUnchanged(before, {kVe, kRi, kForce, kBordMini, kDl, kP, kCor, kTdef, kRedux}, false,
-                       "typing a die changes only the die, its radius and the results");
+      RequireUnchanged(before,
+                       {kVe, kRi, kVeconseil, kForce, kBordMini, kDl, kP, kCor, kTdef, kRedux},
+                       false, "typing a die changes only the die, its radius and the results");
       REQUIRE(errors_.size() <= 1, "one recalculation shows at most one error box");
       const std::optional<std::int32_t> die = IntegerOf(typed);
       const int position = die ? DiePosition(*die) : 0;
@@ -533,8 +567,9 @@ class Harness {
   // stays as it is; the radius follows a die of the table.
   void CheckRecalculationForTheDieShown(const Snapshot& before, std::string_view action) const {
     const std::string& shown = before.texts[kVe];
-    RequireUnchanged(before, {kLong, kRi, kForce, kBordMini, kDl, kP, kCor, kTdef, kRedux}, false,
-                     std::string(action) + " changes only the radius and the results");
+    RequireUnchanged(before,
+                     {kLong, kRi, kVeconseil, kForce, kBordMini, kDl, kP, kCor, kTdef, kRedux},
+                     false, std::string(action) + " changes only the radius and the results");
     REQUIRE(Text(kVe) == shown, std::string(action) + " leaves chosen_die as it was",
             Quoted(shown));
     REQUIRE(errors_.size() <= 1, std::string(action) + " shows at most one error box");
@@ -625,7 +660,8 @@ class Harness {
             Quoted(Text(kRi)));
     REQUIRE(errors_.size() <= 1, "one recalculation shows at most one error box");
     RequireResultsKeptOnError(before, "a die press");
-    RequireUnchanged(before, {kVe, kRi, kForce, kBordMini, kDl, kP, kCor, kTdef, kRedux}, true,
+    RequireUnchanged(before,
+                     {kVe, kRi, kVeconseil, kForce, kBordMini, kDl, kP, kCor, kTdef, kRedux}, true,
                      "the die arrow changes only the die, its radius and the results");
     AfterAction();
   }
@@ -634,6 +670,8 @@ class Harness {
   Application app_{box_, std::string(kTitle)};
   CalculatorWindow w_{app_};
   std::array<EditBox*, kFieldCount> fields_{};
+  // The colour each view last showed: a mark comes and goes over it.
+  std::array<Color, kFieldCount> shown_colors_{};
   std::array<FieldView, kFieldCount> views_{};
   std::array<bool, kFieldCount> user_typed_{};
   std::vector<std::string> errors_;
