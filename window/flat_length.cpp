@@ -6,9 +6,9 @@
 
 #include "calc/bend_formulas.h"
 #include "calc/cut_text.h"
-#include "calc/die_table.h"
 #include "calc/errors.h"
 #include "calc/input_checks.h"
+#include "window/recalculation.h"
 
 namespace cintrelle {
 
@@ -27,8 +27,7 @@ std::string RadiusTextRead(const WindowFields& window, const NumberFormat& forma
   } catch (const Exception&) {
     return window.inner_radius.Text();
   }
-  const int position = DiePositionOf(V);
-  return position != 0 ? FormatReal(DieRadiusAt(position), format) : window.inner_radius.Text();
+  return TableRadiusText(V, format).value_or(window.inner_radius.Text());
 }
 
 FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::string>& dimensions,
@@ -44,7 +43,7 @@ FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::
   const Real e = ReadReal(window.thickness.Text(), format);
   CheckThickness(e);
   // The radius the window would write for a die of the table, as it reads back.
-  const Real Ri = ReadReal(RadiusTextRead(window, format), format);
+  const Real Ri = ReadReal(TableRadiusText(V, format).value_or(window.inner_radius.Text()), format);
   CheckInnerRadius(Ri);
   part.thickness = e.value();
   part.radius = Ri.value();

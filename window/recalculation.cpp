@@ -21,12 +21,18 @@ struct Results {
 
 }  // namespace
 
+std::optional<std::string> TableRadiusText(std::int32_t die, const NumberFormat& format) {
+  const int position = DiePositionOf(die);
+  if (position == 0) return std::nullopt;
+  return FormatReal(DieRadiusAt(position), format);
+}
+
 void Recalculate(WindowFields& f, const NumberFormat& format) {
   const std::int32_t V = ReadInteger(f.chosen_die.Text());
   CheckDie(V);
   // The radius belongs to the die: it is written even if a later step fails.
-  if (const int position = DiePositionOf(V); position != 0) {
-    f.inner_radius.SetText(FormatReal(DieRadiusAt(position), format));
+  if (const std::optional<std::string> radius = TableRadiusText(V, format)) {
+    f.inner_radius.SetText(*radius);
   }
 
   const Real Re = ReadReal(f.yield_strength.Text(), format);

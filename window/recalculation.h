@@ -11,10 +11,18 @@
 // result or colour is written: what was shown before stays.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "calc/number_text.h"
 #include "window/window_fields.h"
 
 namespace cintrelle {
+
+// The radius a die of the table writes into the radius box; nothing for a
+// die outside the table, which takes the box's own text.
+std::optional<std::string> TableRadiusText(std::int32_t die, const NumberFormat& format);
 
 void Recalculate(WindowFields& f, const NumberFormat& format);
 
