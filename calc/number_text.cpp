@@ -63,112 +63,7 @@ class Digits {
 constexpr std::int64_t kOverflowPower = 4940;
 constexpr std::int64_t kZeroPower = -4960;
 
-// ---------------------------------------------------------------------------
-// The fast roads (number_text_paths.h), here to be inlined into their callers.
-
-__extension__ using Uint128 = unsigned __int128;
-
-// 10^k for 0 <= k <= 27, each exact: 10^k = 5^k x 2^k and 5^27 < 2^63, so
-// every product on the way fits the 64-bit significand.
-constexpr std::array<long double, 28> kPowersOfTen = [] {
-  std::array<long double, 28> powers{};
-  long double power = 1;
-  for (long double& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
-
-// 5^k for 0 <= k <= 27 (5^27 < 2^63).
-constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
-  std::array<std::uint64_t, 28> powers{};
-  std::uint64_t power = 1;
-  for (std::uint64_t& p : powers) {
-    p = power;
-    power *= 5;
-  }
-  return powers;
-}();
-
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
-constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000;
-constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
-
-// significand x 10^scale, |scale| <= 27, rounded once to nearest extended.
-[[gnu::always_inline]] inline std::optional<long double> ShortDecimal(std::uint64_t significand,
-                                                                      int scale) {
-  if (scale < -27 || scale > 27 || !x87::RoundsToNearestExtended()) return std::nullopt;
-  // Both operands are exact: any uint64 fits the 64-bit significand, and so
-  // does 10^|scale|. One multiplication or division of exact operands is
-  // rounded once, to nearest: the extended nearest significand x 10^scale.
-  // Nothing else can happen: the result lies between 10^-27 and 2^64 x 10^27,
-  // far from overflow and underflow, and the operands are normal, so the
-  // only flag it may raise is "inexact", cleared again if it was clear. The
-  // two empty statements hold the operation between the two reads of the
-  // status word: it takes the first one's output and gives the second one
-  // its input, and all four claim to touch memory, so they keep their order.
-  const std::uint16_t status_before = x87::StatusWord();
-  long double digits = static_cast<long double>(significand);
-  asm volatile("" : "+t"(digits)::"memory");
-  const long double power = kPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-  long double value = scale >= 0 ? digits * power : digits / power;
-  asm volatile("" : "+t"(value)::"memory");
-  if ((status_before & FE_INEXACT) == 0 && (x87::StatusWord() & FE_INEXACT) != 0) {
-    x87::ClearInexact(status_before);
-  }
-  return value;
-}
-
-// The 18 digits of a positive value from its bits, for 10^-10 <= value < 10^18.
-[[gnu::always_inline]] inline std::optional<number_text::EighteenDigits> ExactEighteen(
-    x87::Bits bits) {
-  // printf, whose digits these must be, rounds in the unit's rounding mode.
-  if (!x87::RoundsToNearestExtended()) return std::nullopt;
-  const int biased = bits.sign_exponent & 0x7FFF;
-  // Normal values only (the integer bit set): none of the others is in range.
-  if (biased == 0 || biased == 0x7FFF || (bits.significand >> 63) == 0) return std::nullopt;
-  const int binary = biased - 16383 - 63;  // value = significand x 2^binary
-
-  // value x 10^scale = significand x 5^scale x 2^(binary + scale) exactly: a
-  // 128-bit product (below 2^64 x 5^27 < 2^127) shifted right. The scale
-  // wanted puts it in [10^17, 10^18): its integer part is then the first 18
-  // digits and the rest decides the rounding. floor(e x 0.30103...) =
-  // floor(log10 2^e) guesses the decimal exponent, within one; the tests on
-  // the integer part settle it, and leave the range when the value does.
-  const int guess = 17 - ((biased - 16383) * 78913 >> 18);
-  int scale = guess < 0 ? 0 : guess > 27 ? 27 : guess;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (scale < 0 || scale > 27) return std::nullopt;
-    const Uint128 product =
-        Uint128{bits.significand} * kPowersOfFive[static_cast<std::size_t>(scale)];
-    const int shift = -(binary + scale);
-    // Here the product is at least 2^63 and value x 10^scale below 10^19 <
-    // 2^64, so 0 < shift < 128; the test keeps the shifts defined regardless.
-    if (shift <= 0 || shift >= 128) return std::nullopt;
-    const Uint128 whole = product >> shift;
-    if (whole >= kTenTo18) {
-      --scale;
-      continue;
-    }
-    if (whole < kTenTo17) {
-      ++scale;
-      continue;
-    }
-    // Rounded to nearest, ties to even, on the exact rest.
-    const Uint128 rest = product & ((Uint128{1} << shift) - 1);
-    const Uint128 half = Uint128{1} << (shift - 1);
-    auto digits = static_cast<std::uint64_t>(whole);
-    if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
-    int exponent = 17 - scale;
-    if (digits == kTenTo18) {  // 99...9.5 and above: the next power of ten
-      digits = kTenTo17;
-      ++exponent;
-    }
-    return number_text::EighteenDigits{digits, exponent};
-  }
-  return std::nullopt;
-}
 
 // "00", "01", ... "99".
 constexpr std::array<char, 200> kDigitPairs = [] {
@@ -194,18 +89,6 @@ void WriteDigits(std::uint64_t value, char* digits, int n) {
 }
 
 }  // namespace
-
-namespace number_text {
-
-std::optional<long double> ShortDecimalToExtended(std::uint64_t significand, int scale) {
-  return ShortDecimal(significand, scale);
-}
-
-std::optional<EighteenDigits> EighteenDigitsExact(long double magnitude) {
-  return ExactEighteen(x87::BitsOf(magnitude));
-}
-
-}  // namespace number_text
 
 NumberFormat NumberFormat::WithSeparator(std::string_view setting) {
   const std::size_t length = CodePointLength(setting);
@@ -280,7 +163,7 @@ long double ReadReal(const std::string& text, const NumberFormat& format) {
     for (std::size_t k = first; k <= last; ++k) {
       significand = significand * 10 + static_cast<std::uint64_t>(digits[k] - '0');
     }
-    magnitude = ShortDecimal(significand, static_cast<int>(scale));
+    magnitude = number_text::ShortDecimalToExtended(significand, static_cast<int>(scale));
   }
   if (!magnitude) {
     const auto [head, tail] = digits.Between(first, last);
@@ -345,7 +228,8 @@ std::string FormatReal(long double value, const NumberFormat& format) {
   if (magnitude.sign_exponent == 0 && magnitude.significand == 0) return "0";
 
   // The exact decimal value rounded to nearest to 18 significant digits.
-  const std::optional<number_text::EighteenDigits> exact = ExactEighteen(magnitude);
+  const std::optional<number_text::EighteenDigits> exact =
+      number_text::EighteenDigitsExact(magnitude);
   const number_text::EighteenDigits eighteen =
       exact ? *exact : number_text::EighteenDigitsPrinted(std::fabs(value));
 

@@ -1,5 +1,5 @@
 // The general roads between decimal digits and extended values, through the
-// C library. The fast roads are in number_text.cpp, next to their callers.
+// C library. The fast roads are inline in number_text_paths.h.
 #ifdef _WIN32
 #include <xmmintrin.h>  // the SSE unit's flags
 #else

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "toolkit/chart_page.h"
+#include "toolkit/page_output.h"
 
 namespace cintrelle::toolkit {
 
@@ -35,7 +36,7 @@ ChartPreview::ChartPreview(const BendingChart& chart, QWidget* parent)
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-QSize ChartPreview::sizeHint() const { return (kChartPageSize * kPreviewDotsPerMm).toSize(); }
+QSize ChartPreview::sizeHint() const { return (kPageSizeMm * kPreviewDotsPerMm).toSize(); }
 
 void ChartPreview::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);

@@ -23,8 +23,8 @@ namespace {
 
 // The page is laid out in tenths of a millimetre.
 constexpr qreal kUnitsPerMm = kPageUnitsPerMm;
-constexpr qreal kPageWidth = 2970;
-constexpr qreal kPageHeight = 2100;
+constexpr qreal kPageWidth = kPageWidthUnits;
+constexpr qreal kPageHeight = kPageHeightUnits;
 constexpr qreal kLeft = 120;
 constexpr qreal kRight = kPageWidth - 120;
 

@@ -21,9 +21,6 @@
 
 namespace cintrelle::toolkit {
 
-// A4 landscape, in millimetres.
-inline constexpr QSizeF kChartPageSize{297, 210};
-
 // Paints the whole sheet into `page` (device coordinates), keeping its
 // proportions; white where nothing is drawn.
 void PaintChartPage(QPainter& painter, const QRectF& page, const BendingChart& chart);

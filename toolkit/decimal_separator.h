@@ -1,16 +1,11 @@
-// The decimal separator comes from the user's locale: the first character of
-// its decimal point, "." when there is none. Read at start-up and again when
-// the window hears of a locale change.
+// The decimal separator comes from the user's locale, read at start-up and
+// again when the window hears of a locale change. The window keeps the
+// first character of the locale's decimal point (NumberFormat::WithSeparator).
 #pragma once
-
-#include <QLocale>
-#include <string>
 
 #include "window/fields.h"
 
 namespace cintrelle::toolkit {
-
-std::string SeparatorOf(const QLocale& locale);
 
 // Sets the window's separator from the default locale (the user's, unless
 // the program chose another).

@@ -16,8 +16,8 @@ namespace cintrelle::toolkit {
 namespace {
 
 // In tenths of a millimetre, as the chart's page.
-constexpr qreal kPageWidth = 2970;
-constexpr qreal kPageHeight = 2100;
+constexpr qreal kPageWidth = kPageWidthUnits;
+constexpr qreal kPageHeight = kPageHeightUnits;
 constexpr qreal kLeft = 120;
 constexpr qreal kRight = kPageWidth - 120;
 constexpr qreal kTitleTop = 100;

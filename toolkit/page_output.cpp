@@ -28,8 +28,8 @@ bool SavePagePdf(const QString& path, const QString& title, const PagePainter& p
 
 QImage PageImage(int dots_per_inch, const PagePainter& paint) {
   const qreal dots_per_mm = dots_per_inch / 25.4;
-  QImage image(qRound(kA4Landscape.width() * dots_per_mm),
-               qRound(kA4Landscape.height() * dots_per_mm), QImage::Format_RGB32);
+  QImage image(qRound(kPageSizeMm.width() * dots_per_mm),
+               qRound(kPageSizeMm.height() * dots_per_mm), QImage::Format_RGB32);
   image.setDotsPerMeterX(qRound(dots_per_mm * 1000));
   image.setDotsPerMeterY(qRound(dots_per_mm * 1000));
   image.fill(Qt::white);

@@ -8,11 +8,12 @@
 #include <QString>
 
 #include "toolkit/print_module/print_entry.h"
+#include "window/printed_page.h"
 
 namespace cintrelle::toolkit {
 
-// A4 landscape, in millimetres.
-inline constexpr QSizeF kA4Landscape{297, 210};
+// The sheet, in millimetres.
+inline constexpr QSizeF kPageSizeMm(kA4Landscape.width_mm, kA4Landscape.height_mm);
 
 // The page as a PDF of one page titled `title`, written to an open device;
 // false when it cannot be.

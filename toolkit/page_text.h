@@ -12,11 +12,10 @@
 
 #include <string>
 
+#include "window/printed_page.h"
 #include "window/window_fields.h"
 
 namespace cintrelle::toolkit {
-
-inline constexpr qreal kPageUnitsPerMm = 10;
 
 // The page's face at the given size in points, sized in page units.
 QFont PageFont(qreal points, bool bold = false);

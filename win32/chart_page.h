@@ -7,12 +7,13 @@
 
 #include "win32/page_canvas.h"
 #include "window/bending_chart.h"
+#include "window/printed_page.h"
 
 namespace cintrelle::win32 {
 
 // The sheet, in page units (tenths of a millimetre).
-inline constexpr double kPageWidth = 2970;
-inline constexpr double kPageHeight = 2100;
+inline constexpr double kPageWidth = kPageWidthUnits;
+inline constexpr double kPageHeight = kPageHeightUnits;
 
 void PaintChartPage(PageCanvas& canvas, const BendingChart& chart);
 

@@ -2,19 +2,18 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "win32/wide_text.h"
 
 namespace cintrelle::win32 {
 
-std::string UserDecimalSeparator() {
+void ReadDecimalSeparator(Form& window) {
   wchar_t separator[8] = {};
+  // The length counts the closing zero; 0 when the settings cannot be read.
   const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
-  if (length <= 1) return ".";
-  // One character, which may be a surrogate pair.
-  const bool pair = separator[0] >= 0xD800 && separator[0] < 0xDC00 && length > 2;
-  return Utf8(std::wstring_view(separator, pair ? 2 : 1));
+  const std::size_t characters = length > 1 ? static_cast<std::size_t>(length - 1) : 0;
+  window.SetDecimalSeparator(Utf8(std::wstring_view(separator, characters)));
 }
-
-void ReadDecimalSeparator(Form& window) { window.SetDecimalSeparator(UserDecimalSeparator()); }
 
 }  // namespace cintrelle::win32

@@ -1,14 +1,12 @@
-// The decimal separator of the user's regional settings.
+// The decimal separator of the user's regional settings; the window keeps
+// the first character of it (NumberFormat::WithSeparator), "." when the
+// settings cannot be read.
 #pragma once
-
-#include <string>
 
 #include "window/fields.h"
 
 namespace cintrelle::win32 {
 
-// "." when the settings cannot be read.
-std::string UserDecimalSeparator();
 void ReadDecimalSeparator(Form& window);
 
 }  // namespace cintrelle::win32
