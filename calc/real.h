@@ -1,10 +1,11 @@
 // Real: an 80-bit extended value whose every operation is checked.
 //
-// The calculator runs with three floating-point faults enabled: invalid
-// operation, division by zero and overflow. Traps do not mix with C++
-// exceptions, so each operation is checked on its result instead: the fault
-// is raised as an exception at the faulting operation, before anything
-// computed from it can be written anywhere. Underflow is never a fault.
+// Three floating-point faults stop a calculation: invalid operation,
+// division by zero and overflow. They are not the unit's traps, which stay
+// masked (floating_point.h): traps do not mix with C++ exceptions. Each
+// operation is checked on its result instead, and the fault is thrown as an
+// exception at the faulting operation, before anything computed from it can
+// be written anywhere. Underflow is never a fault.
 //
 // All values of the calculator are finite (readings refuse out-of-range
 // texts), so an infinite result means overflow and a NaN an invalid operation.

@@ -24,9 +24,6 @@ class WindowCommands : public QObject {
   // Adds the entries for the box named `box` to its right-click menu.
   void AddTo(QMenu& menu, const QString& box) const;
 
-  QAction* CopyResults() const { return copy_results_; }
-  QAction* OpenChart() const { return open_chart_; }
-  QAction* OpenFlatLength() const { return open_flat_length_; }
   // The "Développé" dialog while it is open; nullptr otherwise.
   FlatLengthDialog* FlatLengthShown() const { return flat_length_; }
 

@@ -100,7 +100,6 @@ class EditBox {
   void UserEdit(std::string text);
 
   void SetView(EditView* view) { view_ = view; }
-  Form& Owner() const { return owner_; }
 
   std::function<void()> OnChange;
 
@@ -132,10 +131,8 @@ class Spinner {
   // The position one step on from the current one; none at a limit.
   std::optional<int> Stepped(Arrow arrow) const;
 
-  // A press on an arrow by the user: btNext is the upper or right arrow.
+  // A press on an arrow by the user: kNext is the upper or right arrow.
   void Press(Arrow arrow);
-
-  Form& Owner() const { return owner_; }
 
   std::function<void(Arrow)> OnClick;
 
