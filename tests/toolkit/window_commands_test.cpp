@@ -108,7 +108,7 @@ class WindowCommandsTest : public QObject {
     Running r(box);
     for (const BoxRole& role : kBoxRoles) {
       const QString name = toolkit::ToQString(role.name);
-      WithMenu(r.Edit(role.name.data()), [&](QMenu& menu) {
+      WithMenu(r.Edit(role.box), [&](QMenu& menu) {
         const QStringList read = AccessibleNames(menu);
         // Qt's own entries first, in French.
         QVERIFY2(read.startsWith("Annuler"), qPrintable(read.join('|')));
@@ -149,9 +149,9 @@ class WindowCommandsTest : public QObject {
   void ctrlShiftCCopiesTheResultsFromAnyBoxAndCtrlCStaysTheBoxs() {
     RecordingErrorBox box;
     Running r(box);
-    for (const auto box : {&WindowFields::thickness, &WindowFields::thickness_reduction}) {
+    for (const auto field : {&WindowFields::thickness, &WindowFields::thickness_reduction}) {
       QApplication::clipboard()->clear();
-      Activate(r.window, r.Edit(box));
+      Activate(r.window, r.Edit(field));
       Press(r.window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
       QCOMPARE(QApplication::clipboard()->text(), toolkit::ToQString(ResultsText(r.model)));
     }
