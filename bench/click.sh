@@ -14,9 +14,10 @@
 # repainted in the same pass but left out of the comparison because its
 # cursor blinks). See on_screen/click_response.cpp.
 set -euo pipefail
-# The set-up of a private X session, shared with the other bench and the X tests.
-# shellcheck source=../tests/lib/x_session.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/x_session.sh"
+# The tool check and the set-up of a private X session, shared with the
+# other bench and the X tests.
+# shellcheck source=../tests/lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/common.sh"
 
 build=${1:?usage: $0 BUILD_DIR}
 build=$(cd "$build" && pwd)
@@ -25,7 +26,7 @@ harness="$build/bench/click_response"
 for f in "$calc" "$harness"; do
   [ -x "$f" ] || { echo "missing $f (build the targets projet_cintrelle click_response)" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "needs Xvfb" >&2; exit 1; }
+require_tools 'Debian: xvfb' Xvfb
 
 # The scratch directory tmp, the real-time prefix rt (BENCH_REALTIME=0: none)
 # and a private X server on a free display, all gone on exit.

@@ -15,6 +15,9 @@
 # BM_Recalculate, one recalculation, from cintrelle_bench (5 repetitions,
 # median).
 set -euo pipefail
+# The tool check, shared with the other bench and the tests.
+# shellcheck source=../tests/lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/common.sh"
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
 runs=${2:-3}
 program=$build/app/projet_cintrelle
@@ -22,7 +25,7 @@ bench=$build/bench/cintrelle_bench
 for f in "$program" "$bench"; do
   [ -x "$f" ] || { echo "missing $f (build projet_cintrelle and cintrelle_bench)" >&2; exit 1; }
 done
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (package time)" >&2; exit 1; }
+require_tools 'Debian: time' /usr/bin/time
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/lot_bench.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT

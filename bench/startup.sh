@@ -31,9 +31,10 @@
 # and the processor time of the whole run (to exit). The runs are kept in
 # BUILD_DIR/bench/startup_runs.tsv.
 set -euo pipefail
-# The set-up of a private X session, shared with the other bench and the X tests.
-# shellcheck source=../tests/lib/x_session.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/x_session.sh"
+# The tool check and the set-up of a private X session, shared with the
+# other bench and the X tests.
+# shellcheck source=../tests/lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/common.sh"
 
 build=${1:?usage: $0 BUILD_DIR [RUNS] [BEFORE]}
 runs=${2:-15}
@@ -50,7 +51,7 @@ for f in "$calc" "$bare" "$text" "$harness"; do
     exit 1
   }
 done
-command -v Xvfb >/dev/null || { echo "needs Xvfb" >&2; exit 1; }
+require_tools 'Debian: xvfb' Xvfb
 
 calc_probes=()
 for p in 668,212=800080 668,188=FF0000 10,71=FF0000 262,276=0000FF; do calc_probes+=(--probe "$p"); done

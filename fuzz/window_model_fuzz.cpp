@@ -103,6 +103,7 @@ enum Field {
 static_assert(kRedux + 1 == kFieldCount);
 
 std::string_view NameOf(int k) { return kBoxRoles[static_cast<std::size_t>(k)].name; }
+EditBox WindowFields::*BoxOf(int k) { return kBoxRoles[static_cast<std::size_t>(k)].box; }
 constexpr bool IsResult(int k) { return k >= kForce; }
 constexpr bool IsReadAsReal(int k) {
   return k == kEp || k == kAngle || k == kLong || k == kRe || k == kApcent || k == kRi;
@@ -214,11 +215,12 @@ class CheckingErrorBox : public ErrorBox {
 class Harness {
  public:
   Harness() {
-    REQUIRE(NameOf(kEp) == "ed_ep" && NameOf(kVe) == "ed_ve" && NameOf(kLong) == "Ed_long",
+    REQUIRE(BoxOf(kEp) == &WindowFields::thickness && BoxOf(kVe) == &WindowFields::chosen_die &&
+                BoxOf(kLong) == &WindowFields::bent_length,
             "the script's letters name the fields they always named");
     for (int k = 0; k < kFieldCount; ++k) {
-      EditBox* edit = w_.BoxNamed(NameOf(k));
-      REQUIRE(edit != nullptr, "every field has its name", NameOf(k));
+      EditBox* edit = &(w_.*BoxOf(k));
+      REQUIRE(w_.BoxNamed(NameOf(k)) == edit, "every field has its name", NameOf(k));
       fields_[static_cast<std::size_t>(k)] = edit;
       shown_colors_[static_cast<std::size_t>(k)] = edit->GetColor();
       views_[static_cast<std::size_t>(k)].Attach(this, k);

@@ -1,6 +1,6 @@
 // Where an arrow press goes. Each arrow steps from the value its box shows:
-// "suivant" (btNext) to the first entry of its table above that value,
-// "précédent" (btPrev) to the last entry below it; none when there is no such
+// "suivant" (Arrow::kNext) to the first entry of its table above that value,
+// "précédent" (Arrow::kPrevious) to the last entry below it; none when there is no such
 // entry, and the press then does nothing. The tables are strictly increasing;
 // positions are numbered from 1.
 //

@@ -1,7 +1,7 @@
 // The main window: its fields, its start-up and the handlers of the user's
 // actions.
 //
-//   Create            on-create, before anything is on screen: thickness "1",
+//   Create            at start-up, before anything is on screen: thickness "1",
 //                     die "6" (the first recalculation), dies "6 - 8"
 //   OnDieChanged      the chosen die's text changed: the recalculation
 //   OnThicknessArrow  the next thickness step from the one shown, its

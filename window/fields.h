@@ -131,7 +131,7 @@ class Spinner {
   // The position one step on from the current one; none at a limit.
   std::optional<int> Stepped(Arrow arrow) const;
 
-  // A press on an arrow by the user: kNext is the upper or right arrow.
+  // A press on an arrow by the user: Arrow::kNext is the upper or right arrow.
   void Press(Arrow arrow);
 
   std::function<void(Arrow)> OnClick;

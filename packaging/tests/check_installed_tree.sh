@@ -6,17 +6,19 @@
 # Usage: check_installed_tree.sh <root> <app id> <icon sizes, comma-separated>
 #          <printing module, from the prefix> <printing module, from the program's folder>
 set -euo pipefail
+# fail and require_tools, shared with the test scripts.
+# shellcheck source=../../tests/lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/lib/common.sh"
 root=$1
 app_id=$2
 IFS=, read -r -a sizes <<<"$3"
 module=usr/$4
 module_from_program=$5
 
+# Every fault is counted and the checks go on: the report names them all.
+keep_going=1
 failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+require_tools 'scripts/install-deps.sh installs it' appstreamcli
 
 program=usr/bin/projet_cintrelle
 man_page=usr/share/man/man1/projet_cintrelle.1.gz
@@ -121,9 +123,7 @@ if [ -f "$root/$metainfo" ]; then
 fi
 
 # AppStream's own look at the tree: metainfo, desktop entry and icon together.
-if ! command -v appstreamcli >/dev/null; then
-  fail "appstreamcli is missing: run scripts/install-deps.sh"
-elif ! appstreamcli validate-tree --no-net --strict --pedantic --explain "$root"; then
+if ! appstreamcli validate-tree --no-net --strict --pedantic --explain "$root"; then
   fail "appstreamcli validate-tree rejects the tree"
 fi
 

@@ -4,6 +4,9 @@
 # Usage: deb_test.sh <cpack> <build dir> <app id> <package name> <version>
 #          <icon sizes> <printing module, from the prefix> <printing module, from the program's folder>
 set -euo pipefail
+# fail and require_tools, shared with the test scripts.
+# shellcheck source=../../tests/lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/lib/common.sh"
 cpack_command=$1
 build_dir=$2
 app_id=$3
@@ -14,12 +17,7 @@ module=$7
 module_from_program=$8
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in dpkg dpkg-deb dpkg-shlibdeps; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: run scripts/install-deps.sh" >&2
-    exit 1
-  fi
-done
+require_tools 'scripts/install-deps.sh installs them' dpkg dpkg-deb dpkg-shlibdeps
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,11 +32,9 @@ if [ ! -f "$deb" ]; then
   exit 1
 fi
 
+# Every fault is counted and the checks go on: the report names them all.
+keep_going=1
 failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 field() { dpkg-deb -f "$deb" "$1"; }
 echo "== Control fields"

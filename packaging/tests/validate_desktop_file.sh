@@ -3,12 +3,12 @@
 # entry (hints are advice and may stand).
 # Usage: validate_desktop_file.sh <file.desktop>
 set -euo pipefail
+# require_tools, shared with the test scripts.
+# shellcheck source=../../tests/lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/lib/common.sh"
 desktop_file=$1
 
-if ! command -v desktop-file-validate >/dev/null; then
-  echo "desktop-file-validate is missing: run scripts/install-deps.sh" >&2
-  exit 1
-fi
+require_tools 'scripts/install-deps.sh installs it' desktop-file-validate
 
 status=0
 report=$(desktop-file-validate "$desktop_file" 2>&1) || status=$?

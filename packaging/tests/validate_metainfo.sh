@@ -3,13 +3,13 @@
 # level, offline, and its newest release must be the project's version.
 # Usage: validate_metainfo.sh <file.metainfo.xml> <project version>
 set -euo pipefail
+# require_tools, shared with the test scripts.
+# shellcheck source=../../tests/lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/lib/common.sh"
 metainfo=$1
 version=$2
 
-if ! command -v appstreamcli >/dev/null; then
-  echo "appstreamcli is missing: run scripts/install-deps.sh" >&2
-  exit 1
-fi
+require_tools 'scripts/install-deps.sh installs it' appstreamcli
 
 appstreamcli validate --no-net --strict --pedantic --explain "$metainfo"
 

@@ -20,9 +20,10 @@ readonly wait_limit=20  # seconds any awaited state may take before the test giv
 readonly python=/usr/bin/python3  # Debian's, which holds python3-pyatspi
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# process_alive, stop_process and start_private_xvfb, shared with the other X scripts.
-# shellcheck source=../lib/x_session.sh
-. "$here/../lib/x_session.sh"
+# fail, require_tools, and process_alive, stop_process and start_private_xvfb,
+# shared with the other X scripts.
+# shellcheck source=../lib/common.sh
+. "$here/../lib/common.sh"
 # start_atspi_session and stop_atspi_session.
 # shellcheck source=../lib/atspi_session.sh
 . "$here/../lib/atspi_session.sh"
@@ -32,17 +33,10 @@ if [ -z "$program" ] || [ ! -x "$program" ]; then
   exit 1
 fi
 
-missing=()
-for tool in Xvfb dbus-daemon dbus-send timeout xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi-bus-launcher)
-[ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null || missing+=("$python with pyatspi")
-if [ ${#missing[@]} -ne 0 ]; then
-  echo "FAIL: this test needs ${missing[*]} (Debian: xvfb dbus at-spi2-core python3-pyatspi xdotool;" \
-       "scripts/install-deps.sh installs them)" >&2
-  exit 1
-fi
+readonly tools_hint='Debian: xvfb dbus at-spi2-core python3-pyatspi xdotool; scripts/install-deps.sh installs them'
+require_tools "$tools_hint" Xvfb dbus-daemon dbus-send timeout xdotool /usr/libexec/at-spi-bus-launcher \
+  "$python"
+"$python" -c 'import pyatspi' 2>/dev/null || fail "this test needs $python with pyatspi ($tools_hint)"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/a11y_atspi.XXXXXX")
 mkdir -m 700 "$tmp/runtime"
@@ -60,8 +54,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-fail() {
-  echo "FAIL [$step]: $*" >&2
+# After fail's message: the logs.
+report_failure() {
   local log
   for log in program xvfb dbus; do
     if [ -s "$tmp/$log.log" ]; then
@@ -69,7 +63,6 @@ fail() {
       sed 's/^/    /' "$tmp/$log.log" >&2
     fi
   done
-  exit 1
 }
 
 note() { echo "[$step] $*"; }

@@ -1,4 +1,5 @@
 #include "calc/bend_formulas.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
             kAny, kAny},
         Row{"HugeThicknessOverflowsTheNeutralFibre", 6, 1E4000L, 1, 90, kAny, kAny,
             Expect{Expect::kOverflow, 0}, kAny, kAny, kAny, kAny}),
-    [](const testing::TestParamInfo<Row>& p) { return p.param.name; });
+    testing_support::RowName());
 
 // The start-up values and the 8 mm step pinned to all their bits.
 TEST(BendFormulasBits, StartUpInputs) {

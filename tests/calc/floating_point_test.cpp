@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/x87_state.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, InitialiseFrom,
                                            Start{"DoubleUpward", 0x027f, FE_UPWARD},
                                            Start{"ExtendedTowardZero", 0x0f7f, FE_TOWARDZERO},
                                            Start{"AlreadySet", 0x037f, FE_TONEAREST}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 }  // namespace
 }  // namespace cintrelle

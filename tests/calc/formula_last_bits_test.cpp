@@ -10,14 +10,10 @@
 #include <string>
 
 #include "calc/bend_formulas.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
-
-template <class Row>
-std::string RowName(const testing::TestParamInfo<Row>& info) {
-  return info.param.name;
-}
 
 // The force for a bent length other than 1 m: L multiplies before the
 // division by V.
@@ -49,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForceRow{"JustBelowAWholeTonne", 235, 4, 2.1L, 6, 0xa.47fffffffffffffp+5L, 328},
         ForceRow{"LengthAfterTheThickness", 235, 6, 4.2L, 63, 0x8.dp+4L, 141},
         ForceRow{"ThicknessSquaredInTurn", 355, 0.8L, 1.5L, 6, 0xe.333333333333333p+0L, 14}),
-    RowName<ForceRow>);
+    testing_support::RowName());
 
 // The bend deduction (a double) and the punch depth (an extended) at several
 // angles, thicknesses and radii, each with its die from the table.
@@ -84,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         BendRow{"Open135", 25, 3, 4, 135, 0x1.d32b04d71be9ep+0, 0x9.33ac53c6fbed7ap-1L},
         BendRow{"NearlyFlat170", 320, 28.4L, 53, 170, 0x1.8120fbe98ada1p+1,
                 0xd.afefb4fc1a6fcccp+0L}),
-    RowName<BendRow>);
+    testing_support::RowName());
 
 }  // namespace
 }  // namespace cintrelle

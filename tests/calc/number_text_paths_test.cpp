@@ -19,13 +19,14 @@
 
 #include "calc/real.h"
 #include "tests/support/extended_bits.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle::number_text {
 namespace {
 
 __extension__ using Uint128 = unsigned __int128;
 
-std::string Bits(long double value) { return test::ExtendedBits(value); }
+std::string Bits(long double value) { return testing_support::ExtendedBits(value); }
 
 std::string Describe(std::uint64_t significand, int scale) {
   return std::to_string(significand) + "e" + std::to_string(scale);
@@ -202,12 +203,10 @@ TEST_P(OtherRounding, FastRoadsStepAside) {
   EXPECT_FALSE(EighteenDigitsExact(1.3L));
 }
 
-std::string ModeName(const ::testing::TestParamInfo<Mode>& row) { return row.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(Modes, OtherRounding,
                          ::testing::Values(Mode{"Upward", FE_UPWARD}, Mode{"Downward", FE_DOWNWARD},
                                            Mode{"TowardZero", FE_TOWARDZERO}),
-                         ModeName);
+                         testing_support::RowName());
 
 }  // namespace
 }  // namespace cintrelle::number_text

@@ -28,6 +28,7 @@
 #include "private_locales.h"
 #endif
 #include "tests/support/extended_bits.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
@@ -35,7 +36,7 @@ namespace {
 using Limits = std::numeric_limits<long double>;
 const std::string kArabicSeparator = "\xD9\xAB";  // U+066B ARABIC DECIMAL SEPARATOR
 
-std::string Bits(long double value) { return test::ExtendedBits(value, true); }
+std::string Bits(long double value) { return testing_support::ExtendedBits(value, true); }
 
 std::string RealMessage(const std::string& text) {
   return "'" + text + "' n'est pas une valeur en virgule flottante correcte";
@@ -52,11 +53,6 @@ const NumberFormat kDot;  // "." as the separator
 
 NumberFormat Separated(const std::string& separator) {
   return NumberFormat::WithSeparator(separator);
-}
-
-template <class Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-  return info.param.name;
 }
 
 // ---------------------------------------------------------------------------
@@ -156,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         RealRow{"NulInside", std::string("1\0", 2), std::nullopt},
         RealRow{"Hexadecimal", "0x10", std::nullopt}, RealRow{"Infinity", "inf", std::nullopt},
         RealRow{"NotANumber", "nan", std::nullopt}),
-    RowName<RealRow>);
+    testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Separator, RealReading,
@@ -171,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "5",
                               std::nullopt, kArabicSeparator},
                       RealRow{"PointRefusedUnderMultiByte", "1.5", std::nullopt, kArabicSeparator}),
-    RowName<RealRow>);
+    testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Exponent, RealReading,
@@ -189,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RealRow{"BelowHalfSmallestIsZero", "1E-4951", 0.0L},
                       RealRow{"BelowHalfSmallestKeepsSign", "-1E-4951", -0.0L},
                       RealRow{"FarBelowRangeIsZero", "-1E-4999", -0.0L}),
-    RowName<RealRow>);
+    testing_support::RowName());
 
 // The value is rounded once, to nearest with ties to even, at the edges of the
 // range as in its middle, for any number of digits.
@@ -225,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         RealRow{"ManyFractionZerosScaledBack", "0." + std::string(4000, '0') + "1E4001", 1.0L},
         RealRow{"ManyIntegerDigits", "1" + std::string(4932, '0'), 1e4932L},
         RealRow{"TooManyIntegerDigits", "1" + std::string(5000, '0'), std::nullopt}),
-    RowName<RealRow>);
+    testing_support::RowName());
 
 // Unmasks the exceptions given in both units, the x87 and the SSE one (as
 // glibc's feenableexcept, which mingw-w64 lacks); 0 masks them all again.
@@ -305,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerRow{"Fraction", "8.0", std::nullopt}, IntegerRow{"Exponent", "1E3", std::nullopt},
         IntegerRow{"Unit", "8mm", std::nullopt}, IntegerRow{"LeadingTab", "\t8", std::nullopt},
         IntegerRow{"SignAlone", "-", std::nullopt}, IntegerRow{"TwoSigns", "--8", std::nullopt}),
-    RowName<IntegerRow>);
+    testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Hexadecimal, IntegerReading,
@@ -324,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerRow{"BlankAfterPrefix", "$ 1", std::nullopt},
         IntegerRow{"TrailingBlank", "$10 ", std::nullopt},
         IntegerRow{"SignAfterPrefix", "0x-1", std::nullopt}),
-    RowName<IntegerRow>);
+    testing_support::RowName());
 
 // ---------------------------------------------------------------------------
 // The error messages quote the whole text as it was read.
@@ -363,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageRow{"IntegerTrailingBlank", true, "8 ",
                    "'8 ' n'est pas une valeur entière correcte"},
         MessageRow{"IntegerEmpty", true, "", "'' n'est pas une valeur entière correcte"}),
-    RowName<MessageRow>);
+    testing_support::RowName());
 
 // ---------------------------------------------------------------------------
 // The separator setting.
@@ -390,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, SeparatorSetting,
                                            SeparatorRow{"CutMultiByteFallsBack", "\xD9", "."},
                                            SeparatorRow{"SurrogateFallsBack", "\xED\xA0\x80", "."},
                                            SeparatorRow{"StrayByteFallsBack", "\xFF", "."}),
-                         RowName<SeparatorRow>);
+                         testing_support::RowName());
 
 // ---------------------------------------------------------------------------
 // Writing a real.
@@ -430,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatRow{"EighteenDigits", 123456789012345678.0L, "1.23456789012346E17"},
         FormatRow{"DoubleNearestSixTenths", static_cast<long double>(0.6), "0.6"},
         FormatRow{"DoubleNearestThirteenTenths", static_cast<long double>(1.3), "1.3"}),
-    RowName<FormatRow>);
+    testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, RealFormat,
@@ -453,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatRow{"TenthsTruncatedToNegativeZero", Cut(-0.04L, 10), "0"},
         FormatRow{"HundredthsCutNotRounded", Cut(-0.0277L, 100), "-0.02"},
         FormatRow{"UnitsCutNotRounded", Cut(9.79L, 1), "9"}),
-    RowName<FormatRow>);
+    testing_support::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Separator, RealFormat,
@@ -465,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatRow{"MultiByteFixed", 56.0L / 10, "5" + kArabicSeparator + "6", kArabicSeparator},
         FormatRow{"MultiByteScientific", 0.0000015L, "1" + kArabicSeparator + "5E-6",
                   kArabicSeparator}),
-    RowName<FormatRow>);
+    testing_support::RowName());
 
 // The toolkit sets the process locale from the user's settings; its decimal
 // point (here "," or U+066B) must play no part in reading or writing. The
@@ -512,7 +508,7 @@ TEST_P(ProcessLocale, PlaysNoPart) {
 INSTANTIATE_TEST_SUITE_P(Locales, ProcessLocale,
                          ::testing::Values(LocaleCase{"French", "fr_FR", ","},
                                            LocaleCase{"Pashto", "ps_AF", kArabicSeparator}),
-                         RowName<LocaleCase>);
+                         testing_support::RowName());
 #else
 TEST(ProcessLocale, PlaysNoPartOnWindows) {
   ASSERT_NE(std::setlocale(LC_ALL, "French_France.1252"), nullptr);
@@ -549,7 +545,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, IntegerTextTest,
                                            IntegerTextRow{"Smallest",
                                                           std::numeric_limits<std::int32_t>::min(),
                                                           "-2147483648"}),
-                         RowName<IntegerTextRow>);
+                         testing_support::RowName());
 
 // ---------------------------------------------------------------------------
 // A written real reads back, with the same separator, to a value written the
@@ -608,7 +604,7 @@ TEST_P(RoundTrip, WrittenRealReadsBackToTheSameText) {
 INSTANTIATE_TEST_SUITE_P(Separators, RoundTrip,
                          ::testing::Values(SeparatorCase{"Point", "."}, SeparatorCase{"Comma", ","},
                                            SeparatorCase{"MultiByte", kArabicSeparator}),
-                         RowName<SeparatorCase>);
+                         testing_support::RowName());
 
 // ---------------------------------------------------------------------------
 // At the edges: the first rounding keeps exactly 18 significant digits, and a
@@ -626,7 +622,7 @@ INSTANTIATE_TEST_SUITE_P(FirstRounding, RealFormat,
                                                      "1.23456789012344E-20"},
                                            FormatRow{"NineteenDigitsWouldNotRaise",
                                                      0.12345678901234449951L, "0.123456789012345"}),
-                         RowName<FormatRow>);
+                         testing_support::RowName());
 
 // Overlong forms, and code points beyond U+10FFFF, fall back; the lowest
 // well-formed three- and four-byte forms and U+10FFFF are kept.
@@ -641,7 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeparatorRow{"LowestThreeBytesKept", "\xE0\xA0\x80", "\xE0\xA0\x80"},
                       SeparatorRow{"LowestFourBytesKept", "\xF0\x90\x80\x80", "\xF0\x90\x80\x80"},
                       SeparatorRow{"HighestCodePointKept", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"}),
-    RowName<SeparatorRow>);
+    testing_support::RowName());
 
 }  // namespace
 }  // namespace cintrelle

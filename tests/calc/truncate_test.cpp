@@ -16,11 +16,12 @@
 #include "calc/real.h"
 #include "calc/x87_state.h"
 #include "tests/support/extended_bits.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
 
-std::string Bits(long double value) { return test::ExtendedBits(value); }
+std::string Bits(long double value) { return testing_support::ExtendedBits(value); }
 
 // The values where a truncation goes wrong if it does: zeros, below one,
 // halves, around 2^63 where every extended becomes an integer, subnormals,
@@ -93,8 +94,6 @@ TEST_P(TruncateUnder, IsTheLibrarysTrunc) {
   }
 }
 
-std::string SettingName(const ::testing::TestParamInfo<Setting>& row) { return row.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(
     Settings, TruncateUnder,
     ::testing::Values(Setting{"Nearest", FE_TONEAREST, x87::kPrecisionExtended},
@@ -102,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Setting{"Downward", FE_DOWNWARD, x87::kPrecisionExtended},
                       Setting{"TowardZero", FE_TOWARDZERO, x87::kPrecisionExtended},
                       Setting{"DoublePrecision", FE_TONEAREST, x87::kPrecisionDouble}),
-    SettingName);
+    testing_support::RowName());
 
 TEST(Truncate, KeepsNotANumber) { EXPECT_TRUE(std::isnan(Truncate(std::nanl("")).value())); }
 

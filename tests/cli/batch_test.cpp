@@ -17,6 +17,7 @@
 #include "cli/csv_reader.h"
 #include "cli/output_keys.h"
 #include "run_command_line.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
@@ -172,7 +173,7 @@ TEST_P(BatchHeaderTest, StopsBeforeAnyOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Headers, BatchHeaderTest, ::testing::ValuesIn(kBadHeaders),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 // Enough rows for many blocks, some failing, some malformed: the same output
 // on this thread and on three, one row for each row read.

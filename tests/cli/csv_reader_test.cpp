@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/csv_records.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 
@@ -146,7 +147,7 @@ TEST_P(CsvReaderTest, ByteAtATime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest, ::testing::ValuesIn(kCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 // A record beyond the limit is one faulty record, its storage capped; the
 // next one reads whole.

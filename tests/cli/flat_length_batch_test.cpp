@@ -5,6 +5,7 @@
 #include <string>
 
 #include "run_command_line.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ligne 1 (en-tête) : colonne « deltal » : c'est le nom d'un résultat"},
         HeaderRow{"WithAccents", "Côtes,angles\n",
                   "ligne 1 (en-tête) : colonne « Côtes » : s'écrit « cotes », sans accent"}),
-    [](const testing::TestParamInfo<HeaderRow>& p) { return std::string(p.param.name); });
+    testing_support::RowName());
 
 }  // namespace
 }  // namespace cintrelle

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "run_command_line.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The start-up thickness and die (1 mm, die 6, radius 1):
         // 2 × 2 − (1 + 0.316) π / 2 = 1.9328 for the one bend.
         HandWorked{"StartUpBoxes", {"--cotes", "20,20", "--angles", "90"}, "-1.9", "38"}),
-    [](const testing::TestParamInfo<HandWorked>& p) { return p.param.name; });
+    testing_support::RowName());
 
 struct Failure {
   std::string name;
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--rayon « 5 » ne compte pas\n"
                 "L'angle du pli 1 doit être supérieur à 0 et inférieur ou égal à 180 "
                 "degrés.\n"}),
-    [](const testing::TestParamInfo<Failure>& p) { return p.param.name; });
+    testing_support::RowName());
 
 // What a radius beside a die of the table does to a développé that works:
 // the note, and the figures of the table's radius.

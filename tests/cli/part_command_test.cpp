@@ -17,6 +17,7 @@
 #include "cli/csv_reader.h"
 #include "cli/output_keys.h"
 #include "run_command_line.h"
+#include "tests/support/row_name.h"
 #include "tests/support/typed_window.h"
 
 namespace cintrelle {
@@ -118,7 +119,7 @@ TEST_P(PartCommandTest, SaysWhatTheWindowShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PartCommandTest, ::testing::ValuesIn(kCases),
-                         [](const auto& row) { return row.param.name; });
+                         testing_support::RowName());
 
 // A radius beside a die of the table does not count, as in the window, and
 // the user is told so; the results and the status are those without it.

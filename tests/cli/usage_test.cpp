@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "run_command_line.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
@@ -134,7 +135,7 @@ TEST_P(UsageTest, SaysWhatIsWrongWithStatusTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Misuses, UsageTest, ::testing::ValuesIn(kMisuses),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 TEST(UsageTest, TheMessageShowsTheCommandsUsage) {
   const auto run = RunWords({"abaque", "--format", "csv", "--lot", "x"});

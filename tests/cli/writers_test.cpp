@@ -7,6 +7,7 @@
 #include "cli/csv_field.h"
 #include "cli/json_string.h"
 #include "cli/quoted_text.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
@@ -61,7 +62,7 @@ TEST_P(WritersTest, JsonString) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, WritersTest, ::testing::ValuesIn(kTexts),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 // A user's text in a message on standard error stays on one line, and short.
 TEST(QuotedTextTest, OneLineAndShort) {

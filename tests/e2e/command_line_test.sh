@@ -15,18 +15,20 @@
 # PDF loads a Qt platform plugin (the offscreen one) or reads a font, and
 # that nothing connects to an X server.
 set -uo pipefail
+# fail and require_tools, shared with the other test scripts.
+# shellcheck source=../lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 program=${1:?usage: $0 PROGRAM MANUAL_PAGE}
 man_page=${2:?usage: $0 PROGRAM MANUAL_PAGE}
+require_tools 'scripts/install-deps.sh installs them' pdftotext strace man
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/command_line_test.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir -m 700 "$tmp/runtime"
 
+# Every fault is counted and the checks go on: the report names them all.
+keep_going=1
 failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # run [COMMAND WORDS...]: the program with no display, its standard input
 # from $tmp/in; leaves $status, $tmp/out and $tmp/err.
@@ -202,8 +204,6 @@ check abaque --materiau S355JR --format pdf -o "$tmp/abaque.pdf"
 expect 0 "" ""
 if [ "$(head -c 5 "$tmp/abaque.pdf" 2>/dev/null)" != '%PDF-' ]; then
   fail "abaque pdf: no PDF file written"
-elif ! command -v pdftotext >/dev/null; then
-  fail "pdftotext is missing: run scripts/install-deps.sh"
 else
   pdftotext -layout "$tmp/abaque.pdf" "$tmp/abaque.txt"
   grep -q 'Abaque de pliage' "$tmp/abaque.txt" || fail "abaque pdf: no title"
@@ -254,32 +254,28 @@ for command in calcul developpe abaque materiaux; do
 done
 
 # --- What each command loads ----------------------------------------------------
-if ! command -v strace >/dev/null; then
-  fail "strace is missing: run scripts/install-deps.sh"
-else
-  # traced: the files the program opens and the sockets it connects to.
-  traced() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
-      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-      strace -f -qq -e trace=open,openat,connect -o "$tmp/trace" "$program" "$@" \
-      <"$tmp/lot.csv" >/dev/null 2>&1
-  }
-  for words in 'calcul' 'calcul --epaisseur x' 'calcul --lot -' 'abaque --format csv' 'materiaux'; do
-    read -r -a list <<<"$words"
-    traced "${list[@]}"
-    [ -s "$tmp/trace" ] || { fail "strace traced nothing for $words"; continue; }
-    if grep -E '/platforms/|/fonts/|\.(ttf|otf|pfb|pcf)|X11-unix|fontconfig/.*\.conf' "$tmp/trace" >"$tmp/gui"; then
-      fail "projet_cintrelle $words loads what a window needs: $(head -5 "$tmp/gui")"
-    fi
-  done
-  traced abaque --format pdf -o "$tmp/traced.pdf"
-  grep -q '/platforms/libqoffscreen\.so' "$tmp/trace" ||
-    fail "abaque pdf did not draw on the offscreen platform"
-  # Qt reads every platform plugin's metadata; only the one it loads brings
-  # its own libraries.
-  if grep -E 'libQt6XcbQpa|libQt6WaylandClient|X11-unix|wayland-[0-9]' "$tmp/trace" >"$tmp/gui"; then
-    fail "abaque pdf reached for a display: $(head -5 "$tmp/gui")"
+# traced: the files the program opens and the sockets it connects to.
+traced() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -qq -e trace=open,openat,connect -o "$tmp/trace" "$program" "$@" \
+    <"$tmp/lot.csv" >/dev/null 2>&1
+}
+for words in 'calcul' 'calcul --epaisseur x' 'calcul --lot -' 'abaque --format csv' 'materiaux'; do
+  read -r -a list <<<"$words"
+  traced "${list[@]}"
+  [ -s "$tmp/trace" ] || { fail "strace traced nothing for $words"; continue; }
+  if grep -E '/platforms/|/fonts/|\.(ttf|otf|pfb|pcf)|X11-unix|fontconfig/.*\.conf' "$tmp/trace" >"$tmp/gui"; then
+    fail "projet_cintrelle $words loads what a window needs: $(head -5 "$tmp/gui")"
   fi
+done
+traced abaque --format pdf -o "$tmp/traced.pdf"
+grep -q '/platforms/libqoffscreen\.so' "$tmp/trace" ||
+  fail "abaque pdf did not draw on the offscreen platform"
+# Qt reads every platform plugin's metadata; only the one it loads brings
+# its own libraries.
+if grep -E 'libQt6XcbQpa|libQt6WaylandClient|X11-unix|wayland-[0-9]' "$tmp/trace" >"$tmp/gui"; then
+  fail "abaque pdf reached for a display: $(head -5 "$tmp/gui")"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -16,9 +16,9 @@
 # Screenshots are kept in ./e2e_commands_shots (the CTest working directory);
 # the one that failed a check is named FAILED-<step>.png.
 set -uo pipefail
-# stop_processes, start_private_xvfb, start_openbox, framed_window, window_place.
-# shellcheck source=../lib/x_session.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
+# fail, require_tools, start_x_session, stop_processes, framed_window, window_place.
+# shellcheck source=../lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly box_title='projet_cintrelle'
@@ -31,12 +31,8 @@ if [ -z "$program" ] || [ ! -x "$program" ]; then
   echo "FAIL: usage: $0 PROGRAM (got '${program}', which is not an executable file)" >&2
   exit 1
 fi
-for tool in Xvfb openbox xdotool xwininfo xprop import convert md5sum pdfinfo pdftotext; do
-  command -v "$tool" >/dev/null 2>&1 || {
-    echo "FAIL: this test needs $tool (scripts/install-deps.sh installs it)" >&2
-    exit 1
-  }
-done
+require_tools 'scripts/install-deps.sh installs them' \
+  Xvfb openbox xdotool xwininfo xprop import convert md5sum pdfinfo pdftotext
 
 shots="$PWD/e2e_commands_shots"
 rm -rf "$shots"
@@ -57,20 +53,16 @@ trap 'exit 1' INT TERM HUP
 
 shot() { import -window root -depth 8 "$shots/$1.png" 2>/dev/null; }
 
-fail() {
-  echo "FAIL [$step]: $*" >&2
+# After fail's message: the screen, what the program said and what it was doing.
+report_failure() {
   [ -n "$xvfb_pid" ] && shot "FAILED-$step" && echo "  screenshot: $shots/FAILED-$step.png" >&2
   [ -s "$tmp/program.log" ] && sed 's/^/    /' "$tmp/program.log" >&2
   process_report "$app_pid" >&2
-  exit 1
 }
 
 note() { echo "[$step] $*"; }
 
-start_private_xvfb "$tmp" "$wait_limit" Xvfb -screen 0 1280x800x24 -nolisten tcp -noreset ||
-  fail "$xvfb_error"
-export DISPLAY=$xvfb_display
-start_openbox "$tmp" "$wait_limit" || fail "$wm_error"
+start_x_session "$tmp" "$wait_limit" 1280x800x24 -noreset
 
 # await DESCRIPTION COMMAND...: COMMAND succeeds within the time limit.
 await() {
@@ -109,7 +101,7 @@ force=$(field_hash 632 56 41)
 # --- A material from Re's menu ------------------------------------------------
 
 step='material'
-click_at 252 274 3  # Ed_re, right button
+click_at 252 274 3  # yield_strength, right button
 menu_open() { xdotool search --onlyvisible --class projet_cintrelle 2>/dev/null | grep -qvx "$window"; }
 await "Re's right-click menu" menu_open
 sleep 0.3

@@ -15,9 +15,9 @@
 # Screenshots are kept in ./e2e_flat_length_shots (the CTest working
 # directory); the one that failed a check is named FAILED-<step>.png.
 set -uo pipefail
-# stop_processes, start_private_xvfb, start_openbox, framed_window, window_place.
-# shellcheck source=../lib/x_session.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
+# fail, require_tools, start_x_session, stop_processes, framed_window, window_place.
+# shellcheck source=../lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly dialog_title='Développé'
@@ -30,12 +30,8 @@ if [ -z "$program" ] || [ ! -x "$program" ]; then
   echo "FAIL: usage: $0 PROGRAM (got '${program}', which is not an executable file)" >&2
   exit 1
 fi
-for tool in Xvfb openbox xdotool xwininfo xprop import convert md5sum; do
-  command -v "$tool" >/dev/null 2>&1 || {
-    echo "FAIL: this test needs $tool (scripts/install-deps.sh installs it)" >&2
-    exit 1
-  }
-done
+require_tools 'scripts/install-deps.sh installs them' \
+  Xvfb openbox xdotool xwininfo xprop import convert md5sum
 
 shots="$PWD/e2e_flat_length_shots"
 rm -rf "$shots"
@@ -56,20 +52,16 @@ trap 'exit 1' INT TERM HUP
 
 shot() { import -window root -depth 8 "$shots/$1.png" 2>/dev/null; }
 
-fail() {
-  echo "FAIL [$step]: $*" >&2
+# After fail's message: the screen, what the program said and what it was doing.
+report_failure() {
   [ -n "$xvfb_pid" ] && shot "FAILED-$step" && echo "  screenshot: $shots/FAILED-$step.png" >&2
   [ -s "$tmp/program.log" ] && sed 's/^/    /' "$tmp/program.log" >&2
   process_report "$app_pid" >&2
-  exit 1
 }
 
 note() { echo "[$step] $*"; }
 
-start_private_xvfb "$tmp" "$wait_limit" Xvfb -screen 0 1280x800x24 -nolisten tcp -noreset ||
-  fail "$xvfb_error"
-export DISPLAY=$xvfb_display
-start_openbox "$tmp" "$wait_limit" || fail "$wm_error"
+start_x_session "$tmp" "$wait_limit" 1280x800x24 -noreset
 
 # await DESCRIPTION COMMAND...: COMMAND succeeds within the time limit.
 await() {
@@ -133,7 +125,7 @@ window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 await "the window active" window_active
 # The thickness's "1" is selected at start.
 xdotool type 2
-click_at 304 170  # ed_ve
+click_at 304 170  # chosen_die
 xdotool key ctrl+a
 xdotool type 16
 sleep 0.5

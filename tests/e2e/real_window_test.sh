@@ -16,9 +16,9 @@
 # working directory, in the build tree); the one that failed a check is
 # named FAILED-<step>.png.
 set -uo pipefail
-# stop_process and start_private_xvfb, shared with the other X scripts.
-# shellcheck source=../lib/x_session.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
+# fail, require_tools, start_x_session and stop_processes, shared with the other X scripts.
+# shellcheck source=../lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly box_title='projet_cintrelle'  # the application title: the program file's name
@@ -33,15 +33,8 @@ if [ -z "$program" ] || [ ! -x "$program" ]; then
   exit 1
 fi
 
-missing=()
-for tool in Xvfb openbox xdotool xwininfo xprop import convert md5sum; do
-  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  echo "FAIL: this test needs ${missing[*]} (Debian: xvfb openbox xdotool x11-utils imagemagick;" \
-       "scripts/install-deps.sh installs them)" >&2
-  exit 1
-fi
+require_tools 'Debian: xvfb openbox xdotool x11-utils imagemagick; scripts/install-deps.sh installs them' \
+  Xvfb openbox xdotool xwininfo xprop import convert md5sum
 
 shots="$PWD/e2e_real_window_shots"
 rm -rf "$shots"
@@ -62,8 +55,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-fail() {
-  echo "FAIL [$step]: $*" >&2
+# After fail's message: the screen, what the program said and what it was doing.
+report_failure() {
   if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
     import -window root "$shots/FAILED-$step.png" 2>/dev/null &&
       echo "  screenshot: $shots/FAILED-$step.png" >&2
@@ -73,35 +66,28 @@ fail() {
     sed 's/^/    /' "$tmp/program.log" >&2
   fi
   process_report "$app_pid" >&2
-  exit 1
 }
 
 note() { echo "[$step] $*"; }
 
 # --- The X server and the window manager -----------------------------------
 
-if ! start_private_xvfb "$tmp" "$wait_limit" Xvfb -screen 0 1280x800x24 -nolisten tcp -noreset; then
-  [ -n "$xvfb_pid" ] || cat "$tmp/xvfb.log" >&2  # it ended: what it said before
-  fail "$xvfb_error"
-fi
-export DISPLAY=$xvfb_display
+start_x_session "$tmp" "$wait_limit" 1280x800x24 -noreset
 note "Xvfb on $DISPLAY"
-
-start_openbox "$tmp" "$wait_limit" || fail "$wm_error"
 
 # --- Screen helpers ----------------------------------------------------------
 
 # Client rectangles of the controls the test looks at: left top width height.
 declare -A rect=(
-  [ed_ep]='288 32 33 21'
-  [ed_angle_pli]='288 64 33 21'
-  [Ed_veconseil]='288 128 81 21'
-  [ed_ve]='288 160 33 21'
-  [Ed_ri]='288 192 33 21'
-  [Ed_force]='632 56 41 21'
-  [Ed_tdef]='632 176 41 21'
-  [Ed_redux]='632 200 41 21'
-  [UpDown1]='360 24 23 41'
+  [thickness]='288 32 33 21'
+  [bend_angle]='288 64 33 21'
+  [recommended_dies]='288 128 81 21'
+  [chosen_die]='288 160 33 21'
+  [inner_radius]='288 192 33 21'
+  [bending_force]='632 56 41 21'
+  [deformation_rate]='632 176 41 21'
+  [thickness_reduction]='632 200 41 21'
+  [thickness_spinner]='360 24 23 41'
 )
 client_x=0
 client_y=0
@@ -158,7 +144,7 @@ app_alive() {
 }
 
 seen() {  # what the current screenshot shows of the warning fields, for messages
-  echo "force $(colour_name Ed_force), deformation rate $(colour_name Ed_tdef)," \
+  echo "force $(colour_name bending_force), deformation rate $(colour_name deformation_rate)," \
        "$(error_boxes | wc -l) error box(es)"
 }
 
@@ -219,13 +205,13 @@ note "client area ${client_w}x${client_h} at ($client_x,$client_y), frame left $
 
 # The thickness field has the focus with its text selected: it shows a
 # selection colour that the same kind of field without focus does not.
-selection_shown() { [ -n "$(comm -23 <(colours ed_ep) <(colours ed_angle_pli))" ]; }
+selection_shown() { [ -n "$(comm -23 <(colours thickness) <(colours bend_angle))" ]; }
 # Start-up results for thickness 1, die 6: force 9.79 t on purple, rate 33.3 % >= A 33 on red.
-start_state() { selection_shown && shows Ed_force "$purple" && shows Ed_tdef "$red"; }
+start_state() { selection_shown && shows bending_force "$purple" && shows deformation_rate "$red"; }
 await "start-up state: thickness selected, force purple, deformation rate red" start_state
 keep 0-start
 no_error_box
-start_ri=$(pixels_hash Ed_ri)
+start_ri=$(pixels_hash inner_radius)
 
 # --- 1. Typing a thickness computes nothing by itself ------------------------
 
@@ -233,30 +219,30 @@ step='type-thickness'
 # No click: the focus is already in the thickness field and its "1" is
 # selected, so typing replaces it by "2".
 xdotool type 2
-selection_gone() { [ -z "$(comm -23 <(colours ed_ep) <(colours ed_angle_pli))" ]; }
+selection_gone() { [ -z "$(comm -23 <(colours thickness) <(colours bend_angle))" ]; }
 await "the thickness field without its selection after typing" selection_gone
 keep 1-thickness-typed
 # Typing recalculates nothing: the figures stay, marked as not belonging to
 # the thickness shown, dark on silver.
-for field in Ed_veconseil Ed_force Ed_tdef Ed_redux; do
+for field in recommended_dies bending_force deformation_rate thickness_reduction; do
   shows "$field" "$silver" || fail "$field is $(colour_name "$field"), not silver, after typing a thickness"
   [ "$(count_of "$field" '#000000')" -gt 0 ] || fail "$field shows no dark text on its silver"
 done
-[ "$(pixels_hash Ed_ri)" = "$start_ri" ] || fail "the radius changed on typing a thickness"
+[ "$(pixels_hash inner_radius)" = "$start_ri" ] || fail "the radius changed on typing a thickness"
 no_error_box
 
 # --- 2. Die 1: a die outside the table, a force over 50 t --------------------
 
 step='type-die-1'
-click_on ed_ve
+click_on chosen_die
 xdotool key ctrl+a
 xdotool type 1
 # e 2, V 1: F = 235 x 0.25 x 2 x 2 x 1 / 1 = 235 t >= 50: red. The radius
 # keeps "1" (no die 1 in the table): rate 2 / (2 + 2) = 50 % >= 33: red.
-await "force red for die 1" shows Ed_force "$red"
+await "force red for die 1" shows bending_force "$red"
 keep 2-die-1
-shows Ed_tdef "$red" || fail "deformation rate is $(colour_name Ed_tdef), not red, for die 1"
-[ "$(pixels_hash Ed_ri)" = "$start_ri" ] || fail "the radius changed for die 1, which is not in the table"
+shows deformation_rate "$red" || fail "deformation rate is $(colour_name deformation_rate), not red, for die 1"
+[ "$(pixels_hash inner_radius)" = "$start_ri" ] || fail "the radius changed for die 1, which is not in the table"
 no_error_box
 
 # --- 3. Die 10 ---------------------------------------------------------------
@@ -266,38 +252,38 @@ xdotool type 0
 # e 2, V 10, radius 1.6: F = 23.5 t: purple; rate 2 / 5.2 = 38.5 %: red.
 # With any other thickness text than "2" (say "12" or "21") the force would
 # stay red.
-await "force purple for die 10 with thickness 2" shows Ed_force "$purple"
+await "force purple for die 10 with thickness 2" shows bending_force "$purple"
 keep 3-die-10
-shows Ed_tdef "$red" || fail "deformation rate is $(colour_name Ed_tdef), not red, for die 10"
-[ "$(pixels_hash Ed_ri)" != "$start_ri" ] || fail "the radius still shows die 6's for die 10"
+shows deformation_rate "$red" || fail "deformation rate is $(colour_name deformation_rate), not red, for die 10"
+[ "$(pixels_hash inner_radius)" != "$start_ri" ] || fail "the radius still shows die 6's for die 10"
 no_error_box
-die10_ep=$(pixels_hash ed_ep)
-die10_veconseil=$(pixels_hash Ed_veconseil)
-die10_force=$(pixels_hash Ed_force)
-die10_ri=$(pixels_hash Ed_ri)
+die10_ep=$(pixels_hash thickness)
+die10_veconseil=$(pixels_hash recommended_dies)
+die10_force=$(pixels_hash bending_force)
+die10_ri=$(pixels_hash inner_radius)
 
 # --- 4. Thickness spinner, upper arrow ---------------------------------------
 
 step='thickness-up'
-click_on UpDown1 1
+click_on thickness_spinner 1
 # The arrow steps from the thickness shown, 2: thickness 2.5, recommended
 # dies 16 - 20, die 20, radius 3.3, recalculated once.
 # F = 235 x 0.25 x 6.25 / 20 = 18.4 t: purple; rate 2.5 / 9.1 = 27.5 %: purple.
-await "deformation rate purple after the thickness step" shows Ed_tdef "$purple"
+await "deformation rate purple after the thickness step" shows deformation_rate "$purple"
 keep 4-thickness-up
-shows Ed_force "$purple" || fail "force is $(colour_name Ed_force), not purple, for thickness 1.2"
-[ "$(pixels_hash ed_ep)" != "$die10_ep" ] || fail "the thickness field was not rewritten"
-[ "$(pixels_hash Ed_veconseil)" != "$die10_veconseil" ] || fail "the recommended dies did not change"
-[ "$(pixels_hash Ed_force)" != "$die10_force" ] || fail "the force text did not change (23 -> 18)"
-[ "$(pixels_hash Ed_ri)" != "$die10_ri" ] || fail "the radius does not move on to die 20's"
+shows bending_force "$purple" || fail "force is $(colour_name bending_force), not purple, for thickness 1.2"
+[ "$(pixels_hash thickness)" != "$die10_ep" ] || fail "the thickness field was not rewritten"
+[ "$(pixels_hash recommended_dies)" != "$die10_veconseil" ] || fail "the recommended dies did not change"
+[ "$(pixels_hash bending_force)" != "$die10_force" ] || fail "the force text did not change (23 -> 18)"
+[ "$(pixels_hash inner_radius)" != "$die10_ri" ] || fail "the radius does not move on to die 20's"
 no_error_box
-up_force=$(pixels_hash Ed_force)
-up_ri=$(pixels_hash Ed_ri)
+up_force=$(pixels_hash bending_force)
+up_ri=$(pixels_hash inner_radius)
 
 # --- 5. An empty die: the error box ------------------------------------------
 
 step='empty-die'
-click_on ed_ve
+click_on chosen_die
 xdotool key ctrl+a
 xdotool key BackSpace
 one_error_box() { [ "$(error_boxes | wc -l)" -eq 1 ]; }
@@ -320,8 +306,8 @@ xdotool key Return
 # results are those of before, marked silver as no longer belonging to the
 # empty die.
 results_as_before() {
-  [ -z "$(error_boxes)" ] && shows Ed_force "$silver" && shows Ed_tdef "$silver" &&
-    [ "$(pixels_hash Ed_ri)" = "$up_ri" ]
+  [ -z "$(error_boxes)" ] && shows bending_force "$silver" && shows deformation_rate "$silver" &&
+    [ "$(pixels_hash inner_radius)" = "$up_ri" ]
 }
 await "the error box closed and the results kept, marked silver" results_as_before
 await "the main window active again after the error box" window_is_active
@@ -333,11 +319,11 @@ step='type-die-8'
 # No click: after the box the focus is back in the die field, now empty.
 xdotool type 8
 # e 2.5, V 8, radius 1.3: F = 45.9 t: purple; rate 2.5 / 5.1 = 49 %: red.
-await "deformation rate red for die 8 after the error box" shows Ed_tdef "$red"
+await "deformation rate red for die 8 after the error box" shows deformation_rate "$red"
 keep 7-die-8
-shows Ed_force "$purple" || fail "force is $(colour_name Ed_force), not purple, for die 8"
-[ "$(pixels_hash Ed_force)" != "$up_force" ] || fail "the force text did not change (18 -> 45)"
-[ "$(pixels_hash Ed_ri)" != "$up_ri" ] || fail "the radius did not change to die 8's"
+shows bending_force "$purple" || fail "force is $(colour_name bending_force), not purple, for die 8"
+[ "$(pixels_hash bending_force)" != "$up_force" ] || fail "the force text did not change (18 -> 45)"
+[ "$(pixels_hash inner_radius)" != "$up_ri" ] || fail "the radius did not change to die 8's"
 no_error_box
 
 # --- 7. Closing the window ends the program ----------------------------------

@@ -9,12 +9,13 @@
 #    size, would not fit: it opens at the largest scale that fits, wholly on
 #    the screen, close button included.
 set -uo pipefail
-# shellcheck source=../lib/x_session.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
+# shellcheck source=../lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly no_display="Calculateur de pliage : aucun affichage disponible, la fenêtre ne peut pas s'ouvrir (lancez-le depuis une session graphique, DISPLAY ou WAYLAND_DISPLAY)."
 program=${1:?usage: $0 PROGRAM}
+require_tools 'scripts/install-deps.sh installs them' Xvfb openbox xdotool xwininfo xprop
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/screen_test.XXXXXX")
 mkdir -m 700 "$tmp/runtime"
@@ -26,10 +27,6 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # --- 1. No display ----------------------------------------------------------
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
@@ -42,10 +39,7 @@ status=$?
 echo "no display: status 1 and the French line"
 
 # --- 2. A screen too small for the scaled window -----------------------------
-start_private_xvfb "$tmp" 10 Xvfb -screen 0 1280x1024x24 -nolisten tcp ||
-  fail "$xvfb_error"
-export DISPLAY=$xvfb_display
-start_openbox "$tmp" 20 || fail "$wm_error"
+start_x_session "$tmp" 20 1280x1024x24
 env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 XDG_RUNTIME_DIR="$tmp/runtime" \
   ASAN_OPTIONS="$(xcb_asan_options)" "$program" >"$tmp/program.log" 2>&1 &
 app_pid=$!

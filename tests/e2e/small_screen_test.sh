@@ -20,8 +20,8 @@ readonly wait_limit=20
 readonly python=/usr/bin/python3  # Debian's, which holds python3-pyatspi
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=../lib/x_session.sh
-. "$here/../lib/x_session.sh"
+# shellcheck source=../lib/common.sh
+. "$here/../lib/common.sh"
 # shellcheck source=../lib/atspi_session.sh
 . "$here/../lib/atspi_session.sh"
 program=${1:-}
@@ -29,16 +29,10 @@ if [ -z "$program" ] || [ ! -x "$program" ]; then
   echo "FAIL: usage: $0 PROGRAM (got '${program}', which is not an executable file)" >&2
   exit 1
 fi
-missing=()
-for tool in Xvfb openbox xdotool xprop import convert dbus-daemon dbus-send timeout; do
-  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi-bus-launcher)
-[ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null || missing+=("$python with pyatspi")
-if [ ${#missing[@]} -ne 0 ]; then
-  echo "FAIL: this test needs ${missing[*]} (scripts/install-deps.sh installs them)" >&2
-  exit 1
-fi
+require_tools 'scripts/install-deps.sh installs them' Xvfb openbox xdotool xprop import convert \
+  dbus-daemon dbus-send timeout /usr/libexec/at-spi-bus-launcher "$python"
+"$python" -c 'import pyatspi' 2>/dev/null ||
+  fail "this test needs $python with pyatspi (scripts/install-deps.sh installs it)"
 
 shots="$PWD/e2e_small_screen_shots"
 rm -rf "$shots"
@@ -62,8 +56,8 @@ stop_session() {
 trap stop_session EXIT
 trap 'exit 1' INT TERM HUP
 
-fail() {
-  echo "FAIL [$step]: $*" >&2
+# After fail's message: the logs.
+report_failure() {
   local log
   for log in program openbox xvfb dbus; do
     if [ -n "$tmp" ] && [ -s "$tmp/$log.log" ]; then
@@ -72,7 +66,6 @@ fail() {
     fi
   done
   process_report "$app_pid" >&2
-  exit 1
 }
 
 # check_screen SIZE NAME [VARIABLE=VALUE...]: the program on a SIZE screen,
@@ -87,10 +80,7 @@ check_screen() {
   unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS WAYLAND_DISPLAY
   export XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
   export XDG_DATA_HOME="$tmp/data" GSETTINGS_BACKEND=memory
-  start_private_xvfb "$tmp" "$wait_limit" Xvfb -screen 0 "${size}x24" -nolisten tcp -noreset ||
-    fail "$xvfb_error"
-  export DISPLAY=$xvfb_display
-  start_openbox "$tmp" "$wait_limit" || fail "$wm_error"
+  start_x_session "$tmp" "$wait_limit" "${size}x24" -noreset
   start_atspi_session "$tmp" "$wait_limit" || fail "$atspi_error"
   env QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 HOME="$tmp" \
     ASAN_OPTIONS="$(xcb_asan_options)" "$@" "$program" >"$tmp/program.log" 2>&1 &

@@ -16,11 +16,12 @@
 # through Ctrl+Shift+C from the clipboard (xclip), and the colours of a
 # result's box from a screenshot.
 #
-# Screenshots are kept in ./e2e_win32_window_shots; the one that failed a
-# check is named FAILED-<step>.png.
+# Screenshots are kept in e2e_win32_window_shots beside PROGRAM.exe, in the
+# Windows build's tree; the one that failed a check is named FAILED-<step>.png.
 set -uo pipefail
-# shellcheck source=../lib/x_session.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
+# fail, require_tools, start_x_session, stop_processes, framed_window, window_place.
+# shellcheck source=../lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly box_title='projet_cintrelle'
@@ -51,17 +52,10 @@ if [ -z "$program" ] || [ ! -f "$program" ]; then
 fi
 command -v wine >/dev/null 2>&1 || skip "wine is not installed (Debian: wine64)"
 
-missing=()
-for tool in Xvfb openbox xdotool xwininfo xprop xclip import convert; do
-  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  echo "FAIL: this test needs ${missing[*]} (Debian: xvfb openbox xdotool x11-utils xclip" \
-       "imagemagick)" >&2
-  exit 1
-fi
+require_tools 'Debian: xvfb openbox xdotool x11-utils xclip imagemagick' \
+  Xvfb openbox xdotool xwininfo xprop xclip import convert
 
-shots="$PWD/e2e_win32_window_shots"
+shots="$(cd "$(dirname "$program")" && pwd)/e2e_win32_window_shots"
 rm -rf "$shots"
 mkdir -p "$shots"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2e_win32_window.XXXXXX")
@@ -83,8 +77,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-fail() {
-  echo "FAIL [$step]: $*" >&2
+# After fail's message: the screen and what the program said.
+report_failure() {
   if [ -n "$xvfb_pid" ] && process_alive "$xvfb_pid"; then
     import -window root "$shots/FAILED-$step.png" 2>/dev/null &&
       echo "  screenshot: $shots/FAILED-$step.png" >&2
@@ -93,14 +87,12 @@ fail() {
     echo "  program output:" >&2
     sed 's/^/    /' "$tmp/program.log" >&2
   fi
-  exit 1
 }
 
 note() { echo "[$step] $*"; }
 
-start_private_xvfb "$tmp" 10 Xvfb -screen 0 1280x800x24 -nolisten tcp -br || fail "$xvfb_error"
-export DISPLAY=$xvfb_display XDG_RUNTIME_DIR="$tmp/runtime"
-start_openbox "$tmp" 10 || fail "$wm_error"
+export XDG_RUNTIME_DIR="$tmp/runtime"
+start_x_session "$tmp" 10 1280x800x24 -br
 
 step='prefix'
 wineboot -i >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
@@ -223,7 +215,7 @@ expect_line $'Vé choisi\t20\tmm'
 grep -q "$stale_words" <<<"$figures" && fail "a figure is stale after the thickness arrow"
 
 step='arrow-button'
-# The die's arrows: the right half of UpDown2 (352,160 23x25).
+# The die's arrows: the right half of die_spinner (352,160 23x25).
 click_at 369 172
 sleep 0.5
 figures=$(copied) || fail "nothing copied"

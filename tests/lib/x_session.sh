@@ -4,8 +4,7 @@
 # Xvfb on a display that no other X server uses and a window manager on it,
 # the sanitizer options for the program there, and finding its window.
 #
-# Sourced, not executed; each script finds it from its own place, e.g.
-#   . "$(dirname "${BASH_SOURCE[0]}")/../lib/x_session.sh"
+# Sourced, not executed: through common.sh, which the scripts source.
 # Safe under set -u and set -e. Defines functions only; start_private_xvfb
 # sets the variables xvfb_pid, xvfb_display and xvfb_error.
 

@@ -28,14 +28,15 @@
 #include "calc/sine_approximation.h"
 #include "calc/sine_constants.h"
 #include "tests/sine/mpfr_reference.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
 
-using testing_sine::Mpfr;
-using testing_sine::PerMillion;
-using testing_sine::Reference;
-using testing_sine::SameBits;
+using testing_support::Mpfr;
+using testing_support::PerMillion;
+using testing_support::Reference;
+using testing_support::SameBits;
 
 std::string Hex(long double x) {
   std::ostringstream out;
@@ -203,8 +204,6 @@ TEST_P(SpecialArguments, GiveTheirValuesBitForBit) {
   EXPECT_TRUE(SameBits(Cosine(row.x), row.cosine));
 }
 
-std::string SpecialName(const testing::TestParamInfo<SpecialRow>& row) { return row.param.name; }
-
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 constexpr long double kLargestReducible = 0xffffffffffffffffp-1L;
 constexpr long double kSmallestSubnormal = std::numeric_limits<long double>::denorm_min();
@@ -222,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpecialRow{"LargestReducible", kLargestReducible, 0xd.f327e112abeef8fp-4L,
                                0xf.ac035ec484929c2p-5L},
                     SpecialRow{"One", 1.0L, 0xd.76aa47848677021p-4L, 0x8.a51407da8345c92p-4L}),
-    SpecialName);
+    testing_support::RowName());
 
 TEST(CorrectlyRoundedSine, ANaNStaysANaN) {
   const SineAndCosine y =
@@ -267,12 +266,12 @@ TEST(SineConstants, AreTwoOverPiAndAQuarterPiTruncated) {
   Mpfr expected(1400);
   Mpfr table(1400);
   mpfr_ui_div(expected.get(), 2, pi.get(), MPFR_RNDN);
-  testing_sine::SetFraction(table.get(), sine_constants::kTwoOverPi);
+  testing_support::SetFraction(table.get(), sine_constants::kTwoOverPi);
   mpfr_sub(expected.get(), expected.get(), table.get(), MPFR_RNDN);
   ASSERT_GT(mpfr_sgn(expected.get()), 0);
   EXPECT_LT(mpfr_get_exp(expected.get()), -1279);
   mpfr_div_2ui(expected.get(), pi.get(), 2, MPFR_RNDN);
-  testing_sine::SetFraction(table.get(), sine_constants::kQuarterPi);
+  testing_support::SetFraction(table.get(), sine_constants::kQuarterPi);
   mpfr_sub(expected.get(), expected.get(), table.get(), MPFR_RNDN);
   ASSERT_GT(mpfr_sgn(expected.get()), 0);
   EXPECT_LT(mpfr_get_exp(expected.get()), -1023);

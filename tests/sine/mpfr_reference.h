@@ -11,7 +11,7 @@
 
 #include "calc/wide_fixed_point.h"
 
-namespace cintrelle::testing_sine {
+namespace cintrelle::testing_support {
 
 // How many arguments the sweeps check in all: CINTRELLE_SINE_ARGUMENTS when
 // set (tens of millions by hand), else the build's default (a million, fifty
@@ -80,4 +80,4 @@ void SetFraction(mpfr_ptr out, const fixed::Wide<N>& w) {
   mpfr_div_2ui(out, out, 64 * N, MPFR_RNDN);
 }
 
-}  // namespace cintrelle::testing_sine
+}  // namespace cintrelle::testing_support

@@ -26,10 +26,10 @@ namespace {
 
 using sine_approximation::Approximation;
 using sine_approximation::kErrorUlps;
-using testing_sine::Mpfr;
-using testing_sine::PerMillion;
-using testing_sine::Reference;
-using testing_sine::SameBits;
+using testing_support::Mpfr;
+using testing_support::PerMillion;
+using testing_support::Reference;
+using testing_support::SameBits;
 
 // x > 0 as significand × 2^(exponent − 63).
 struct Split {
@@ -67,7 +67,7 @@ class ErrorMeter {
     reference_.Exact(x, cosine, exact_.get());
     if (y.negative != (mpfr_sgn(exact_.get()) < 0)) return std::numeric_limits<double>::infinity();
     mpfr_abs(exact_.get(), exact_.get(), MPFR_RNDN);
-    testing_sine::SetFraction(approximation_.get(), y.mantissa);
+    testing_support::SetFraction(approximation_.get(), y.mantissa);
     mpfr_mul_2si(approximation_.get(), approximation_.get(), y.exponent, MPFR_RNDN);
     mpfr_sub(approximation_.get(), approximation_.get(), exact_.get(), MPFR_RNDN);
     mpfr_mul_2si(approximation_.get(), approximation_.get(), static_cast<long>(64 * N) - y.exponent,

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace cintrelle::test {
+namespace cintrelle::testing_support {
 
 inline std::string ExtendedBits(long double value, bool split = false) {
   unsigned char bytes[sizeof(long double)] = {};
@@ -23,4 +23,4 @@ inline std::string ExtendedBits(long double value, bool split = false) {
   return text;
 }
 
-}  // namespace cintrelle::test
+}  // namespace cintrelle::testing_support

@@ -54,7 +54,7 @@ void Type(QLineEdit* box, const QString& text) {
 std::vector<std::pair<QString, QColor>> Boxes(const Running& r) {
   std::vector<std::pair<QString, QColor>> boxes;
   for (const BoxRole& role : kBoxRoles) {
-    const QLineEdit* box = r.Edit(role.name.data());
+    const QLineEdit* box = r.Edit(role.box);
     boxes.emplace_back(box->text(), box->palette().color(QPalette::Base));
   }
   return boxes;
@@ -87,7 +87,7 @@ QStringList Deductions(const FlatLengthDialog& d) {
 struct Opened {
   explicit Opened(RecordingErrorBox& box) : r(box) {}
 
-  FlatLengthDialog* Open(const char* from = "ed_ep") {
+  FlatLengthDialog* Open(testing_support::Box from = &WindowFields::thickness) {
     r.window.activateWindow();
     if (!QTest::qWaitForWindowActive(&r.window)) return nullptr;
     r.Edit(from)->setFocus();
@@ -99,8 +99,8 @@ struct Opened {
 
   // The window's die and thickness typed as the user types them.
   void WindowTyped(const QString& thickness, const QString& die) {
-    Type(r.Edit("ed_ep"), thickness);
-    Type(r.Edit("ed_ve"), die);
+    Type(r.Edit(&WindowFields::thickness), thickness);
+    Type(r.Edit(&WindowFields::chosen_die), die);
   }
 
   Running r;
@@ -138,7 +138,7 @@ class FlatLengthDialogTest : public QObject {
     Opened o(box);
     o.r.model.bend_angle.SetTextSilently("120");
     const auto before = Boxes(o.r);
-    FlatLengthDialog* d = o.Open("Ed_re");
+    FlatLengthDialog* d = o.Open(&WindowFields::yield_strength);
     QVERIFY(d != nullptr);
     QCOMPARE(d->windowTitle(), QString("Développé"));
     QVERIFY(!d->isModal());
@@ -199,7 +199,7 @@ class FlatLengthDialogTest : public QObject {
     QCOMPARE(Deductions(*d), (QStringList{"DeltaL -4 mm", "DeltaL 0 mm"}));
     // The window's die typed (not entered): the part follows at once, on
     // the window's own rule.
-    Type(o.r.Edit("ed_ve"), "25");
+    Type(o.r.Edit(&WindowFields::chosen_die), "25");
     const FlatLength expected =
         WorkOutFlatLength(o.r.model, {"50", "100", "55"}, {"90", "180"}, o.r.model.Format());
     QCOMPARE(d->Total()->text(), toolkit::ToQString(expected.total_text) + " mm");
@@ -241,7 +241,7 @@ class FlatLengthDialogTest : public QObject {
     QVERIFY(d->PrintButton()->isEnabled());
     QVERIFY(box.texts.empty());
     // The window's own failure is the window's box, once; the dialog says it too.
-    Type(o.r.Edit("ed_ve"), "x");
+    Type(o.r.Edit(&WindowFields::chosen_die), "x");
     QCOMPARE(box.texts, Strings{"'x' n'est pas une valeur entière correcte."});
     QCOMPARE(d->Message()->accessibleName(), QString("'x' n'est pas une valeur entière correcte."));
   }

@@ -43,38 +43,41 @@ class MainWindowTest : public QObject {
   void startsWithTheResultsOfDieSix() {
     RecordingErrorBox box;
     Running r(box);
-    QCOMPARE(r.Edit("ed_ve")->text(), QString("6"));
-    QCOMPARE(r.Edit("Ed_force")->text(), QString("9"));
-    QCOMPARE(r.Edit("Ed_veconseil")->text(), QString("6 - 8"));
-    QCOMPARE(r.Edit("Ed_tdef")->palette().color(QPalette::Base), QColor(255, 0, 0));
-    QCOMPARE(r.Edit("Ed_force")->palette().color(QPalette::Base), QColor(128, 0, 128));
-    QCOMPARE(r.Edit("Ed_re")->palette().color(QPalette::Base), QColor(0, 0, 255));
+    QCOMPARE(r.Edit(&WindowFields::chosen_die)->text(), QString("6"));
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->text(), QString("9"));
+    QCOMPARE(r.Edit(&WindowFields::recommended_dies)->text(), QString("6 - 8"));
+    QCOMPARE(r.Edit(&WindowFields::deformation_rate)->palette().color(QPalette::Base),
+             QColor(255, 0, 0));
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->palette().color(QPalette::Base),
+             QColor(128, 0, 128));
+    QCOMPARE(r.Edit(&WindowFields::yield_strength)->palette().color(QPalette::Base),
+             QColor(0, 0, 255));
     QVERIFY(box.texts.empty());
   }
 
   void typingTenOverASelectedSixRecalculatesForOneThenTen() {
     RecordingErrorBox box;
     Running r(box);
-    QLineEdit* die = r.Edit("ed_ve");
+    QLineEdit* die = r.Edit(&WindowFields::chosen_die);
     die->setFocus();
     die->selectAll();
     QTest::keyClicks(die, "10");
     QCOMPARE(r.recalculations, (Strings{"1", "10"}));
     QCOMPARE(die->text(), QString("10"));
-    QCOMPARE(r.Edit("Ed_ri")->text(), QString("1.6"));
-    QCOMPARE(r.Edit("Ed_bord_mini")->text(), QString("7"));
+    QCOMPARE(r.Edit(&WindowFields::inner_radius)->text(), QString("1.6"));
+    QCOMPARE(r.Edit(&WindowFields::minimum_flange)->text(), QString("7"));
   }
 
   void clearingTheDieShowsTheIntegerError() {
     RecordingErrorBox box;
     Running r(box);
-    QLineEdit* die = r.Edit("ed_ve");
+    QLineEdit* die = r.Edit(&WindowFields::chosen_die);
     die->setFocus();
     die->selectAll();
     QTest::keyClick(die, Qt::Key_Delete);
     QCOMPARE(box.texts, Strings{"'' n'est pas une valeur entière correcte."});
     QCOMPARE(die->text(), QString(""));
-    QCOMPARE(r.Edit("Ed_force")->text(), QString("9"));
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->text(), QString("9"));
   }
 
   void programWritesShowWithoutNotifyingAgain() {
@@ -82,15 +85,15 @@ class MainWindowTest : public QObject {
     Running r(box);
     r.model.bending_force.SetText("123");
     r.model.thickness.SetText("2");
-    QCOMPARE(r.Edit("Ed_force")->text(), QString("123"));
-    QCOMPARE(r.Edit("ed_ep")->text(), QString("2"));
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->text(), QString("123"));
+    QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("2"));
     QVERIFY(r.recalculations.empty());
   }
 
   void pasteAndUndoAreEditsToo() {
     RecordingErrorBox box;
     Running r(box);
-    QLineEdit* die = r.Edit("ed_ve");
+    QLineEdit* die = r.Edit(&WindowFields::chosen_die);
     die->setFocus();
     die->selectAll();
     QApplication::clipboard()->setText("16");
@@ -98,13 +101,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(r.recalculations, Strings{"16"});
     die->undo();
     QCOMPARE(r.recalculations, (Strings{"16", "6"}));
-    QCOMPARE(r.Edit("Ed_ri")->text(), QString("1"));
+    QCOMPARE(r.Edit(&WindowFields::inner_radius)->text(), QString("1"));
   }
 
   void aPastedTextOfAnyLengthIsKeptWhole() {
     RecordingErrorBox box;
     Running r(box);
-    QLineEdit* angle = r.Edit("ed_angle_pli");
+    QLineEdit* angle = r.Edit(&WindowFields::bend_angle);
     angle->setFocus();
     angle->selectAll();
     const std::string digits(40000, '9');
@@ -120,27 +123,27 @@ class MainWindowTest : public QObject {
   void spinnerArrowsStepAndStopAtTheLimits() {
     RecordingErrorBox box;
     Running r(box);
-    toolkit::SpinButtons* thickness = &r.Spinner("UpDown1");
+    toolkit::SpinButtons* thickness = &r.Spinner(&WindowFields::thickness_spinner);
     QTest::mouseClick(thickness->NextButton(), Qt::LeftButton);
-    QCOMPARE(r.Edit("ed_ep")->text(), QString("1.2"));
-    QCOMPARE(r.Edit("ed_ve")->text(), QString("10"));
-    QCOMPARE(r.Edit("Ed_veconseil")->text(), QString("8 - 10"));
+    QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("1.2"));
+    QCOMPARE(r.Edit(&WindowFields::chosen_die)->text(), QString("10"));
+    QCOMPARE(r.Edit(&WindowFields::recommended_dies)->text(), QString("8 - 10"));
     for (int i = 0; i < 25; ++i) QTest::mouseClick(thickness->NextButton(), Qt::LeftButton);
     QCOMPARE(r.model.thickness_spinner.Position(), 20);
-    QCOMPARE(r.Edit("ed_ep")->text(), QString("50"));
+    QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("50"));
     for (int i = 0; i < 25; ++i) QTest::mouseClick(thickness->PrevButton(), Qt::LeftButton);
     QCOMPARE(r.model.thickness_spinner.Position(), 1);
-    QCOMPARE(r.Edit("ed_ep")->text(), QString("0.6"));
+    QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("0.6"));
 
     // The die arrows step from the die shown, 8.
-    toolkit::SpinButtons* die = &r.Spinner("UpDown2");
-    QCOMPARE(r.Edit("ed_ve")->text(), QString("8"));
+    toolkit::SpinButtons* die = &r.Spinner(&WindowFields::die_spinner);
+    QCOMPARE(r.Edit(&WindowFields::chosen_die)->text(), QString("8"));
     r.recalculations.clear();
     QTest::mouseClick(die->PrevButton(), Qt::LeftButton);
     QTest::mouseClick(die->PrevButton(), Qt::LeftButton);  // nothing below 6
     QTest::mouseClick(die->NextButton(), Qt::LeftButton);
     QTest::mouseClick(die->NextButton(), Qt::LeftButton);
-    QCOMPARE(r.Edit("ed_ve")->text(), QString("10"));
+    QCOMPARE(r.Edit(&WindowFields::chosen_die)->text(), QString("10"));
     QCOMPARE(r.recalculations, (Strings{"6", "8", "10"}));
     QCOMPARE(r.model.die_spinner.Position(), 3);
     QVERIFY(box.texts.empty());
@@ -149,16 +152,18 @@ class MainWindowTest : public QObject {
   void spinnersTakeNoFocus() {
     RecordingErrorBox box;
     Running r(box);
-    for (const char* name : {"UpDown1", "UpDown2"}) {
-      toolkit::SpinButtons* s = &r.Spinner(name);
+    for (const auto role : {&WindowFields::thickness_spinner, &WindowFields::die_spinner}) {
+      toolkit::SpinButtons* s = &r.Spinner(role);
       QCOMPARE(s->focusPolicy(), Qt::NoFocus);
       QCOMPARE(s->NextButton()->focusPolicy(), Qt::NoFocus);
       QCOMPARE(s->PrevButton()->focusPolicy(), Qt::NoFocus);
     }
-    QVERIFY(r.Spinner("UpDown1").NextButton()->arrowType() == Qt::UpArrow);
-    QVERIFY(r.Spinner("UpDown2").NextButton()->arrowType() == Qt::RightArrow);
-    QVERIFY(r.Spinner("UpDown2").PrevButton()->x() < r.Spinner("UpDown2").NextButton()->x());
-    QVERIFY(r.Spinner("UpDown1").NextButton()->y() < r.Spinner("UpDown1").PrevButton()->y());
+    QVERIFY(r.Spinner(&WindowFields::thickness_spinner).NextButton()->arrowType() == Qt::UpArrow);
+    QVERIFY(r.Spinner(&WindowFields::die_spinner).NextButton()->arrowType() == Qt::RightArrow);
+    QVERIFY(r.Spinner(&WindowFields::die_spinner).PrevButton()->x() <
+            r.Spinner(&WindowFields::die_spinner).NextButton()->x());
+    QVERIFY(r.Spinner(&WindowFields::thickness_spinner).NextButton()->y() <
+            r.Spinner(&WindowFields::thickness_spinner).PrevButton()->y());
   }
 
   void theErrorBoxShowsTheMessageAndTheWindowGoesOn() {
@@ -186,26 +191,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(seen.buttons, 1);
     QVERIFY(seen.modal);
     // No result of the failed run is shown; the window answers again.
-    QCOMPARE(r.Edit("Ed_force")->text(), QString("9"));
-    QCOMPARE(r.Edit("Ed_p")->text(), QString("2.17"));
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->text(), QString("9"));
+    QCOMPARE(r.Edit(&WindowFields::punch_depth)->text(), QString("2.17"));
     r.model.bend_angle.UserEdit("90");
-    QTest::mouseClick(r.Spinner("UpDown1").NextButton(), Qt::LeftButton);
-    QCOMPARE(r.Edit("Ed_p")->text(), QString("3.84"));
+    QTest::mouseClick(r.Spinner(&WindowFields::thickness_spinner).NextButton(), Qt::LeftButton);
+    QCOMPARE(r.Edit(&WindowFields::punch_depth)->text(), QString("3.84"));
   }
 
   void fieldsCarryAccessibleNamesAndSayWhenTheyTurnRed() {
     RecordingErrorBox box;
     Running r(box);
-    QCOMPARE(r.Edit("ed_ep")->accessibleName(), QString("Epaisseur (mm)"));
-    QCOMPARE(r.Edit("ed_ep")->accessibleDescription(), QString("Epaisseur de la tôle à plier"));
-    QCOMPARE(r.Edit("Ed_force")->accessibleName(), QString("FORCE de PLIAGE (Tonnes)"));
-    QCOMPARE(r.Edit("Ed_force")->accessibleDescription(), QString());
-    QVERIFY(r.Edit("Ed_tdef")->accessibleDescription().startsWith("Fond rouge"));
+    QCOMPARE(r.Edit(&WindowFields::thickness)->accessibleName(), QString("Epaisseur (mm)"));
+    QCOMPARE(r.Edit(&WindowFields::thickness)->accessibleDescription(),
+             QString("Epaisseur de la tôle à plier"));
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->accessibleName(),
+             QString("FORCE de PLIAGE (Tonnes)"));
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->accessibleDescription(), QString());
+    QVERIFY(
+        r.Edit(&WindowFields::deformation_rate)->accessibleDescription().startsWith("Fond rouge"));
     r.model.yield_strength.UserEdit("1200");
     r.model.chosen_die.UserEdit("06");
-    QCOMPARE(r.Edit("Ed_force")->accessibleDescription(),
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->accessibleDescription(),
              QString("Fond rouge : force de 50 tonnes ou plus."));
-    QCOMPARE(r.Spinner("UpDown2").NextButton()->accessibleName(), QString("Vé suivant"));
+    QCOMPARE(r.Spinner(&WindowFields::die_spinner).NextButton()->accessibleName(),
+             QString("Vé suivant"));
   }
 
   void anArrowHeldDownStopsRepeatingWhenTheErrorBoxOpens() {
@@ -224,27 +233,29 @@ class MainWindowTest : public QObject {
     closer.start(10);
     r.model.yield_strength.UserEdit("abc");  // every thickness press now fails
     boxes = 0;
-    QToolButton* up = r.Spinner("UpDown1").NextButton();
+    QToolButton* up = r.Spinner(&WindowFields::thickness_spinner).NextButton();
     QTest::mousePress(up, Qt::LeftButton);
     QTest::qWait(up->autoRepeatDelay() + 3 * up->autoRepeatInterval() + 800);
     QTest::mouseRelease(up, Qt::LeftButton);
     closer.stop();
     QCOMPARE(boxes, 1);
     QCOMPARE(r.model.thickness_spinner.Position(), 4);
-    QCOMPARE(r.Edit("ed_ep")->text(), QString("1.2"));
+    QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("1.2"));
   }
 
   void aTextSetThroughAccessibilityIsWhatTheCalculationUses() {
     RecordingErrorBox box;
     Running r(box);
     // As a screen reader's setTextContents does it.
-    QAccessibleInterface* die = QAccessible::queryAccessibleInterface(r.Edit("ed_ve"));
+    QAccessibleInterface* die =
+        QAccessible::queryAccessibleInterface(r.Edit(&WindowFields::chosen_die));
     QVERIFY(die != nullptr && die->editableTextInterface() != nullptr);
     die->editableTextInterface()->replaceText(0, die->textInterface()->characterCount(), "10");
     QCOMPARE(r.model.chosen_die.Text(), std::string("10"));
     QCOMPARE(r.recalculations, Strings{"10"});
-    QCOMPARE(r.Edit("Ed_ri")->text(), QString("1.6"));
-    QAccessibleInterface* re = QAccessible::queryAccessibleInterface(r.Edit("Ed_re"));
+    QCOMPARE(r.Edit(&WindowFields::inner_radius)->text(), QString("1.6"));
+    QAccessibleInterface* re =
+        QAccessible::queryAccessibleInterface(r.Edit(&WindowFields::yield_strength));
     re->setText(QAccessible::Value, "470");
     QCOMPARE(r.model.yield_strength.Text(), std::string("470"));
     QVERIFY(box.texts.empty());
@@ -253,7 +264,7 @@ class MainWindowTest : public QObject {
   void retypingTheDieShownRecalculates() {
     RecordingErrorBox box;
     Running r(box);
-    QLineEdit* die = r.Edit("ed_ve");
+    QLineEdit* die = r.Edit(&WindowFields::chosen_die);
     die->setFocus();
     die->selectAll();
     QTest::keyClicks(die, "6");
@@ -263,16 +274,17 @@ class MainWindowTest : public QObject {
   void enterInAnyBoxRecalculatesForTheDieShown() {
     RecordingErrorBox box;
     Running r(box);
-    QLineEdit* re = r.Edit("Ed_re");
+    QLineEdit* re = r.Edit(&WindowFields::yield_strength);
     re->setFocus();
     re->selectAll();
     QTest::keyClicks(re, "470");
-    QCOMPARE(r.Edit("Ed_force")->text(), QString("9"));  // typing alone computes nothing
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->text(),
+             QString("9"));  // typing alone computes nothing
     QTest::keyClick(re, Qt::Key_Return);
-    QCOMPARE(r.Edit("Ed_force")->text(), QString("19"));
-    r.Edit("ed_angle_pli")->end(false);
-    QTest::keyClicks(r.Edit("ed_angle_pli"), "x");
-    QTest::keyClick(r.Edit("Ed_force"), Qt::Key_Enter);
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->text(), QString("19"));
+    r.Edit(&WindowFields::bend_angle)->end(false);
+    QTest::keyClicks(r.Edit(&WindowFields::bend_angle), "x");
+    QTest::keyClick(r.Edit(&WindowFields::bending_force), Qt::Key_Enter);
     QCOMPARE(box.texts, Strings{"'90x' n'est pas une valeur en virgule flottante correcte."});
     QVERIFY(r.recalculations.empty());
   }
@@ -280,26 +292,26 @@ class MainWindowTest : public QObject {
   void upAndDownActAsTheBoxsArrows() {
     RecordingErrorBox box;
     Running r(box);
-    QTest::keyClick(r.Edit("ed_ep"), Qt::Key_Up);
-    QCOMPARE(r.Edit("ed_ep")->text(), QString("1.2"));
-    QCOMPARE(r.Edit("ed_ve")->text(), QString("10"));
-    QTest::keyClick(r.Edit("ed_ep"), Qt::Key_Down);
-    QCOMPARE(r.Edit("ed_ep")->text(), QString("1"));
-    QTest::keyClick(r.Edit("ed_ve"), Qt::Key_Up);
-    QCOMPARE(r.Edit("ed_ve")->text(), QString("10"));
-    QTest::keyClick(r.Edit("ed_ve"), Qt::Key_Down);
-    QCOMPARE(r.Edit("ed_ve")->text(), QString("8"));
+    QTest::keyClick(r.Edit(&WindowFields::thickness), Qt::Key_Up);
+    QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("1.2"));
+    QCOMPARE(r.Edit(&WindowFields::chosen_die)->text(), QString("10"));
+    QTest::keyClick(r.Edit(&WindowFields::thickness), Qt::Key_Down);
+    QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("1"));
+    QTest::keyClick(r.Edit(&WindowFields::chosen_die), Qt::Key_Up);
+    QCOMPARE(r.Edit(&WindowFields::chosen_die)->text(), QString("10"));
+    QTest::keyClick(r.Edit(&WindowFields::chosen_die), Qt::Key_Down);
+    QCOMPARE(r.Edit(&WindowFields::chosen_die)->text(), QString("8"));
     // Other boxes have no arrows: the keys change nothing there.
-    QTest::keyClick(r.Edit("Ed_re"), Qt::Key_Up);
-    QCOMPARE(r.Edit("Ed_re")->text(), QString("235"));
-    QCOMPARE(r.Edit("ed_ve")->text(), QString("8"));
+    QTest::keyClick(r.Edit(&WindowFields::yield_strength), Qt::Key_Up);
+    QCOMPARE(r.Edit(&WindowFields::yield_strength)->text(), QString("235"));
+    QCOMPARE(r.Edit(&WindowFields::chosen_die)->text(), QString("8"));
     QVERIFY(box.texts.empty());
   }
 
   void ctrlYRedoesBesideCtrlShiftZ() {
     RecordingErrorBox box;
     Running r(box);
-    QLineEdit* die = r.Edit("ed_ve");
+    QLineEdit* die = r.Edit(&WindowFields::chosen_die);
     die->setFocus();
     die->selectAll();
     QTest::keyClicks(die, "16");
@@ -311,7 +323,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(die, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(die->text(), QString("16"));
     QCOMPARE(r.model.chosen_die.Text(), std::string("16"));
-    QCOMPARE(r.Edit("Ed_ri")->text(), QString("2.6"));
+    QCOMPARE(r.Edit(&WindowFields::inner_radius)->text(), QString("2.6"));
   }
 
   void qtsOwnTextsAreFrench() {
@@ -325,10 +337,10 @@ class MainWindowTest : public QObject {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&r.window, &change);
     QCOMPARE(r.model.Format().decimal_separator, std::string(","));
-    QTest::mouseClick(r.Spinner("UpDown1").PrevButton(), Qt::LeftButton);
-    QCOMPARE(r.Edit("ed_ep")->text(), QString("0,8"));
-    QCOMPARE(r.Edit("Ed_ri")->text(), QString("1,3"));
-    QCOMPARE(r.Edit("Ed_bord_mini")->text(), QString("5,6"));
+    QTest::mouseClick(r.Spinner(&WindowFields::thickness_spinner).PrevButton(), Qt::LeftButton);
+    QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("0,8"));
+    QCOMPARE(r.Edit(&WindowFields::inner_radius)->text(), QString("1,3"));
+    QCOMPARE(r.Edit(&WindowFields::minimum_flange)->text(), QString("5,6"));
     QVERIFY(box.texts.empty());
   }
 };

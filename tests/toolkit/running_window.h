@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/box_names.h"
 #include "tests/support/recording_error_box.h"
 #include "toolkit/program.h"
 
@@ -18,11 +20,20 @@ namespace cintrelle::testing_support {
 struct RunningWindow : toolkit::StartedWindow {
   explicit RunningWindow(ErrorBox& box) : StartedWindow(box, "projet_cintrelle") {}
 
-  QLineEdit* Edit(const char* name) const { return window.Edit(name); }
-  toolkit::SpinButtons& Spinner(const char* name) const {
-    toolkit::SpinButtons* spinner = window.Spinner(name);
-    if (spinner == nullptr) qFatal("no spinner %s", name);
-    return *spinner;
+  // The widget of a box or a spinner of the model, by its role.
+  QLineEdit* Edit(Box box) const {
+    QLineEdit* edit = window.Edit(QString::fromUtf8(DesignNameOf(box)));
+    if (edit == nullptr) qFatal("no edit box %s", NameOf(box).data());
+    return edit;
+  }
+  toolkit::SpinButtons& Spinner(cintrelle::Spinner WindowFields::*role) const {
+    for (const SpinnerRole& spinner : kSpinnerRoles) {
+      if (spinner.spinner != role) continue;
+      if (toolkit::SpinButtons* buttons = window.Spinner(QString::fromUtf8(spinner.name))) {
+        return *buttons;
+      }
+    }
+    qFatal("no spinner for this role");
   }
 };
 

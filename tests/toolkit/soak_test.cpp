@@ -28,13 +28,23 @@ constexpr std::array<const char*, 24> kTexts = {
     "abc", "1E4932", "2E", "$10",        "0x10", " 12 ",  "1e-30", "90",
     "180", "540",    "-.", "9999999999", ".",    "1E-40", "2E21",  "1000"};
 
-constexpr std::array<const char*, 15> kEdits = {
-    "ed_ep", "ed_angle_pli", "Ed_long",      "Ed_re",    "Ed_apcent",
-    "ed_ve", "Ed_ri",        "Ed_veconseil", "Ed_force", "Ed_bord_mini",
-    "Ed_dl", "Ed_p",         "Ed_cor",       "Ed_tdef",  "Ed_redux"};
+using testing_support::Box;
 
-constexpr std::array<const char*, 7> kResults = {"Ed_force", "Ed_bord_mini", "Ed_dl",   "Ed_p",
-                                                 "Ed_cor",   "Ed_tdef",      "Ed_redux"};
+constexpr std::array<Box, 15> kEdits = {
+    &WindowFields::thickness,          &WindowFields::bend_angle,
+    &WindowFields::bent_length,        &WindowFields::yield_strength,
+    &WindowFields::elongation,         &WindowFields::chosen_die,
+    &WindowFields::inner_radius,       &WindowFields::recommended_dies,
+    &WindowFields::bending_force,      &WindowFields::minimum_flange,
+    &WindowFields::bend_deduction,     &WindowFields::punch_depth,
+    &WindowFields::angular_correction, &WindowFields::deformation_rate,
+    &WindowFields::thickness_reduction};
+
+constexpr std::array<Box, 7> kResults = {
+    &WindowFields::bending_force,      &WindowFields::minimum_flange,
+    &WindowFields::bend_deduction,     &WindowFields::punch_depth,
+    &WindowFields::angular_correction, &WindowFields::deformation_rate,
+    &WindowFields::thickness_reduction};
 
 }  // namespace
 
@@ -56,7 +66,7 @@ class SoakTest : public QObject {
       switch (pick(4)) {
         case 0:
         case 1: {
-          QLineEdit* edit = window.Edit(kEdits[pick(kEdits.size())]);
+          QLineEdit* edit = running.Edit(kEdits[pick(kEdits.size())]);
           QVERIFY(edit != nullptr);
           edit->setFocus();
           edit->selectAll();
@@ -65,8 +75,8 @@ class SoakTest : public QObject {
           break;
         }
         case 2: {
-          toolkit::SpinButtons* spinner = window.Spinner(pick(2) == 0 ? "UpDown1" : "UpDown2");
-          QVERIFY(spinner != nullptr);
+          toolkit::SpinButtons* spinner = &running.Spinner(
+              pick(2) == 0 ? &WindowFields::thickness_spinner : &WindowFields::die_spinner);
           QTest::mouseClick(pick(2) == 0 ? spinner->NextButton() : spinner->PrevButton(),
                             Qt::LeftButton);
           break;
@@ -78,12 +88,13 @@ class SoakTest : public QObject {
           break;
         }
       }
-      for (const char* name : kResults) {
+      for (const Box result : kResults) {
         // What the user typed into a result box stays; what the program
         // writes there is never a non-number.
-        const QString text = window.Edit(name)->text();
+        const QString text = running.Edit(result)->text();
         QVERIFY2(!text.contains("nan") && !text.contains("inf") && text != "-0",
-                 qPrintable(QString("%1 shows %2").arg(name, text)));
+                 qPrintable(QString("%1 shows %2")
+                                .arg(QString::fromUtf8(testing_support::NameOf(result)), text)));
       }
     }
     QVERIFY(!box.texts.empty());

@@ -108,7 +108,7 @@ class WindowCommandsTest : public QObject {
     Running r(box);
     for (const BoxRole& role : kBoxRoles) {
       const QString name = toolkit::ToQString(role.name);
-      WithMenu(r.Edit(role.name.data()), [&](QMenu& menu) {
+      WithMenu(r.Edit(role.box), [&](QMenu& menu) {
         const QStringList read = AccessibleNames(menu);
         // Qt's own entries first, in French.
         QVERIFY2(read.startsWith("Annuler"), qPrintable(read.join('|')));
@@ -133,29 +133,29 @@ class WindowCommandsTest : public QObject {
   void aMaterialChosenFromTheMenuWritesReAndAAndRecalculatesOnce() {
     RecordingErrorBox box;
     Running r(box);
-    WithMenu(r.Edit("Ed_apcent"), [&](QMenu& menu) {
+    WithMenu(r.Edit(&WindowFields::elongation), [&](QMenu& menu) {
       QMenu* materials = Submenu(menu, "Matériau");
       QVERIFY(materials != nullptr);
       materials->actions().at(10)->trigger();  // EN AW-5754 H111
     });
-    QCOMPARE(r.Edit("Ed_re")->text(), QString("80"));
-    QCOMPARE(r.Edit("Ed_apcent")->text(), QString("16"));
+    QCOMPARE(r.Edit(&WindowFields::yield_strength)->text(), QString("80"));
+    QCOMPARE(r.Edit(&WindowFields::elongation)->text(), QString("16"));
     QCOMPARE(r.recalculations, Strings{"6"});
     // F = 80 x 1 x 1 / (4 x 6) = 3.3 t.
-    QCOMPARE(r.Edit("Ed_force")->text(), QString("3"));
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->text(), QString("3"));
     QVERIFY(box.texts.empty());
   }
 
   void ctrlShiftCCopiesTheResultsFromAnyBoxAndCtrlCStaysTheBoxs() {
     RecordingErrorBox box;
     Running r(box);
-    for (const char* name : {"ed_ep", "Ed_redux"}) {
+    for (const auto field : {&WindowFields::thickness, &WindowFields::thickness_reduction}) {
       QApplication::clipboard()->clear();
-      Activate(r.window, r.Edit(name));
+      Activate(r.window, r.Edit(field));
       Press(r.window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
       QCOMPARE(QApplication::clipboard()->text(), toolkit::ToQString(ResultsText(r.model)));
     }
-    QLineEdit* length = r.Edit("Ed_long");
+    QLineEdit* length = r.Edit(&WindowFields::bent_length);
     Activate(r.window, length);
     length->setSelection(0, 2);
     Press(r.window, Qt::Key_C, Qt::ControlModifier);
@@ -170,7 +170,7 @@ class WindowCommandsTest : public QObject {
     const QString path = folder.filePath("abaque.pdf");
     QString title;
     QStringList buttons;
-    Activate(r.window, r.Edit("ed_ve"));
+    Activate(r.window, r.Edit(&WindowFields::chosen_die));
     WhenModal(
         [&] { Press(r.window, Qt::Key_P, Qt::ControlModifier); },
         [&](QWidget* modal) {
@@ -191,7 +191,7 @@ class WindowCommandsTest : public QObject {
   void aBadReGivesTheErrorBoxAndNoChart() {
     RecordingErrorBox box;
     Running r(box);
-    QLineEdit* re = r.Edit("Ed_re");
+    QLineEdit* re = r.Edit(&WindowFields::yield_strength);
     Activate(r.window, re);
     re->selectAll();
     QTest::keyClicks(re, "2E");
@@ -202,7 +202,7 @@ class WindowCommandsTest : public QObject {
               [&](QWidget* modal) { dialog = modal != nullptr; });
     QCOMPARE(box.texts, Strings{"'2x' n'est pas une valeur en virgule flottante correcte."});
     QVERIFY(!dialog);
-    QCOMPARE(r.Edit("Ed_force")->text(), QString("9"));
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->text(), QString("9"));
   }
 };
 

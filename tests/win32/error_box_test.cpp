@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tests/support/row_name.h"
+
 namespace cintrelle::win32 {
 namespace {
 
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 L"'\u2068\uFFFDx\u2069' n'est pas une valeur."},
                       ShownCase{"LineSeparator", Quoting("\xE2\x80\xA8"),
                                 L"'\u2068\uFFFD\u2069' n'est pas une valeur."}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing_support::RowName());
 
 }  // namespace
 }  // namespace cintrelle::win32

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/row_name.h"
+
 namespace cintrelle::win32 {
 namespace {
 
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Parentheses", L"(4 V)", "(\\(4 V\\))"},
                       TextCase{"Backslash", L"e \\ Vé", "(e \\\\ V\xE9)"},
                       TextCase{"OutsideTheCodePage", L"\u0394L", "(?L)"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing_support::RowName());
 
 TEST(PdfCanvasTest, PageCoordinatesBecomePointsFromTheBottom) {
   PdfCanvas pdf(kWidth, kHeight);

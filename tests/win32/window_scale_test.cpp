@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/row_name.h"
+
 namespace cintrelle::win32 {
 namespace {
 
@@ -32,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Monitors, ScaleForTest,
                                            ScaleCase{"OneAndAHalf", 144, {0, 0, 1920, 1040}, 1.5},
                                            ScaleCase{
                                                "TwoOnAWideScreen", 192, {0, 0, 3840, 2120}, 2}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 TEST(ScaleForTest, ShrinksToAThousandthThatFits) {
   const RECT small{0, 0, 800, 560};

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/materials.h"
+#include "tests/support/row_name.h"
 #include "window/application.h"
 #include "window/fields.h"
 #include "window/window_fields.h"
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, RecommendationFollowsTheThickness,
                                                      w.PressEnter();
                                                    },
                                                    "6 - 8", "6"}),
-                         [](const testing::TestParamInfo<FollowRow>& p) { return p.param.name; });
+                         testing_support::RowName());
 
 TEST(RecommendedDiesText, ListsTheSuitableWidthsOrNothing) {
   EXPECT_EQ(RecommendedDiesText(1), "6 - 8");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/errors.h"
+#include "tests/support/row_name.h"
 #include "window_fixture.h"
 
 namespace cintrelle {
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleRow{"WindowsPath", "C:\\Outils\\PROJET_Cintrelle.exe", "Projet_cintrelle"},
                     TitleRow{"CutAtTheFirstDot", "./calc.v2.bin", "calc"},
                     TitleRow{"NonAsciiKept", "/x/Épure", "Épure"}),
-    [](const testing::TestParamInfo<TitleRow>& p) { return p.param.name; });
+    testing_support::RowName());
 
 struct BoxTextRow {
   const char* name;
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ErrorBoxTextTest,
                                          BoxTextRow{"Digit", "valeur 5", "valeur 5."},
                                          BoxTextRow{"Empty", "", ""},
                                          BoxTextRow{"NonAscii", "déjà", "déjà."}),
-                         [](const testing::TestParamInfo<BoxTextRow>& p) { return p.param.name; });
+                         testing_support::RowName());
 
 // The screen shows a new text before anything reacts to it, and even when the
 // change handler fails.

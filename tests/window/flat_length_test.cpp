@@ -9,6 +9,7 @@
 
 #include "calc/bend_formulas.h"
 #include "calc/errors.h"
+#include "tests/support/row_name.h"
 #include "window_fixture.h"
 
 namespace cintrelle {
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1E4932", "1E4932"},
                    {"90"},
                    "Débordement en virgule flottante"}),
-    [](const testing::TestParamInfo<FailureRow>& p) { return p.param.name; });
+    testing_support::RowName());
 
 }  // namespace
 }  // namespace cintrelle

@@ -9,6 +9,8 @@
 #include "calc/number_text.h"
 #include "calc/thickness_steps.h"
 
+#include "tests/support/box_names.h"
+#include "tests/support/row_name.h"
 #include "window_fixture.h"
 
 namespace cintrelle {
@@ -40,7 +42,7 @@ TEST_F(DesignStateTest, ApplyingTheDesignRunsNoHandler) {
   EXPECT_TRUE(recalculations.empty());
 }
 
-TEST_F(DesignStateTest, FormCreateRecalculatesOnceForDieSixBeforeTheWindowShows) {
+TEST_F(DesignStateTest, StartUpRecalculatesOnceForDieSixBeforeTheWindowShows) {
   bool shown_during_recalculation = true;
   auto logged = w.chosen_die.OnChange;
   w.chosen_die.OnChange = [&] {
@@ -56,7 +58,7 @@ TEST_F(DesignStateTest, FormCreateRecalculatesOnceForDieSixBeforeTheWindowShows)
   EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(DesignStateTest, AFailureInFormCreateEndsItAndIsShownBeforeTheWindow) {
+TEST_F(DesignStateTest, AFailureAtStartUpEndsCreateAndIsShownBeforeTheWindow) {
   w.yield_strength.SetText("abc");
   StartUp(w);
   EXPECT_EQ(Errors(), Strings{"'abc' n'est pas une valeur en virgule flottante correcte."});
@@ -170,7 +172,7 @@ TEST_F(Handlers, AThicknessPressWhoseRecalculationFailsShowsOneBoxAndStillLists)
 // gave when the text cannot be read.
 struct ArrowRow {
   const char* name;
-  const char* box;  // thickness or chosen_die
+  testing_support::Box box;  // thickness or chosen_die
   const char* shown;
   Arrow button;
   const char* after;  // the box's text after the press
@@ -181,8 +183,8 @@ class Arrows : public WindowTest, public testing::WithParamInterface<ArrowRow> {
 
 TEST_P(Arrows, StepFromTheValueShown) {
   const ArrowRow& row = GetParam();
-  const bool thickness = std::string(row.box) == "ed_ep";
-  EditBox& edit = *w.BoxNamed(row.box);
+  const bool thickness = row.box == &WindowFields::thickness;
+  EditBox& edit = w.*row.box;
   edit.UserEdit(row.shown);
   Spinner& spinner = thickness ? w.thickness_spinner : w.die_spinner;
   const int before = spinner.Position();
@@ -201,30 +203,33 @@ constexpr Arrow kPrev = Arrow::kPrevious;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Arrows,
-    testing::Values(ArrowRow{"ThicknessTenNext", "ed_ep", "10", kNext, "12"},
-                    ArrowRow{"ThicknessStepAboveItsDoubleNext", "ed_ep", "0.8", kNext, "1"},
-                    ArrowRow{"ThicknessStepBelowItsDoublePrev", "ed_ep", "1.2", kPrev, "1"},
-                    ArrowRow{"ThicknessFirstStepPrev", "ed_ep", "0.6", kPrev, "0.6"},
-                    ArrowRow{"ThicknessTenPrev", "ed_ep", "10", kPrev, "8"},
-                    ArrowRow{"ThicknessBetweenStepsNext", "ed_ep", "0.7", kNext, "0.8"},
-                    ArrowRow{"ThicknessBetweenStepsPrev", "ed_ep", "0.7", kPrev, "0.6"},
-                    ArrowRow{"ThicknessAboveTheLastNext", "ed_ep", "60", kNext, "60"},
-                    ArrowRow{"ThicknessAboveTheLastPrev", "ed_ep", "60", kPrev, "50"},
-                    ArrowRow{"ThicknessBelowTheFirstPrev", "ed_ep", "0.5", kPrev, "0.5"},
-                    ArrowRow{"ThicknessNegativeNext", "ed_ep", "-3", kNext, "0.6"},
-                    ArrowRow{"ThicknessUnreadableStepsFromPosition", "ed_ep", "abc", kNext, "1.2"},
-                    ArrowRow{"ThicknessWrongSeparatorStepsFromPosition", "ed_ep", "1,5", kPrev,
-                             "0.8"},
-                    ArrowRow{"DieHundredNext", "ed_ve", "100", kNext, "125"},
-                    ArrowRow{"DieHundredPrev", "ed_ve", "100", kPrev, "80"},
-                    ArrowRow{"DieBetweenNext", "ed_ve", "9", kNext, "10"},
-                    ArrowRow{"DieBetweenPrev", "ed_ve", "9", kPrev, "8"},
-                    ArrowRow{"DieHexadecimalNext", "ed_ve", "$10", kNext, "20"},
-                    ArrowRow{"DieLastNext", "ed_ve", "500", kNext, "500"},
-                    ArrowRow{"DieFirstPrev", "ed_ve", "6", kPrev, "6"},
-                    ArrowRow{"DieUnreadableStepsFromPosition", "ed_ve", "abc", kNext, "8"},
-                    ArrowRow{"DieUnreadableAtTheFirstPosition", "ed_ve", "8.0", kPrev, "8.0"}),
-    [](const testing::TestParamInfo<ArrowRow>& p) { return p.param.name; });
+    testing::Values(
+        ArrowRow{"ThicknessTenNext", &WindowFields::thickness, "10", kNext, "12"},
+        ArrowRow{"ThicknessStepAboveItsDoubleNext", &WindowFields::thickness, "0.8", kNext, "1"},
+        ArrowRow{"ThicknessStepBelowItsDoublePrev", &WindowFields::thickness, "1.2", kPrev, "1"},
+        ArrowRow{"ThicknessFirstStepPrev", &WindowFields::thickness, "0.6", kPrev, "0.6"},
+        ArrowRow{"ThicknessTenPrev", &WindowFields::thickness, "10", kPrev, "8"},
+        ArrowRow{"ThicknessBetweenStepsNext", &WindowFields::thickness, "0.7", kNext, "0.8"},
+        ArrowRow{"ThicknessBetweenStepsPrev", &WindowFields::thickness, "0.7", kPrev, "0.6"},
+        ArrowRow{"ThicknessAboveTheLastNext", &WindowFields::thickness, "60", kNext, "60"},
+        ArrowRow{"ThicknessAboveTheLastPrev", &WindowFields::thickness, "60", kPrev, "50"},
+        ArrowRow{"ThicknessBelowTheFirstPrev", &WindowFields::thickness, "0.5", kPrev, "0.5"},
+        ArrowRow{"ThicknessNegativeNext", &WindowFields::thickness, "-3", kNext, "0.6"},
+        ArrowRow{"ThicknessUnreadableStepsFromPosition", &WindowFields::thickness, "abc", kNext,
+                 "1.2"},
+        ArrowRow{"ThicknessWrongSeparatorStepsFromPosition", &WindowFields::thickness, "1,5", kPrev,
+                 "0.8"},
+        ArrowRow{"DieHundredNext", &WindowFields::chosen_die, "100", kNext, "125"},
+        ArrowRow{"DieHundredPrev", &WindowFields::chosen_die, "100", kPrev, "80"},
+        ArrowRow{"DieBetweenNext", &WindowFields::chosen_die, "9", kNext, "10"},
+        ArrowRow{"DieBetweenPrev", &WindowFields::chosen_die, "9", kPrev, "8"},
+        ArrowRow{"DieHexadecimalNext", &WindowFields::chosen_die, "$10", kNext, "20"},
+        ArrowRow{"DieLastNext", &WindowFields::chosen_die, "500", kNext, "500"},
+        ArrowRow{"DieFirstPrev", &WindowFields::chosen_die, "6", kPrev, "6"},
+        ArrowRow{"DieUnreadableStepsFromPosition", &WindowFields::chosen_die, "abc", kNext, "8"},
+        ArrowRow{"DieUnreadableAtTheFirstPosition", &WindowFields::chosen_die, "8.0", kPrev,
+                 "8.0"}),
+    testing_support::RowName());
 
 TEST_F(Handlers, TheThicknessArrowReadsWithTheSeparatorOfTheMoment) {
   w.SetDecimalSeparator(",");
@@ -337,10 +342,12 @@ TEST_F(Handlers, EnterRecalculatesForTheDieShown) {
 }
 
 TEST_F(Handlers, TypingInAnInputOrResultRunsNothing) {
-  for (const char* name : {"ed_ep", "ed_angle_pli", "Ed_re", "Ed_apcent", "Ed_ri", "Ed_force",
-                           "Ed_veconseil", "Ed_redux"}) {
-    w.BoxNamed(name)->UserEdit("xyz");
-    EXPECT_EQ(w.BoxNamed(name)->Text(), "xyz") << name;
+  for (const testing_support::Box field :
+       {&WindowFields::thickness, &WindowFields::bend_angle, &WindowFields::yield_strength,
+        &WindowFields::elongation, &WindowFields::inner_radius, &WindowFields::bending_force,
+        &WindowFields::recommended_dies, &WindowFields::thickness_reduction}) {
+    (w.*field).UserEdit("xyz");
+    EXPECT_EQ((w.*field).Text(), "xyz") << testing_support::NameOf(field);
   }
   EXPECT_TRUE(recalculations.empty());
   EXPECT_TRUE(Errors().empty());

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/box_names.h"
+#include "tests/support/row_name.h"
 #include "window_fixture.h"
 
 namespace cintrelle {
@@ -26,9 +28,9 @@ const std::string kOverflow = "Débordement en virgule flottante.";
 
 struct CheckRow {
   std::string name;
-  std::vector<std::pair<std::string, std::string>> typed;  // field, text
-  std::string die;                                         // typed last: the run
-  std::string error;                                       // empty: the run succeeds
+  std::vector<std::pair<testing_support::Box, std::string>> typed;  // field, text
+  std::string die;                                                  // typed last: the run
+  std::string error;                                                // empty: the run succeeds
 };
 void PrintTo(const CheckRow& row, std::ostream* out) { *out << row.name; }
 
@@ -36,7 +38,7 @@ class InputChecks : public WindowTest, public testing::WithParamInterface<CheckR
 
 TEST_P(InputChecks, RefuseWhatNoBendCanHave) {
   const CheckRow& row = GetParam();
-  for (const auto& [field, text] : row.typed) w.BoxNamed(field)->UserEdit(text);
+  for (const auto& [field, text] : row.typed) (w.*field).UserEdit(text);
   w.chosen_die.UserEdit(row.die);
   if (row.error.empty()) {
     EXPECT_TRUE(Errors().empty());
@@ -58,41 +60,62 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, InputChecks,
     testing::Values(
         CheckRow{"DieZero", {}, "0", kDie}, CheckRow{"DieNegative", {}, "-6", kDie},
-        CheckRow{"DieOne", {}, "1", ""}, CheckRow{"ReZero", {{"Ed_re", "0"}}, "9", kRe},
-        CheckRow{"ReNegative", {{"Ed_re", "-235"}}, "9", kRe},
-        CheckRow{"ReMinusZero", {{"Ed_re", "-0"}}, "9", kRe},
-        CheckRow{"ReTiny", {{"Ed_re", "1E-4000"}}, "9", ""},
-        CheckRow{"ThicknessMinusZero", {{"ed_ep", "-0"}}, "9", kThickness},
-        CheckRow{"ThicknessNegative", {{"ed_ep", "-1"}}, "9", kThickness},
-        CheckRow{"RadiusZero", {{"Ed_ri", "0"}}, "9", ""},
-        CheckRow{"RadiusMinusZero", {{"Ed_ri", "-0"}}, "9", ""},
-        CheckRow{"RadiusNegative", {{"Ed_ri", "-1"}}, "9", kRadius},
-        CheckRow{"RadiusNegativeTiny", {{"Ed_ri", "-1E-4940"}}, "9", kRadius},
-        CheckRow{"AngleZero", {{"ed_angle_pli", "0"}}, "9", kAngle},
-        CheckRow{"AngleNegative", {{"ed_angle_pli", "-90"}}, "9", kAngle},
-        CheckRow{"AngleHalfTurn", {{"ed_angle_pli", "180"}}, "9", ""},
-        CheckRow{"AngleJustBeyondAHalfTurn", {{"ed_angle_pli", "180.000000001"}}, "9", kAngle},
-        CheckRow{"AngleFullTurn", {{"ed_angle_pli", "360"}}, "9", kAngle},
-        CheckRow{"LengthZero", {{"Ed_long", "0"}}, "9", kLength},
-        CheckRow{"LengthNegative", {{"Ed_long", "-1000"}}, "9", kLength},
-        CheckRow{"ElongationNegative", {{"Ed_apcent", "-1"}}, "9", kElongation},
-        CheckRow{"ElongationMinusZero", {{"Ed_apcent", "-0"}}, "9", ""},
-        CheckRow{"ElongationZero", {{"Ed_apcent", "0"}}, "9", ""},
+        CheckRow{"DieOne", {}, "1", ""},
+        CheckRow{"ReZero", {{&WindowFields::yield_strength, "0"}}, "9", kRe},
+        CheckRow{"ReNegative", {{&WindowFields::yield_strength, "-235"}}, "9", kRe},
+        CheckRow{"ReMinusZero", {{&WindowFields::yield_strength, "-0"}}, "9", kRe},
+        CheckRow{"ReTiny", {{&WindowFields::yield_strength, "1E-4000"}}, "9", ""},
+        CheckRow{"ThicknessMinusZero", {{&WindowFields::thickness, "-0"}}, "9", kThickness},
+        CheckRow{"ThicknessNegative", {{&WindowFields::thickness, "-1"}}, "9", kThickness},
+        CheckRow{"RadiusZero", {{&WindowFields::inner_radius, "0"}}, "9", ""},
+        CheckRow{"RadiusMinusZero", {{&WindowFields::inner_radius, "-0"}}, "9", ""},
+        CheckRow{"RadiusNegative", {{&WindowFields::inner_radius, "-1"}}, "9", kRadius},
+        CheckRow{"RadiusNegativeTiny", {{&WindowFields::inner_radius, "-1E-4940"}}, "9", kRadius},
+        CheckRow{"AngleZero", {{&WindowFields::bend_angle, "0"}}, "9", kAngle},
+        CheckRow{"AngleNegative", {{&WindowFields::bend_angle, "-90"}}, "9", kAngle},
+        CheckRow{"AngleHalfTurn", {{&WindowFields::bend_angle, "180"}}, "9", ""},
+        CheckRow{"AngleJustBeyondAHalfTurn",
+                 {{&WindowFields::bend_angle, "180.000000001"}},
+                 "9",
+                 kAngle},
+        CheckRow{"AngleFullTurn", {{&WindowFields::bend_angle, "360"}}, "9", kAngle},
+        CheckRow{"LengthZero", {{&WindowFields::bent_length, "0"}}, "9", kLength},
+        CheckRow{"LengthNegative", {{&WindowFields::bent_length, "-1000"}}, "9", kLength},
+        CheckRow{"ElongationNegative", {{&WindowFields::elongation, "-1"}}, "9", kElongation},
+        CheckRow{"ElongationMinusZero", {{&WindowFields::elongation, "-0"}}, "9", ""},
+        CheckRow{"ElongationZero", {{&WindowFields::elongation, "0"}}, "9", ""},
         // In reading order: the die, Re, e, Ri, α, the length; A% after the
         // formulas, whose own faults come first.
-        CheckRow{"DieBeforeRe", {{"Ed_re", "-1"}}, "0", kDie},
-        CheckRow{"ReBeforeThickness", {{"Ed_re", "-1"}, {"ed_ep", "-1"}}, "9", kRe},
-        CheckRow{"ThicknessBeforeRadius", {{"ed_ep", "0"}, {"Ed_ri", "-1"}}, "9", kThickness},
-        CheckRow{"RadiusBeforeAngle", {{"Ed_ri", "-1"}, {"ed_angle_pli", "0"}}, "9", kRadius},
-        CheckRow{"AngleBeforeLength", {{"ed_angle_pli", "0"}, {"Ed_long", "0"}}, "9", kAngle},
-        CheckRow{"LengthBeforeElongation", {{"Ed_long", "0"}, {"Ed_apcent", "-1"}}, "9", kLength},
-        CheckRow{
-            "FormulasBeforeElongation", {{"ed_ep", "1E4932"}, {"Ed_apcent", "-1"}}, "9", kOverflow},
+        CheckRow{"DieBeforeRe", {{&WindowFields::yield_strength, "-1"}}, "0", kDie},
+        CheckRow{"ReBeforeThickness",
+                 {{&WindowFields::yield_strength, "-1"}, {&WindowFields::thickness, "-1"}},
+                 "9",
+                 kRe},
+        CheckRow{"ThicknessBeforeRadius",
+                 {{&WindowFields::thickness, "0"}, {&WindowFields::inner_radius, "-1"}},
+                 "9",
+                 kThickness},
+        CheckRow{"RadiusBeforeAngle",
+                 {{&WindowFields::inner_radius, "-1"}, {&WindowFields::bend_angle, "0"}},
+                 "9",
+                 kRadius},
+        CheckRow{"AngleBeforeLength",
+                 {{&WindowFields::bend_angle, "0"}, {&WindowFields::bent_length, "0"}},
+                 "9",
+                 kAngle},
+        CheckRow{"LengthBeforeElongation",
+                 {{&WindowFields::bent_length, "0"}, {&WindowFields::elongation, "-1"}},
+                 "9",
+                 kLength},
+        CheckRow{"FormulasBeforeElongation",
+                 {{&WindowFields::thickness, "1E4932"}, {&WindowFields::elongation, "-1"}},
+                 "9",
+                 kOverflow},
         CheckRow{"UnreadableReBeforeThickness",
-                 {{"Ed_re", "x"}, {"ed_ep", "0"}},
+                 {{&WindowFields::yield_strength, "x"}, {&WindowFields::thickness, "0"}},
                  "9",
                  "'x' n'est pas une valeur en virgule flottante correcte."}),
-    [](const testing::TestParamInfo<CheckRow>& p) { return p.param.name; });
+    testing_support::RowName());
 
 TEST_F(WindowTest, ATableDieWritesItsRadiusBeforeARefusedInput) {
   w.bent_length.UserEdit("-5");

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/box_names.h"
+#include "tests/support/row_name.h"
 #include "window_fixture.h"
 
 namespace cintrelle {
@@ -32,16 +34,16 @@ Shown Read(const CalculatorWindow& w) {
 
 void ExpectShown(const Shown& expected, const CalculatorWindow& w) {
   const Shown got = Read(w);
-  EXPECT_EQ(got.ri, expected.ri) << "Ed_ri";
-  EXPECT_EQ(got.force, expected.force) << "Ed_force";
-  EXPECT_EQ(got.flange, expected.flange) << "Ed_bord_mini";
-  EXPECT_EQ(got.dl, expected.dl) << "Ed_dl";
-  EXPECT_EQ(got.p, expected.p) << "Ed_p";
-  EXPECT_EQ(got.cor, expected.cor) << "Ed_cor";
-  EXPECT_EQ(got.tdef, expected.tdef) << "Ed_tdef";
-  EXPECT_EQ(got.redux, expected.redux) << "Ed_redux";
-  EXPECT_EQ(got.force_color, expected.force_color) << "Ed_force colour";
-  EXPECT_EQ(got.tdef_color, expected.tdef_color) << "Ed_tdef colour";
+  EXPECT_EQ(got.ri, expected.ri) << "inner_radius";
+  EXPECT_EQ(got.force, expected.force) << "bending_force";
+  EXPECT_EQ(got.flange, expected.flange) << "minimum_flange";
+  EXPECT_EQ(got.dl, expected.dl) << "bend_deduction";
+  EXPECT_EQ(got.p, expected.p) << "punch_depth";
+  EXPECT_EQ(got.cor, expected.cor) << "angular_correction";
+  EXPECT_EQ(got.tdef, expected.tdef) << "deformation_rate";
+  EXPECT_EQ(got.redux, expected.redux) << "thickness_reduction";
+  EXPECT_EQ(got.force_color, expected.force_color) << "bending_force colour";
+  EXPECT_EQ(got.tdef_color, expected.tdef_color) << "deformation_rate colour";
 }
 
 const Shown kStartUp{"1", "9", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9", kPurple, kRed};
@@ -119,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 // writes the radius of a die of the table and nothing else.
 struct RunRow {
   std::string name;
-  std::vector<std::pair<std::string, std::string>> typed;  // field, text
+  std::vector<std::pair<testing_support::Box, std::string>> typed;  // field, text
   std::string die;
   Shown shown;
   std::string error;  // empty: no error box
@@ -130,7 +132,7 @@ class Recalculation : public WindowTest, public testing::WithParamInterface<RunR
 
 TEST_P(Recalculation, WritesEveryResultOrNone) {
   const RunRow& row = GetParam();
-  for (const auto& [field, text] : row.typed) w.BoxNamed(field)->UserEdit(text);
+  for (const auto& [field, text] : row.typed) (w.*field).UserEdit(text);
   w.chosen_die.UserEdit(row.die);
   ExpectShown(row.shown, w);
   if (row.error.empty()) {
@@ -165,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunRow{"ZeroDieIsRefused", {}, "0", kStartUp, kNoDie},
         RunRow{"NegativeDieIsRefused", {}, "-6", kStartUp, kNoDie},
         RunRow{"FlatSheetNeverShowsMinusZero",
-               {{"ed_angle_pli", "180"}},
+               {{&WindowFields::bend_angle, "180"}},
                "06",
                With(S("1", "9", "4.2", "0", "0", "-0.02", "33", "2.9"), kPurple, kRed),
                ""},
@@ -175,22 +177,22 @@ INSTANTIATE_TEST_SUITE_P(
                With(S("1", "6", "6.3", "-1.8", "3.67", "-0.05", "33", "2.9"), kPurple, kRed),
                ""},
         RunRow{"ForceOfExactlyFiftyTonnesIsRed",
-               {{"Ed_re", "1200"}},
+               {{&WindowFields::yield_strength, "1200"}},
                "06",
                With(S("1", "50", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9"), kRed, kRed),
                ""},
         RunRow{"ForceJustBelowFiftyTonnesIsPurple",
-               {{"Ed_re", "1199.99"}},
+               {{&WindowFields::yield_strength, "1199.99"}},
                "06",
                With(S("1", "49", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9"), kPurple, kRed),
                ""},
         RunRow{"RateEqualToElongationIsRed",
-               {{"Ed_ri", "0.5"}, {"Ed_apcent", "50"}},
+               {{&WindowFields::inner_radius, "0.5"}, {&WindowFields::elongation, "50"}},
                "9",
                With(S("0.5", "6", "6.3", "-1.6", "3.87", "-0.06", "50", "0.8"), kPurple, kRed),
                ""},
         RunRow{"RateBelowElongationIsPurple",
-               {{"Ed_ri", "0.5"}, {"Ed_apcent", "50.0001"}},
+               {{&WindowFields::inner_radius, "0.5"}, {&WindowFields::elongation, "50.0001"}},
                "9",
                With(S("0.5", "6", "6.3", "-1.6", "3.87", "-0.06", "50", "0.8"), kPurple, kPurple),
                ""},
@@ -202,50 +204,61 @@ INSTANTIATE_TEST_SUITE_P(
                kStartUp,
                "'8.0' n'est pas une valeur entière correcte."},
         RunRow{"UnreadableReLeavesOnlyTheRadius",
-               {{"Ed_re", "abc"}},
+               {{&WindowFields::yield_strength, "abc"}},
                "8",
                WithRadius(kStartUp, "1.3"),
                "'abc' n'est pas une valeur en virgule flottante correcte."},
         RunRow{"UnreadableAngleIsNamedWithItsBlanks",
-               {{"ed_angle_pli", " 90 °"}},
+               {{&WindowFields::bend_angle, " 90 °"}},
                "8",
                WithRadius(kStartUp, "1.3"),
                "' 90 °' n'est pas une valeur en virgule flottante correcte."},
         RunRow{"ZeroThicknessShowsNoResult",
-               {{"ed_ep", "0"}},
+               {{&WindowFields::thickness, "0"}},
                "8",
                WithRadius(kStartUp, "1.3"),
                "L'épaisseur doit être supérieure à 0 mm."},
-        RunRow{"ZeroDieIsNamedBeforeZeroThickness", {{"ed_ep", "0"}}, "0", kStartUp, kNoDie},
+        RunRow{"ZeroDieIsNamedBeforeZeroThickness",
+               {{&WindowFields::thickness, "0"}},
+               "0",
+               kStartUp,
+               kNoDie},
         RunRow{"ZeroAngleShowsNoResult",
-               {{"ed_angle_pli", "0"}},
+               {{&WindowFields::bend_angle, "0"}},
                "8",
                WithRadius(kStartUp, "1.3"),
                kNoAngle},
-        RunRow{"ZeroAngleOnStartUpInputs", {{"ed_angle_pli", "0"}}, "06", kStartUp, kNoAngle},
-        RunRow{
-            "OneDegreeFaultsInTheCorrection", {{"ed_angle_pli", "1"}}, "06", kStartUp, kZeroDivide},
+        RunRow{"ZeroAngleOnStartUpInputs",
+               {{&WindowFields::bend_angle, "0"}},
+               "06",
+               kStartUp,
+               kNoAngle},
+        RunRow{"OneDegreeFaultsInTheCorrection",
+               {{&WindowFields::bend_angle, "1"}},
+               "06",
+               kStartUp,
+               kZeroDivide},
         RunRow{"AngleBeyondAHalfTurnIsRefused",
-               {{"ed_angle_pli", "2E21"}},
+               {{&WindowFields::bend_angle, "2E21"}},
                "8",
                WithRadius(kStartUp, "1.3"),
                kNoAngle},
         RunRow{"NegativeRadiusIsRefused",
-               {{"Ed_ri", "-0.5"}},
+               {{&WindowFields::inner_radius, "-0.5"}},
                "9",
                WithRadius(kStartUp, "-0.5"),
                "Le rayon intérieur ne peut pas être négatif."},
         RunRow{"UnreadableElongationShowsNoResult",
-               {{"Ed_apcent", "abc"}},
+               {{&WindowFields::elongation, "abc"}},
                "8",
                WithRadius(kStartUp, "1.3"),
                "'abc' n'est pas une valeur en virgule flottante correcte."},
         RunRow{"HugeThicknessOverflowsInTheForce",
-               {{"ed_ep", "1E4932"}},
+               {{&WindowFields::thickness, "1E4932"}},
                "06",
                kStartUp,
                "Débordement en virgule flottante."}),
-    [](const testing::TestParamInfo<RunRow>& p) { return p.param.name; });
+    testing_support::RowName());
 
 TEST_F(StartUp, AForceFallingBelowFiftyTonnesTurnsPurpleAgain) {
   w.yield_strength.UserEdit("1200");

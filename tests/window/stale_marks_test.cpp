@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/box_names.h"
 #include "window/accessible_text.h"
 #include "window/results_text.h"
 #include "window_fixture.h"
@@ -18,38 +19,35 @@ using testing_support::DesignStateTest;
 using testing_support::WindowTest;
 using StaleMarksTest = WindowTest;
 
-// The design names of the boxes marked now, in the order of the written ones.
+// The roles of the boxes marked now, in the order of the written ones.
 std::vector<std::string> Marked(CalculatorWindow& w) {
-  static const char* const kWritten[] = {"Ed_veconseil", "Ed_force", "Ed_bord_mini", "Ed_dl",
-                                         "Ed_p",         "Ed_cor",   "Ed_tdef",      "Ed_redux"};
   std::vector<std::string> marked;
-  for (const char* name : kWritten) {
-    const EditBox& box = *w.BoxNamed(name);
+  for (const auto& [member, name] : testing_support::kWrittenBoxes) {
+    const EditBox& box = w.*member;
     EXPECT_EQ(box.GetColor() == kSilver, box.Stale()) << name;
     if (box.Stale()) marked.emplace_back(name);
   }
   // No other box is ever marked.
-  for (const char* name :
-       {"ed_ep", "ed_angle_pli", "Ed_long", "Ed_re", "Ed_apcent", "ed_ve", "Ed_ri"}) {
-    EXPECT_FALSE(w.BoxNamed(name)->Stale()) << name;
+  for (const auto& [member, name] : testing_support::kInputBoxes) {
+    EXPECT_FALSE((w.*member).Stale()) << name;
   }
   return marked;
 }
 
-const std::vector<std::string> kAll = {"Ed_veconseil", "Ed_force", "Ed_bord_mini", "Ed_dl",
-                                       "Ed_p",         "Ed_cor",   "Ed_tdef",      "Ed_redux"};
+const std::vector<std::string> kAll = {
+    "recommended_dies", "bending_force",      "minimum_flange",   "bend_deduction",
+    "punch_depth",      "angular_correction", "deformation_rate", "thickness_reduction"};
 const std::vector<std::string> kNone;
 
 TEST_F(StaleMarksTest, EachReadInputMarksEveryWrittenBoxUntilItsTextComesBack) {
-  for (const char* input :
-       {"ed_ep", "ed_angle_pli", "Ed_long", "Ed_re", "Ed_apcent", "ed_ve", "Ed_ri"}) {
-    EditBox& edited = *w.BoxNamed(input);
+  for (const auto& [input, name] : testing_support::kInputBoxes) {
+    EditBox& edited = w.*input;
     const std::string shown = edited.Text();
     // Set without its handler: typing the die or the length recalculates.
     edited.SetTextSilently(shown + "1");
-    EXPECT_EQ(Marked(w), kAll) << input;
+    EXPECT_EQ(Marked(w), kAll) << name;
     edited.SetTextSilently(shown);
-    EXPECT_EQ(Marked(w), kNone) << input;
+    EXPECT_EQ(Marked(w), kNone) << name;
   }
 }
 
@@ -70,11 +68,11 @@ TEST_F(StaleMarksTest, TypedInputsMarkTheFiguresUntilEnter) {
 
 TEST_F(StaleMarksTest, AFigureTypedOverAResultMarksThatBoxAlone) {
   w.bending_force.UserEdit("99");
-  EXPECT_EQ(Marked(w), std::vector<std::string>{"Ed_force"});
+  EXPECT_EQ(Marked(w), std::vector<std::string>{"bending_force"});
   w.bending_force.UserEdit("9");
   EXPECT_EQ(Marked(w), kNone);
   w.recommended_dies.UserEdit("");
-  EXPECT_EQ(Marked(w), std::vector<std::string>{"Ed_veconseil"});
+  EXPECT_EQ(Marked(w), std::vector<std::string>{"recommended_dies"});
   w.PressEnter();
   EXPECT_EQ(Marked(w), kNone);
   EXPECT_EQ(w.recommended_dies.Text(), "6 - 8");

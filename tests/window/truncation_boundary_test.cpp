@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/box_names.h"
+#include "tests/support/row_name.h"
 #include "window_fixture.h"
 
 namespace cintrelle {
@@ -16,7 +18,7 @@ using testing_support::WindowTest;
 struct BoundaryRow {
   std::string name;
   std::string thickness;
-  std::string field;
+  testing_support::Box box;
   std::string shown;
 };
 void PrintTo(const BoundaryRow& row, std::ostream* out) { *out << row.name; }
@@ -27,7 +29,7 @@ TEST_P(OnABoundary, ShowsTheFigureOfTheLastBit) {
   const BoundaryRow& row = GetParam();
   w.thickness.UserEdit(row.thickness);
   w.chosen_die.UserEdit("6");
-  EXPECT_EQ(w.BoxNamed(row.field)->Text(), row.shown);
+  EXPECT_EQ((w.*row.box).Text(), row.shown);
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -36,10 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The extended D lies just below halfway between the doubles 2 - 2^-52
         // and 2, so rounds down: "-1.9". One unit more is halfway and ties to 2: "-2".
-        BoundaryRow{"DeductionJustBelowTwo", "1.0405989838480565102", "Ed_dl", "-1.9"},
+        BoundaryRow{"DeductionJustBelowTwo", "1.0405989838480565102", &WindowFields::bend_deduction,
+                    "-1.9"},
         // P is 2.16 plus less than one unit in its last bit: one unit less shows "2.15".
-        BoundaryRow{"DepthJustAboveTwoPointSixteen", "1.0279393923933998409", "Ed_p", "2.16"}),
-    [](const testing::TestParamInfo<BoundaryRow>& p) { return p.param.name; });
+        BoundaryRow{"DepthJustAboveTwoPointSixteen", "1.0279393923933998409",
+                    &WindowFields::punch_depth, "2.16"}),
+    testing_support::RowName());
 
 }  // namespace
 }  // namespace cintrelle

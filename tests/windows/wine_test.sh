@@ -24,6 +24,9 @@
 #   file-size limits are POSIX's; the -o file's contract (replaced whole, or
 #   left as it was with no temporary file) is checked below instead.
 set -uo pipefail
+# fail, shared with the other test scripts.
+# shellcheck source=../lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 build=${1:?usage: $0 WINDOWS_BUILD LINUX_PROGRAM}
 linux_program=${2:?usage: $0 WINDOWS_BUILD LINUX_PROGRAM}
 build=$(cd "$build" && pwd)
@@ -45,11 +48,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Every fault is counted and the checks go on: the report names them all.
+keep_going=1
 failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 started=$SECONDS
 wineboot -i >/dev/null 2>&1 || { echo "FAIL: wineboot could not make a prefix" >&2; exit 1; }
