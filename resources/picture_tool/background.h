@@ -6,8 +6,8 @@ class Canvas;
 
 // The ground, the gray panel with its tab and band, the logo area with its
 // red rule, and the title.
-void paintRegions(Canvas& canvas);
-void paintTitle(Canvas& canvas);
-void paintLogo(Canvas& canvas);
+void PaintRegions(Canvas& canvas);
+void PaintTitle(Canvas& canvas);
+void PaintLogo(Canvas& canvas);
 
 }  // namespace cintrelle::picture

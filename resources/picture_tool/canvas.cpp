@@ -1,4 +1,4 @@
-#include "canvas.h"
+#include "picture_tool/canvas.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,7 +7,7 @@ namespace cintrelle::picture {
 
 namespace {
 
-bool onSegment(Point a, Point b, int x, int y) {
+bool OnSegment(Point a, Point b, int x, int y) {
   const long long cross =
       static_cast<long long>(b.x - a.x) * (y - a.y) - static_cast<long long>(b.y - a.y) * (x - a.x);
   return cross == 0 && x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x) &&
@@ -31,13 +31,13 @@ Box bounds(const Polygon& polygon) {
 
 }  // namespace
 
-bool contains(const Polygon& polygon, int x, int y) {
+bool Contains(const Polygon& polygon, int x, int y) {
   // Exact integer arithmetic: the border is decided the same way everywhere.
   bool inside = false;
   for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
     const Point a = polygon[i];
     const Point b = polygon[j];
-    if (onSegment(a, b, x, y)) return true;
+    if (OnSegment(a, b, x, y)) return true;
     if ((a.y > y) != (b.y > y)) {
       // Is x left of the edge's crossing with row y?
       const long long lhs = static_cast<long long>(x - a.x) * (b.y - a.y);
@@ -52,49 +52,49 @@ Canvas::Canvas(int width, int height, QRgb ground) : image_(width, height, QImag
   image_.fill(ground);
 }
 
-QRgb Canvas::at(int x, int y) const { return image_.pixel(x, y) | 0xff000000u; }
+QRgb Canvas::At(int x, int y) const { return image_.pixel(x, y) | 0xff000000u; }
 
-void Canvas::set(int x, int y, QRgb colour) {
+void Canvas::Set(int x, int y, QRgb colour) {
   if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) image_.setPixel(x, y, colour);
 }
 
-void Canvas::fillSpan(int y, int left, int right, QRgb colour) {
-  for (int x = left; x <= right; ++x) set(x, y, colour);
+void Canvas::FillSpan(int y, int left, int right, QRgb colour) {
+  for (int x = left; x <= right; ++x) Set(x, y, colour);
 }
 
-void Canvas::fillRect(int left, int top, int right, int bottom, QRgb colour) {
-  for (int y = top; y <= bottom; ++y) fillSpan(y, left, right, colour);
+void Canvas::FillRect(int left, int top, int right, int bottom, QRgb colour) {
+  for (int y = top; y <= bottom; ++y) FillSpan(y, left, right, colour);
 }
 
-void Canvas::fillPolygon(const Polygon& polygon, QRgb colour) {
+void Canvas::FillPolygon(const Polygon& polygon, QRgb colour) {
   const Box box = bounds(polygon);
   for (int y = box.top; y <= box.bottom; ++y)
     for (int x = box.left; x <= box.right; ++x)
-      if (contains(polygon, x, y)) set(x, y, colour);
+      if (Contains(polygon, x, y)) Set(x, y, colour);
 }
 
-void Canvas::solidPolygon(const Polygon& polygon, QRgb colour) {
-  fillPolygon(polygon, colour);
+void Canvas::SolidPolygon(const Polygon& polygon, QRgb colour) {
+  FillPolygon(polygon, colour);
   for (std::size_t i = 0; i < polygon.size(); ++i)
-    line(polygon[i], polygon[(i + 1) % polygon.size()], colour);
+    Line(polygon[i], polygon[(i + 1) % polygon.size()], colour);
 }
 
-void Canvas::outlinedPolygon(const Polygon& polygon, QRgb fill, QRgb outline, int width) {
+void Canvas::OutlinedPolygon(const Polygon& polygon, QRgb fill, QRgb outline, int width) {
   const Box box = bounds(polygon);
   for (int y = box.top; y <= box.bottom; ++y) {
     for (int x = box.left; x <= box.right; ++x) {
-      if (!contains(polygon, x, y)) continue;
+      if (!Contains(polygon, x, y)) continue;
       bool interior = true;
       for (int dy = -width; dy <= width && interior; ++dy)
         for (int dx = -width; dx <= width && interior; ++dx)
-          if (dx * dx + dy * dy <= width * width && !contains(polygon, x + dx, y + dy))
+          if (dx * dx + dy * dy <= width * width && !Contains(polygon, x + dx, y + dy))
             interior = false;
-      set(x, y, interior ? fill : outline);
+      Set(x, y, interior ? fill : outline);
     }
   }
 }
 
-void Canvas::line(Point from, Point to, QRgb colour) {
+void Canvas::Line(Point from, Point to, QRgb colour) {
   const int dx = std::abs(to.x - from.x);
   const int dy = -std::abs(to.y - from.y);
   const int sx = from.x < to.x ? 1 : -1;
@@ -102,7 +102,7 @@ void Canvas::line(Point from, Point to, QRgb colour) {
   int error = dx + dy;
   Point p = from;
   for (;;) {
-    set(p.x, p.y, colour);
+    Set(p.x, p.y, colour);
     if (p.x == to.x && p.y == to.y) break;
     const int twice = 2 * error;
     if (twice >= dy) {

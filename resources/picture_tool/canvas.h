@@ -16,7 +16,7 @@ struct Point {
 // centre lies inside it or on its border.
 using Polygon = std::vector<Point>;
 
-bool contains(const Polygon& polygon, int x, int y);
+bool Contains(const Polygon& polygon, int x, int y);
 
 // A picture painted pixel by pixel, without anti-aliasing, so that every
 // shape keeps the exact colours and edges it is given. Writes outside the
@@ -25,23 +25,23 @@ class Canvas {
  public:
   Canvas(int width, int height, QRgb ground);
 
-  QImage& image() { return image_; }
-  const QImage& image() const { return image_; }
+  QImage& Image() { return image_; }
+  const QImage& Image() const { return image_; }
 
-  QRgb at(int x, int y) const;
-  void set(int x, int y, QRgb colour);
-  void fillRect(int left, int top, int right, int bottom, QRgb colour);
-  void fillSpan(int y, int left, int right, QRgb colour);
-  void fillPolygon(const Polygon& polygon, QRgb colour);
+  QRgb At(int x, int y) const;
+  void Set(int x, int y, QRgb colour);
+  void FillRect(int left, int top, int right, int bottom, QRgb colour);
+  void FillSpan(int y, int left, int right, QRgb colour);
+  void FillPolygon(const Polygon& polygon, QRgb colour);
   // Fills the polygon and runs a 1-pixel line along each side, the way a
   // polygon drawn with a pen and a brush of one colour comes out: the
   // sides are fully covered, not only the pixels whose centres are inside.
-  void solidPolygon(const Polygon& polygon, QRgb colour);
+  void SolidPolygon(const Polygon& polygon, QRgb colour);
   // Fills the polygon and draws its outline inside its border: a pixel is
   // outline when some pixel within `width` of it (Euclidean) is outside.
-  void outlinedPolygon(const Polygon& polygon, QRgb fill, QRgb outline, int width);
+  void OutlinedPolygon(const Polygon& polygon, QRgb fill, QRgb outline, int width);
   // A 1-pixel Bresenham line, both ends included.
-  void line(Point from, Point to, QRgb colour);
+  void Line(Point from, Point to, QRgb colour);
 
  private:
   QImage image_;

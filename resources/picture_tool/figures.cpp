@@ -1,4 +1,4 @@
-#include "figures.h"
+#include "picture_tool/figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ struct Edge {
   Corner to;
 };
 
-void addOutline(std::vector<Edge>& edges, const std::vector<Corner>& corners) {
+void AddOutline(std::vector<Edge>& edges, const std::vector<Corner>& corners) {
   for (std::size_t i = 0; i < corners.size(); ++i)
     edges.push_back({corners[i], corners[(i + 1) % corners.size()]});
 }
@@ -23,7 +23,7 @@ void addOutline(std::vector<Edge>& edges, const std::vector<Corner>& corners) {
 // Inside between the first and second crossing of the row, the third and
 // fourth, and so on. An edge counts on the rows from just above its lower
 // end up to its upper end, so a row through a corner crosses once.
-Figure evenOdd(std::vector<Edge> edges) {
+Figure EvenOdd(std::vector<Edge> edges) {
   return [edges = std::move(edges)](double y, std::vector<Stretch>& stretches) {
     std::vector<double> crossings;
     for (const Edge& e : edges) {
@@ -36,7 +36,7 @@ Figure evenOdd(std::vector<Edge> edges) {
   };
 }
 
-Corner unitNormal(Corner from, Corner to) {
+Corner UnitNormal(Corner from, Corner to) {
   const double dx = to.x - from.x;
   const double dy = to.y - from.y;
   const double length = std::sqrt(dx * dx + dy * dy);
@@ -45,13 +45,13 @@ Corner unitNormal(Corner from, Corner to) {
 
 // The outline with every side moved by `distance` along its normal, the
 // moved sides meeting at their mitre points.
-std::vector<Corner> movedOutline(const std::vector<Corner>& corners, double distance) {
+std::vector<Corner> MovedOutline(const std::vector<Corner>& corners, double distance) {
   const std::size_t n = corners.size();
   std::vector<Corner> moved;
   for (std::size_t i = 0; i < n; ++i) {
     const Corner here = corners[i];
-    const Corner before = unitNormal(corners[(i + n - 1) % n], here);
-    const Corner after = unitNormal(here, corners[(i + 1) % n]);
+    const Corner before = UnitNormal(corners[(i + n - 1) % n], here);
+    const Corner after = UnitNormal(here, corners[(i + 1) % n]);
     // The mitre point m satisfies before . m = after . m = distance.
     const double join = 1 + before.x * after.x + before.y * after.y;
     if (join < 0.5) throw std::invalid_argument("corner too sharp for a mitred stroke");
@@ -63,30 +63,30 @@ std::vector<Corner> movedOutline(const std::vector<Corner>& corners, double dist
 
 }  // namespace
 
-Figure roundedRect(double left, double top, double right, double bottom, double radius) {
+Figure RoundedRect(double left, double top, double right, double bottom, double radius) {
   return [=](double y, std::vector<Stretch>& stretches) {
     if (y <= top || y > bottom) return;
-    double fromCentre = 0;  // height above or below the corners' centres
+    double from_centre = 0;  // height above or below the corners' centres
     if (y < top + radius)
-      fromCentre = top + radius - y;
+      from_centre = top + radius - y;
     else if (y > bottom - radius)
-      fromCentre = y - (bottom - radius);
-    const double inset = radius - std::sqrt(radius * radius - fromCentre * fromCentre);
+      from_centre = y - (bottom - radius);
+    const double inset = radius - std::sqrt(radius * radius - from_centre * from_centre);
     stretches.push_back({left + inset, right - inset});
   };
 }
 
-Figure polygon(const std::vector<Corner>& corners) {
+Figure PolygonFigure(const std::vector<Corner>& corners) {
   std::vector<Edge> edges;
-  addOutline(edges, corners);
-  return evenOdd(std::move(edges));
+  AddOutline(edges, corners);
+  return EvenOdd(std::move(edges));
 }
 
-Figure mitredStroke(const std::vector<Corner>& corners, double width) {
+Figure MitredStroke(const std::vector<Corner>& corners, double width) {
   std::vector<Edge> edges;
-  addOutline(edges, movedOutline(corners, width / 2));
-  addOutline(edges, movedOutline(corners, -width / 2));
-  return evenOdd(std::move(edges));
+  AddOutline(edges, MovedOutline(corners, width / 2));
+  AddOutline(edges, MovedOutline(corners, -width / 2));
+  return EvenOdd(std::move(edges));
 }
 
 }  // namespace cintrelle::picture

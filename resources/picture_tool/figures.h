@@ -1,6 +1,6 @@
 #pragma once
 
-#include "supersampler.h"
+#include "picture_tool/supersampler.h"
 
 #include <vector>
 
@@ -12,16 +12,16 @@ struct Corner {
 };
 
 // A rectangle with quarter-circle corners of the given radius.
-Figure roundedRect(double left, double top, double right, double bottom, double radius);
+Figure RoundedRect(double left, double top, double right, double bottom, double radius);
 
 // A polygon's inside, by the even-odd rule.
-Figure polygon(const std::vector<Corner>& corners);
+Figure PolygonFigure(const std::vector<Corner>& corners);
 
 // The band of the given width centred on a closed polygon's outline, with
 // mitred joins, as a pen strokes it: between the outline moved out by half
 // the width and moved in by half the width, each side's line kept parallel.
 // Throws on a corner so sharp that its mitre would reach past twice the
 // half-width.
-Figure mitredStroke(const std::vector<Corner>& corners, double width);
+Figure MitredStroke(const std::vector<Corner>& corners, double width);
 
 }  // namespace cintrelle::picture

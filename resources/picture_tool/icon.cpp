@@ -1,8 +1,8 @@
-#include "icon.h"
+#include "picture_tool/icon.h"
 
-#include "figures.h"
-#include "palette.h"
-#include "supersampler.h"
+#include "picture_tool/figures.h"
+#include "picture_tool/palette.h"
+#include "picture_tool/supersampler.h"
 
 #include <QColor>
 #include <QStringList>
@@ -20,14 +20,14 @@ struct Tile {
   double radius = 40;
   QRgb fill = kGray;
   QRgb stroke = kBlack;
-  double strokeWidth = 8;
+  double stroke_width = 8;
 };
 
 struct Shape {
   std::vector<Corner> points;
   QRgb fill;
-  QRgb stroke;         // ignored when strokeWidth is 0
-  double strokeWidth;  // centred on the border, mitred corners
+  QRgb stroke;          // ignored when stroke_width is 0
+  double stroke_width;  // centred on the border, mitred corners
 };
 
 // Back to front. The groove is black like the picture's; the die's white
@@ -52,11 +52,11 @@ const std::vector<Shape>& shapes() {
 
 QString hex(QRgb colour) { return QColor(colour).name(); }
 
-QString svgNumber(double value) { return QString::number(value, 'g', 6); }
+QString SvgNumber(double value) { return QString::number(value, 'g', 6); }
 
 }  // namespace
 
-QImage paintIcon(int size) {
+QImage PaintIcon(int size) {
   // size / 256 is a whole number of sixteenths, so every corner of the grid
   // scales exactly onto a sample boundary.
   const double scale = size / kGrid;
@@ -69,23 +69,23 @@ QImage paintIcon(int size) {
   // The tile's stroke straddles its outline: a black rounded rectangle half
   // a stroke larger, the gray one half a stroke smaller on top of it.
   const Tile tile;
-  const auto tileFigure = [&](double grow) {
-    return roundedRect((tile.left - grow) * scale, (tile.top - grow) * scale,
+  const auto TileFigure = [&](double grow) {
+    return RoundedRect((tile.left - grow) * scale, (tile.top - grow) * scale,
                        (tile.left + tile.width + grow) * scale,
                        (tile.top + tile.height + grow) * scale, (tile.radius + grow) * scale);
   };
-  std::vector<Layer> layers{{tileFigure(tile.strokeWidth / 2), tile.stroke},
-                            {tileFigure(-tile.strokeWidth / 2), tile.fill}};
+  std::vector<Layer> layers{{TileFigure(tile.stroke_width / 2), tile.stroke},
+                            {TileFigure(-tile.stroke_width / 2), tile.fill}};
   for (const Shape& shape : shapes()) {
-    layers.push_back({polygon(scaled(shape.points)), shape.fill});
-    if (shape.strokeWidth > 0)
+    layers.push_back({PolygonFigure(scaled(shape.points)), shape.fill});
+    if (shape.stroke_width > 0)
       layers.push_back(
-          {mitredStroke(scaled(shape.points), shape.strokeWidth * scale), shape.stroke});
+          {MitredStroke(scaled(shape.points), shape.stroke_width * scale), shape.stroke});
   }
-  return supersample(size, size, layers);
+  return Supersample(size, size, layers);
 }
 
-QString iconSvg() {
+QString IconSvg() {
   const Tile tile;
   QStringList lines;
   lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
@@ -96,18 +96,18 @@ QString iconSvg() {
         << QStringLiteral(
                "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"%6\" "
                "stroke=\"%7\" stroke-width=\"%8\"/>")
-               .arg(svgNumber(tile.left), svgNumber(tile.top), svgNumber(tile.width),
-                    svgNumber(tile.height), svgNumber(tile.radius), hex(tile.fill),
-                    hex(tile.stroke), svgNumber(tile.strokeWidth));
+               .arg(SvgNumber(tile.left), SvgNumber(tile.top), SvgNumber(tile.width),
+                    SvgNumber(tile.height), SvgNumber(tile.radius), hex(tile.fill),
+                    hex(tile.stroke), SvgNumber(tile.stroke_width));
   for (const Shape& shape : shapes()) {
     QStringList points;
-    for (const Corner p : shape.points) points << svgNumber(p.x) + ',' + svgNumber(p.y);
+    for (const Corner p : shape.points) points << SvgNumber(p.x) + ',' + SvgNumber(p.y);
     QString stroke = QStringLiteral("none");
     QString extra;
-    if (shape.strokeWidth > 0) {
+    if (shape.stroke_width > 0) {
       stroke = hex(shape.stroke);
       extra = QStringLiteral(" stroke-width=\"%1\" stroke-linejoin=\"miter\"")
-                  .arg(svgNumber(shape.strokeWidth));
+                  .arg(SvgNumber(shape.stroke_width));
     }
     lines << QStringLiteral("  <polygon points=\"%1\" fill=\"%2\" stroke=\"%3\"%4/>")
                  .arg(points.join(' '), hex(shape.fill), stroke, extra);

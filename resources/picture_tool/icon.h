@@ -8,7 +8,7 @@ namespace cintrelle::picture {
 // The application icon: a punch bending a red sheet into a V-die, in the
 // background picture's colours, on a gray tile. One description gives both
 // the scalable SVG and the bitmaps.
-QImage paintIcon(int size);
-QString iconSvg();
+QImage PaintIcon(int size);
+QString IconSvg();
 
 }  // namespace cintrelle::picture

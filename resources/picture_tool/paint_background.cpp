@@ -8,10 +8,10 @@
 // pixels of each colour the picture holds; --zoom also writes an enlarged
 // crop of it, for reviewing the drawing pixel by pixel.
 
-#include "background_picture.h"
-#include "icon.h"
-#include "palette.h"
-#include "picture.h"
+#include "picture_tool/icon.h"
+#include "picture_tool/palette.h"
+#include "picture_tool/picture.h"
+#include "resources/background_picture.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,7 @@ QImage Palettized(const QImage& picture) {
   return picture.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither);
 }
 
-bool saveText(const QString& text, const QString& path) {
+bool SaveText(const QString& text, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     std::fprintf(stderr, "paint_background: cannot write %s\n", qPrintable(path));
@@ -70,7 +70,7 @@ bool saveText(const QString& text, const QString& path) {
   return true;
 }
 
-void printStats(const QImage& picture) {
+void PrintStats(const QImage& picture) {
   QMap<QRgb, int> counts;
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
@@ -98,11 +98,11 @@ int main(int argc, char* argv[]) {
                  "[--zoom X Y W H FACTOR FILE]\n");
     return 2;
   }
-  const QString outDir = QString::fromLocal8Bit(argv[1]);
-  const QImage picture = cintrelle::picture::paintBackgroundPicture();
+  const QString out_dir = QString::fromLocal8Bit(argv[1]);
+  const QImage picture = cintrelle::picture::PaintBackgroundPicture();
 
-  bool ok = save(Palettized(picture), outDir + "/fond.png");
-  ok = saveText(cintrelle::picture::iconSvg(), outDir + "/cintrelle.svg") && ok;
+  bool ok = save(Palettized(picture), out_dir + "/fond.png");
+  ok = SaveText(cintrelle::picture::IconSvg(), out_dir + "/cintrelle.svg") && ok;
 
   for (int i = 2; i < argc; ++i) {
     const QString option = QString::fromLocal8Bit(argv[i]);
@@ -113,12 +113,12 @@ int main(int argc, char* argv[]) {
           std::fprintf(stderr, "paint_background: not an icon size: %s\n", qPrintable(size));
           return 2;
         }
-        ok = save(cintrelle::picture::paintIcon(n),
-                  outDir + QStringLiteral("/icons/hicolor/%1x%1/apps/cintrelle.png").arg(n)) &&
+        ok = save(cintrelle::picture::PaintIcon(n),
+                  out_dir + QStringLiteral("/icons/hicolor/%1x%1/apps/cintrelle.png").arg(n)) &&
              ok;
       }
     } else if (option == "--stats") {
-      printStats(picture);
+      PrintStats(picture);
     } else if (option == "--zoom" && i + 6 < argc) {
       const int x = std::atoi(argv[i + 1]), y = std::atoi(argv[i + 2]);
       const int w = std::atoi(argv[i + 3]), h = std::atoi(argv[i + 4]);

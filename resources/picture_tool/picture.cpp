@@ -1,20 +1,20 @@
-#include "picture.h"
+#include "picture_tool/picture.h"
 
-#include "background.h"
-#include "background_picture.h"
-#include "canvas.h"
-#include "diagram.h"
-#include "palette.h"
+#include "picture_tool/background.h"
+#include "picture_tool/canvas.h"
+#include "picture_tool/diagram.h"
+#include "picture_tool/palette.h"
+#include "resources/background_picture.h"
 
 namespace cintrelle::picture {
 
-QImage paintBackgroundPicture() {
+QImage PaintBackgroundPicture() {
   Canvas canvas(kPictureWidth, kPictureHeight, kBlack);
-  paintRegions(canvas);
-  paintTitle(canvas);
-  paintLogo(canvas);
-  paintDiagram(canvas);
-  return canvas.image().convertToFormat(QImage::Format_RGB888);
+  PaintRegions(canvas);
+  PaintTitle(canvas);
+  PaintLogo(canvas);
+  PaintDiagram(canvas);
+  return canvas.Image().convertToFormat(QImage::Format_RGB888);
 }
 
 }  // namespace cintrelle::picture

@@ -1,4 +1,4 @@
-#include "stroke_font.h"
+#include "picture_tool/stroke_font.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -19,7 +19,7 @@ QRectF ellipse(double cx, double cy, double rx, double ry) {
 
 // Adds a straight stroke that runs `over` past both ends, so that where the
 // cell clips it the cut is square to the cell's edge.
-void addLine(QPainterPath& path, QPointF a, QPointF b, double over) {
+void AddLine(QPainterPath& path, QPointF a, QPointF b, double over) {
   const QPointF d = b - a;
   const double length = std::hypot(d.x(), d.y());
   const QPointF unit = d / length;
@@ -28,15 +28,15 @@ void addLine(QPainterPath& path, QPointF a, QPointF b, double over) {
 }
 
 // Horizontal offset from a slanted stroke's centre line to its edge.
-double halfSpan(double halfStroke, double run, double rise) {
-  return halfStroke * std::hypot(run, rise) / rise;
+double HalfSpan(double half_stroke, double run, double rise) {
+  return half_stroke * std::hypot(run, rise) / rise;
 }
 
 // The centre line of the bowl of P and R: a bar from the stem, a half turn
 // down the right side, a bar back to the stem. Returns the bowl's bottom.
 // The bowl closes just below half height, lower in small letters so that
 // its counter stays at least one and a half strokes tall.
-double addBowl(QPainterPath& path, double w, double h, double s) {
+double AddBowl(QPainterPath& path, double w, double h, double s) {
   const double m = s / 2;
   const double bottom = std::max(std::floor(h / 2 + 0.5) - std::floor(s / 2) + m, 2.5 * s + m);
   const double r = (bottom - m) / 2;
@@ -48,15 +48,16 @@ double addBowl(QPainterPath& path, double w, double h, double s) {
   return bottom;
 }
 
-QPainterPath centreLine(char letter, double w, double h, double s) {
+QPainterPath CentreLine(char letter, double w, double h, double s) {
   const double m = s / 2;  // inset of a stroke's centre from the cell's edge
   const double over = s;   // run-out of open ends past the cell
   const double rx = (w - s) / 2;
   const double ry = std::min(rx, (h - s) / 2);
   const QRectF upper = ellipse(w / 2, m + ry, rx, ry);
   const QRectF lower = ellipse(w / 2, h - m - ry, rx, ry);
-  const double barTop = std::floor(h / 2 + 0.5) - std::floor(s / 2);  // bars just below half height
-  const double middle = std::floor((h - s) / 2) + m;                  // E's middle bar, just above
+  const double bar_top =
+      std::floor(h / 2 + 0.5) - std::floor(s / 2);    // bars just below half height
+  const double middle = std::floor((h - s) / 2) + m;  // E's middle bar, just above
 
   QPainterPath p;
   switch (letter) {
@@ -64,11 +65,11 @@ QPainterPath centreLine(char letter, double w, double h, double s) {
     case 'V': {
       // Two legs from the feet to the apex; V is A upside down, without the bar.
       double foot = m;
-      for (int i = 0; i < 4; ++i) foot = halfSpan(m, w / 2 - foot, h);
-      const double apexY = letter == 'A' ? 0 : h;
-      const double footY = h - apexY;
-      addLine(p, {foot, footY}, {w / 2, apexY}, over);
-      addLine(p, {w - foot, footY}, {w / 2, apexY}, over);
+      for (int i = 0; i < 4; ++i) foot = HalfSpan(m, w / 2 - foot, h);
+      const double apex_y = letter == 'A' ? 0 : h;
+      const double foot_y = h - apex_y;
+      AddLine(p, {foot, foot_y}, {w / 2, apex_y}, over);
+      AddLine(p, {w - foot, foot_y}, {w / 2, apex_y}, over);
       if (letter == 'A') {
         const double y = std::round(h * 0.6) + m;
         const double inset = foot + (w / 2 - foot) * (h - y) / h;
@@ -86,8 +87,8 @@ QPainterPath centreLine(char letter, double w, double h, double s) {
         p.arcTo(lower, 180, 140);
       } else {
         p.arcTo(lower, 180, 180);
-        p.lineTo(w - m, barTop + m);
-        p.lineTo(std::round(w / 2), barTop + m);
+        p.lineTo(w - m, bar_top + m);
+        p.lineTo(std::round(w / 2), bar_top + m);
       }
       break;
     case 'D': {
@@ -125,24 +126,24 @@ QPainterPath centreLine(char letter, double w, double h, double s) {
       p.lineTo(w + over, h - m);
       break;
     case 'N':
-      addLine(p, {m, 0}, {m, h}, over);
-      addLine(p, {w - m, 0}, {w - m, h}, over);
-      addLine(p, {m, 0}, {w - m, h}, over);
+      AddLine(p, {m, 0}, {m, h}, over);
+      AddLine(p, {w - m, 0}, {w - m, h}, over);
+      AddLine(p, {m, 0}, {w - m, h}, over);
       break;
     case 'P':
     case 'R': {
-      const double bottom = addBowl(p, w, h, s);
-      addLine(p, {m, m}, {m, h}, over);
+      const double bottom = AddBowl(p, w, h, s);
+      AddLine(p, {m, m}, {m, h}, over);
       if (letter == 'R') {
         const QPointF start{w * 0.45, bottom};
         const QPointF end{w - m * 0.8, h};
-        addLine(p, start, end, over);
+        AddLine(p, start, end, over);
       }
       break;
     }
     case 'T':
-      addLine(p, {0, m}, {w, m}, over);
-      addLine(p, {w / 2, m}, {w / 2, h}, over);
+      AddLine(p, {0, m}, {w, m}, over);
+      AddLine(p, {w / 2, m}, {w / 2, h}, over);
       break;
     case 'U':
       p.moveTo(m, -over);
@@ -156,25 +157,25 @@ QPainterPath centreLine(char letter, double w, double h, double s) {
   return p;
 }
 
-QPainterPath glyphInk(char letter, double w, double h, double s) {
+QPainterPath GlyphInk(char letter, double w, double h, double s) {
   QPainterPathStroker stroker;
   stroker.setWidth(s);
   stroker.setCapStyle(Qt::FlatCap);
   stroker.setJoinStyle(Qt::MiterJoin);
   stroker.setMiterLimit(4);
-  QPainterPath ink = stroker.createStroke(centreLine(letter, w, h, s));
+  QPainterPath ink = stroker.createStroke(CentreLine(letter, w, h, s));
   ink.setFillRule(Qt::WindingFill);
   return ink;
 }
 
 }  // namespace
 
-int Lettering::right() const {
+int Lettering::Right() const {
   return left + std::accumulate(widths.begin(), widths.end(), 0) +
          std::accumulate(gaps.begin(), gaps.end(), 0) - 1;
 }
 
-std::vector<GlyphShape> layOut(const Lettering& lettering) {
+std::vector<GlyphShape> LayOut(const Lettering& lettering) {
   if (lettering.widths.size() != lettering.text.size() ||
       lettering.gaps.size() + 1 != lettering.text.size())
     throw std::invalid_argument("lettering needs one width per letter and one gap per pair");
@@ -182,7 +183,7 @@ std::vector<GlyphShape> layOut(const Lettering& lettering) {
   int x = lettering.left;
   for (std::size_t i = 0; i < lettering.text.size(); ++i) {
     const int w = lettering.widths[i];
-    QPainterPath ink = glyphInk(lettering.text[i], w, lettering.height, lettering.stroke);
+    QPainterPath ink = GlyphInk(lettering.text[i], w, lettering.height, lettering.stroke);
     ink.translate(x, lettering.top);
     glyphs.push_back({QRect(x, lettering.top, w, lettering.height), ink});
     if (i < lettering.gaps.size()) x += w + lettering.gaps[i];
@@ -190,11 +191,11 @@ std::vector<GlyphShape> layOut(const Lettering& lettering) {
   return glyphs;
 }
 
-void paintLettering(QImage& picture, const Lettering& lettering, QRgb ink) {
+void PaintLettering(QImage& picture, const Lettering& lettering, QRgb ink) {
   // First the coverage of each pixel, as the rasteriser finds it...
   QImage coverage(picture.size(), QImage::Format_ARGB32_Premultiplied);
   coverage.fill(Qt::transparent);
-  const std::vector<GlyphShape> glyphs = layOut(lettering);
+  const std::vector<GlyphShape> glyphs = LayOut(lettering);
   {
     QPainter painter(&coverage);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -206,7 +207,7 @@ void paintLettering(QImage& picture, const Lettering& lettering, QRgb ink) {
     }
   }
   // ...then rounded to sixteenths and mixed with the ground by hand.
-  const int inkLevel = qRed(ink);
+  const int ink_level = qRed(ink);
   for (const GlyphShape& glyph : glyphs) {
     const QRect cell = glyph.cell.intersected(picture.rect());
     for (int y = cell.top(); y <= cell.bottom(); ++y) {
@@ -214,7 +215,7 @@ void paintLettering(QImage& picture, const Lettering& lettering, QRgb ink) {
         const int steps = (qAlpha(coverage.pixel(x, y)) * 16 + 127) / 255;
         if (steps == 0) continue;
         const int ground = qRed(picture.pixel(x, y));
-        const int level = ground + (inkLevel - ground) * steps / 16;
+        const int level = ground + (ink_level - ground) * steps / 16;
         picture.setPixel(x, y, qRgb(level, level, level));
       }
     }

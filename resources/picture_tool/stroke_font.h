@@ -27,7 +27,7 @@ struct Lettering {
   std::vector<int> gaps;    // blank columns between neighbouring cells
 
   // The last column of the last cell.
-  int right() const;
+  int Right() const;
 };
 
 struct GlyphShape {
@@ -35,12 +35,12 @@ struct GlyphShape {
   QPainterPath ink;  // may run past the cell; the cell clips it
 };
 
-std::vector<GlyphShape> layOut(const Lettering& lettering);
+std::vector<GlyphShape> LayOut(const Lettering& lettering);
 
 // Paints the lettering in a neutral `ink` over a neutral ground. Edges are
 // anti-aliased in 16 steps of coverage, so that a letter's edge pixels take
 // at most 15 grays between its ground and its ink, all neutral, none of them
 // one of the picture's named colours.
-void paintLettering(QImage& picture, const Lettering& lettering, QRgb ink);
+void PaintLettering(QImage& picture, const Lettering& lettering, QRgb ink);
 
 }  // namespace cintrelle::picture

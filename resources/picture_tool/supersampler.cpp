@@ -1,4 +1,4 @@
-#include "supersampler.h"
+#include "picture_tool/supersampler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@ namespace {
 // The first and last sample columns whose centres, at (k + 0.5) / kSamples,
 // lie in the stretch. Scaling by a power of two and taking a half away are
 // exact, so the bounds depend on nothing but the stretch.
-int firstColumn(double left) { return static_cast<int>(std::floor(left * kSamples - 0.5)) + 1; }
-int lastColumn(double right) { return static_cast<int>(std::floor(right * kSamples - 0.5)); }
+int FirstColumn(double left) { return static_cast<int>(std::floor(left * kSamples - 0.5)) + 1; }
+int LastColumn(double right) { return static_cast<int>(std::floor(right * kSamples - 0.5)); }
 
 struct Sums {
   std::uint32_t count = 0;
@@ -37,7 +37,7 @@ QRgb average(const Sums& sums) {
 
 }  // namespace
 
-QImage supersample(int width, int height, const std::vector<Layer>& layers) {
+QImage Supersample(int width, int height, const std::vector<Layer>& layers) {
   QImage image(width, height, QImage::Format_ARGB32);
   const int columns = width * kSamples;
   std::vector<std::size_t> topmost(static_cast<std::size_t>(columns));  // layer + 1, 0 for none
@@ -53,8 +53,8 @@ QImage supersample(int width, int height, const std::vector<Layer>& layers) {
         stretches.clear();
         layers[layer].figure(y, stretches);
         for (const Stretch& stretch : stretches) {
-          const int first = std::max(firstColumn(stretch.left), 0);
-          const int last = std::min(lastColumn(stretch.right), columns - 1);
+          const int first = std::max(FirstColumn(stretch.left), 0);
+          const int last = std::min(LastColumn(stretch.right), columns - 1);
           for (int k = first; k <= last; ++k) topmost[static_cast<std::size_t>(k)] = layer + 1;
         }
       }

@@ -35,6 +35,6 @@ struct Layer {
 };
 
 // Paints the layers back to front on a transparent ground.
-QImage supersample(int width, int height, const std::vector<Layer>& layers);
+QImage Supersample(int width, int height, const std::vector<Layer>& layers);
 
 }  // namespace cintrelle::picture

@@ -32,7 +32,7 @@ constexpr QRgb kPalette[] = {kBlack, kGray, kLightGray, kWhite, kRed, kYellow, k
 // A rectangle of picture pixels, both ends included.
 struct Box {
   int left, top, right, bottom;
-  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+  bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
 constexpr Box kTitleBox{536, 27, 798, 41};
@@ -47,7 +47,7 @@ constexpr Box kELetter{21, 143, 26, 152};
 
 bool inAny(std::initializer_list<Box> boxes, int x, int y) {
   for (const Box& box : boxes)
-    if (box.contains(x, y)) return true;
+    if (box.Contains(x, y)) return true;
   return false;
 }
 
@@ -464,7 +464,7 @@ class BackgroundPictureTest : public QObject {
     // stepped left edge, is black ground outside the diagram's box.
     for (int y = 118; y < kPictureHeight; ++y)
       for (int x = 0; x <= (y == 118 ? 211 : 212); ++x)
-        if (!kDiagram.contains(x, y) && picture_.pixel(x, y) != kBlack)
+        if (!kDiagram.Contains(x, y) && picture_.pixel(x, y) != kBlack)
           QFAIL(qPrintable(name(picture_.pixel(x, y)) + " at " + at(x, y)));
   }
 
@@ -475,7 +475,7 @@ class BackgroundPictureTest : public QObject {
       for (int x = kLogoArea.left; x <= kLogoArea.right; ++x) {
         const QRgb c = picture_.pixel(x, y);
         if (c == kBlack) continue;
-        if (!kLogoLettering.contains(x, y))
+        if (!kLogoLettering.Contains(x, y))
           QFAIL(qPrintable(name(c) + " outside the lettering at " + at(x, y)));
         QVERIFY2(isNeutral(c), qPrintable(name(c) + " at " + at(x, y)));
         white += c == kWhite ? 1 : 0;

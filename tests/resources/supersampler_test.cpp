@@ -18,7 +18,7 @@ constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 
 Figure box(double left, double top, double right, double bottom) {
-  return polygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+  return PolygonFigure({{left, top}, {right, top}, {right, bottom}, {left, bottom}});
 }
 
 // How many pixels' worth of the picture is covered, from the alphas.
@@ -31,7 +31,7 @@ double coveredArea(const QImage& image) {
 
 TEST(Supersampler, PartlyCoveredPixelKeepsTheShapesColour) {
   // Half of the only pixel: half its alpha, rounded up, and the pure colour.
-  const QImage image = supersample(1, 1, {{box(0, 0, 0.5, 1), kRed}});
+  const QImage image = Supersample(1, 1, {{box(0, 0, 0.5, 1), kRed}});
   EXPECT_EQ(image.pixel(0, 0), qRgba(255, 0, 0, 128));
 }
 
@@ -39,12 +39,12 @@ TEST(Supersampler, TouchingLayersLeaveNoSeam) {
   // The pixel from x = 1 to 2 is split at 1.3125 = 21/16: 5 columns of
   // samples red, 11 blue, and nothing of the ground shows through.
   const QImage image =
-      supersample(3, 1, {{box(0, 0, 1.3125, 1), kRed}, {box(1.3125, 0, 3, 1), kBlue}});
+      Supersample(3, 1, {{box(0, 0, 1.3125, 1), kRed}, {box(1.3125, 0, 3, 1), kBlue}});
   EXPECT_EQ(image.pixel(1, 0), qRgba(80, 0, 175, 255));
 }
 
 TEST(Supersampler, UpperLayerHidesTheLowerOne) {
-  const QImage image = supersample(2, 2, {{box(0, 0, 2, 2), kBlue}, {box(0, 0, 1, 1), kRed}});
+  const QImage image = Supersample(2, 2, {{box(0, 0, 2, 2), kBlue}, {box(0, 0, 1, 1), kRed}});
   EXPECT_EQ(image.pixel(0, 0), kRed);
   EXPECT_EQ(image.pixel(1, 1), kBlue);
 }
@@ -53,7 +53,7 @@ TEST(Supersampler, RoundedRectIsSymmetric) {
   // Mirrored left to right, top to bottom and about the diagonal: rows and
   // columns are sampled alike, and no column is lost at either end.
   constexpr int kSize = 16;
-  const QImage image = supersample(kSize, kSize, {{roundedRect(1, 1, 15, 15, 5.5), kRed}});
+  const QImage image = Supersample(kSize, kSize, {{RoundedRect(1, 1, 15, 15, 5.5), kRed}});
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const QRgb here = image.pixel(x, y);
@@ -73,7 +73,7 @@ TEST(Supersampler, StrokeOfASquareIsAFrame) {
   // from 5 to 11, every pixel wholly in or out; mitred, the frame's corner
   // pixels are whole (bevelled, they would be half).
   const QImage image =
-      supersample(16, 16, {{mitredStroke({{4, 4}, {12, 4}, {12, 12}, {4, 12}}, 2), kRed}});
+      Supersample(16, 16, {{MitredStroke({{4, 4}, {12, 4}, {12, 12}, {4, 12}}, 2), kRed}});
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 16; ++x) {
       const bool inFrame =
@@ -91,12 +91,12 @@ TEST(Supersampler, StrokeOfADiamondIsAsWideAsThePen) {
   // side, the same on each row: over 48 rows of pixels, 1.5 pixels; with
   // the alphas' rounding, under 2 in all.
   const QImage image =
-      supersample(16, 16, {{mitredStroke({{8, 2}, {14, 8}, {8, 14}, {2, 8}}, 2), kRed}});
+      Supersample(16, 16, {{MitredStroke({{8, 2}, {14, 8}, {8, 14}, {2, 8}}, 2), kRed}});
   EXPECT_NEAR(coveredArea(image), 48 * std::sqrt(2.0), 2.0);
 }
 
 TEST(Supersampler, RefusesAMitreReachingTooFar) {
-  EXPECT_THROW(mitredStroke({{0, 0}, {10, 1}, {0, 2}}, 1), std::invalid_argument);
+  EXPECT_THROW(MitredStroke({{0, 0}, {10, 1}, {0, 2}}, 1), std::invalid_argument);
 }
 
 }  // namespace
