@@ -1,12 +1,11 @@
 // The command line's words, read into what to do: a command and the options
 // cli/command_table.h gives it, or --help, -h or --version alone. An option's
-// value is the next word,
-// whatever it starts with ("--angle -5"), or follows "=" in the same word
-// ("--angle=-5"). Given twice, the last one counts. "--" ends the options:
-// every word after it is an argument, which no command takes. --help
-// anywhere after a command asks for the help; --help, -h or --version alone,
-// with no word after it. A développé needs its dimensions and one angle fewer
-// than them.
+// value is the next word, whatever it starts with ("--angle -5"), or follows
+// "=" in the same word ("--angle=-5"). Given twice, the last one counts. "--"
+// ends the options: every word after it is an argument, which no command
+// takes. --help anywhere after a command asks for the help; --help, -h or
+// --version alone, with no word after it. A développé needs its dimensions
+// and one angle fewer than them.
 #pragma once
 
 #include <optional>

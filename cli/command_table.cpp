@@ -85,15 +85,13 @@ constexpr std::array kCsvPdf = {Format::kCsv, Format::kPdf};
 constexpr std::array kCsvJson = {Format::kCsv, Format::kJson};
 
 constexpr std::array<CommandSpec, 4> kCommands = {{
-    {"calcul", Command::kPart, kPartOptions, kTextCsvJson, true, "calcul [OPTIONS]",
+    {"calcul", Command::kPart, kPartOptions, kTextCsvJson, true,
      "une pièce, comme la fenêtre la calcule", "une pièce par ligne d'un fichier CSV"},
     {"developpe", Command::kFlatLength, kFlatLengthOptions, kTextCsvJson, true,
-     "developpe --cotes C1,C2... [--angles A1...] [OPTIONS]",
      "le développé d'une pièce de plusieurs plis", "un développé par ligne d'un fichier CSV"},
     {"abaque", Command::kChart, kChartOptions, kCsvPdf, false,
-     "abaque [OPTIONS] --format csv|pdf [-o FICHIER]",
      "l'abaque de pliage (20 épaisseurs x 20 vés)", ""},
-    {"materiaux", Command::kMaterials, kMaterialsOptions, kTextCsvJson, false, "",
+    {"materiaux", Command::kMaterials, kMaterialsOptions, kTextCsvJson, false,
      "la table des matériaux et leurs sources", ""},
 }};
 
@@ -113,7 +111,8 @@ constexpr std::array<FormatName, 4> kFormats = {{
     {"pdf", Format::kPdf},
 }};
 
-// "[--epaisseur T]", "--format csv|pdf".
+}  // namespace
+
 std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats) {
   std::string word = use.option->Name() + ' ';
   if (use.option->option == Option::kFormat) {
@@ -126,6 +125,8 @@ std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats) 
   }
   return use.required ? word : '[' + word + ']';
 }
+
+namespace {
 
 void AppendForm(std::string& out, const CommandSpec& command, std::span<const OptionUse> uses,
                 std::span<const Format> formats) {

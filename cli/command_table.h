@@ -65,8 +65,7 @@ struct CommandSpec {
   std::span<const OptionUse> options;  // in its synopsis's order
   std::span<const Format> formats;     // the first one: without --format
   bool batch;                          // also takes --lot FICHIER|-
-  // --help's line for it: the words after the program's name and what it does.
-  std::string_view help_usage;
+  // What it does, on its line of --help.
   std::string_view help_summary;
   std::string_view help_batch_summary;  // for --lot, when it takes it
 };
@@ -90,6 +89,9 @@ bool Takes(const CommandSpec& command, const OptionSpec& option);
 // Whether the word is one of Qt's own options ("-style", "-platform=xcb"),
 // which ask for the window.
 bool IsQtOption(std::string_view word);
+
+// An option as a synopsis shows it: "[--epaisseur T]", "--format csv|pdf".
+std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats);
 
 // The command's synopsis, one form per line, as a usage error shows it:
 // "projet_cintrelle calcul [--epaisseur T] ...", lines broken before a word

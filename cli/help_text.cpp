@@ -98,6 +98,33 @@ std::string BatchHelp(const OptionSpec& batch, std::span<const std::string> colu
   return text.replace(at, 2, FrenchList(columns));
 }
 
+// Whether --help's usage line says the option as [OPTIONS]: the inputs and
+// the material, given or not, and --format beside them.
+bool Folded(const CommandSpec& command, const OptionUse& use) {
+  const auto typed = [](const OptionUse& u) {
+    return !u.required &&
+           (u.option->option == Option::kInput || u.option->option == Option::kMaterial);
+  };
+  if (typed(use)) return true;
+  return !use.required && use.option->option == Option::kFormat &&
+         std::any_of(command.options.begin(), command.options.end(), typed);
+}
+
+// "calcul [OPTIONS]", "abaque [OPTIONS] --format csv|pdf [-o FICHIER]".
+std::string ShortUsage(const CommandSpec& command) {
+  std::string usage(command.name);
+  bool folded = false;
+  for (const OptionUse& use : command.options) {
+    if (Folded(command, use)) {
+      if (!folded) usage += " [OPTIONS]";
+      folded = true;
+    } else {
+      usage += ' ' + SynopsisWord(use, command.formats);
+    }
+  }
+  return usage;
+}
+
 const CommandSpec& CommandOf(Command command) {
   for (const CommandSpec& spec : Commands()) {
     if (spec.command == command) return spec;
@@ -130,16 +157,12 @@ std::string Help() {
   out += "Usage :\n";
   AppendUsage(out, "", "ouvre la fenêtre du calculateur");
   for (const CommandSpec& command : Commands()) {
-    const std::string synopsis = Synopsis(command);
-    const std::string_view first_form = std::string_view(synopsis).substr(0, synopsis.find('\n'));
-    AppendUsage(out,
-                command.help_usage.empty() ? first_form.substr(kProgramName.size() + 1)
-                                           : command.help_usage,
-                command.help_summary);
+    AppendUsage(out, ShortUsage(command), command.help_summary);
     if (command.batch) {
+      const std::string synopsis = Synopsis(command);
       AppendUsage(
           out,
-          std::string_view(synopsis).substr(synopsis.rfind('\n') + 1 + kProgramName.size() + 1),
+          std::string_view(synopsis).substr(synopsis.rfind(' ' + std::string(command.name)) + 1),
           command.help_batch_summary);
     }
   }
