@@ -1,8 +1,8 @@
-// The command line in one table, as ninja keeps its tools: each option with
-// its value and its line of --help, each command with the options it takes in
-// the order its synopsis shows them and the formats it writes. The parser, the
-// usage errors' synopses and --help read it; a test holds the manual page and
-// the README to it.
+// The command line in one table: each option with its value and its line of
+// --help, each command with the options it takes, in the order its synopsis
+// shows them, and the formats it writes. The parser, the usage errors'
+// synopses and --help read it; a test holds the manual page and the README to
+// it.
 //
 //   calcul     [--epaisseur T] ... [--format texte|csv|json]   and --lot
 //   developpe  --cotes C1,C2... [--angles A1...] ...            and --lot
