@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/floating_point.h"
+#include "calc/program_identity.h"
 #include "cli/command_line.h"
 #include "cli/standard_streams.h"
 #include "cli/usable_cores.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
   const cintrelle::cli::Environment environment{streams.In(),
                                                 streams.Out(),
                                                 streams.Err(),
-                                                CINTRELLE_VERSION,
+                                                cintrelle::kVersion,
                                                 cintrelle::toolkit::ChartPdf,
                                                 cintrelle::cli::UsableCores()};
   return cintrelle::cli::RunCommandLine(words, environment);

@@ -5,12 +5,12 @@
 #   bench/lot.sh BUILD_DIR [RUNS]
 #
 # BUILD_DIR holds app/projet_cintrelle and bench/cintrelle_bench (a Release
-# build with Qt). Writes two batch files of workshop-like rows (thickness
-# steps, dies of the table, angles, lengths, Re, A% and materials that vary
-# from row to row; the same rows, repeated, in both), then runs
-# "projet_cintrelle calcul --lot FILE" RUNS times (default 3) on each, its
-# output thrown away, on every core the process may use and on one
-# (taskset -c 0), with /usr/bin/time. Prints, for each, the median wall time
+# build with Qt). Writes two batch files of workshop-like rows (the bending
+# chart's thickness steps and dies, read from the program; angles, lengths,
+# Re, A% and materials that vary from row to row; the same rows, repeated, in
+# both), then runs "projet_cintrelle calcul --lot FILE" RUNS times (default
+# 3) on each, its output thrown away, on every core the process may use and
+# on one (taskset -c 0), with /usr/bin/time. Prints, for each, the median wall time
 # per row, the processor time per row and the peak RSS, beside
 # BM_Recalculate, one recalculation, from cintrelle_bench (5 repetitions,
 # median).
@@ -30,18 +30,29 @@ require_tools 'Debian: time' /usr/bin/time
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/lot_bench.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 
+# The thicknesses and dies of the bending chart, from the program itself: the
+# chart's csv header names the dies after "epaisseur", and its rows start
+# with the thicknesses up to the "rayon" row.
+chart=$("$program" abaque --format csv) || [ $? -eq 1 ]
+dies=$(awk -F, 'NR == 1 { for (i = 2; i <= NF; i++) printf "%s ", $i }' <<<"$chart")
+thicknesses=$(awk -F, 'NR > 1 && $1 == "rayon" { exit } NR > 1 { printf "%s ", $1 }' <<<"$chart")
+if [ -z "$dies" ] || [ -z "$thicknesses" ]; then
+  echo "no bending chart from $program" >&2
+  exit 1
+fi
+
 # rows N: the header and N rows, the same for every N up to its length.
 rows() {
-  awk -v n="$1" 'BEGIN {
-    split("0.6 0.8 1 1.2 1.5 2 2.5 3 4 5 6 8 10 12 15 20 25 30 40 50", e, " ")
-    split("6 8 10 12 16 20 25 32 40 50 63 80 100 125 160 200 250 320 400 500", v, " ")
+  awk -v n="$1" -v thicknesses="$thicknesses" -v dies="$dies" 'BEGIN {
+    ne = split(thicknesses, e, " ")
+    nv = split(dies, v, " ")
     split("S235JR S355JR DC04 1.4301", m, " ")
     print "epaisseur,angle,longueur,re,allongement,ve,materiau"
     for (i = 0; i < n; i++) {
       re = (i % 5 == 0) ? "" : 200 + (i * 7) % 200
       mat = (i % 5 == 0) ? m[1 + int(i / 5) % 4] : ""
-      printf "%s,%d,%d,%s,%d,%s,%s\n", e[1 + i % 20], 30 + (i * 13) % 150, 100 + (i * 37) % 3900,
-             re, 10 + i % 35, v[1 + (i * 7) % 20], mat
+      printf "%s,%d,%d,%s,%d,%s,%s\n", e[1 + i % ne], 30 + (i * 13) % 150, 100 + (i * 37) % 3900,
+             re, 10 + i % 35, v[1 + (i * 7) % nv], mat
     }
   }'
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "calc/program_identity.h"
 #include "window/application.h"
 #include "window/calculator_window.h"
 
@@ -25,7 +26,7 @@ struct StartedWindow {
   StartedWindow& operator=(const StartedWindow&) = delete;
 
   CountingErrorBox box;
-  Application application{box, "projet_cintrelle"};
+  Application application{box, std::string(kProgramName)};
   CalculatorWindow window{application};
 };
 

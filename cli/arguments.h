@@ -1,19 +1,9 @@
-// The command line's words, read into what to do:
-//
-//   calcul [--epaisseur T] [--angle T] [--longueur T] [--re T] [--allongement T]
-//          [--materiau NOM] [--ve T] [--rayon T] [--format texte|csv|json]
-//   calcul --lot FICHIER|- [--format csv|json]
-//   developpe --cotes C1,C2... [--angles A1...] [--epaisseur T] [--ve T] [--rayon T]
-//             [--materiau NOM] [--format texte|csv|json]
-//   developpe --lot FICHIER|- [--format csv|json]
-//   abaque [--re T] [--allongement T] [--materiau NOM] [--angle T] [--longueur T]
-//          --format csv|pdf [-o FICHIER]
-//   materiaux [--format texte|csv|json]
-//   --help | -h | --version
-//
-// An option's value is the next word, whatever it starts with ("--angle -5"),
-// or follows "=" in the same word ("--angle=-5"). Given twice, the last one
-// counts. --help anywhere after a command asks for the help; --help, -h or
+// The command line's words, read into what to do: a command and the options
+// cli/command_table.h gives it, or --help, -h or --version alone. An option's
+// value is the next word, whatever it starts with ("--angle -5"), or follows
+// "=" in the same word ("--angle=-5"). Given twice, the last one counts. "--"
+// ends the options: every word after it is an argument, which no command
+// takes. --help anywhere after a command asks for the help; --help, -h or
 // --version alone, with no word after it. A développé needs its dimensions
 // and one angle fewer than them.
 #pragma once
@@ -25,21 +15,10 @@
 #include <variant>
 
 #include "calc/materials.h"
+#include "cli/command_table.h"
 #include "cli/part_calculator.h"
 
 namespace cintrelle::cli {
-
-enum class Command {
-  kHelp,
-  kVersion,
-  kPart,
-  kBatch,
-  kFlatLength,
-  kFlatLengthBatch,
-  kChart,
-  kMaterials
-};
-enum class Format { kText, kCsv, kJson, kPdf };
 
 struct Arguments {
   Command command = Command::kHelp;
@@ -61,7 +40,7 @@ struct Arguments {
 // command it was for (empty when it named none).
 struct UsageError {
   std::string message;
-  std::string_view synopsis;
+  std::string synopsis;
 };
 
 // The words after the program's name.

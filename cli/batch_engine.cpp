@@ -15,6 +15,7 @@
 
 #include "calc/floating_point.h"
 #include "calc/materials.h"
+#include "calc/program_identity.h"
 #include "cli/batch_header.h"
 #include "cli/csv_reader.h"
 #include "cli/error_reason.h"
@@ -23,8 +24,6 @@
 namespace cintrelle::cli {
 
 namespace {
-
-constexpr std::string_view kProgram = "projet_cintrelle : ";
 
 // Fields kept in a block, whatever the rows' sizes: a header of many columns
 // must not make a block hold millions of them.
@@ -308,17 +307,17 @@ int RunBatchOf(const BatchCommand& command, std::istream& in, std::string_view s
   CsvRecord header;
   if (!reader.Next(header)) {
     if (reader.Error()) {
-      err << kProgram << "impossible de lire " << source << " : " << ErrorReason(reader.Error())
-          << '\n';
+      err << kProgramName << " : impossible de lire " << source << " : "
+          << ErrorReason(reader.Error()) << '\n';
     } else {
-      err << kProgram << "le lot est vide ; sa première ligne doit nommer les colonnes ("
+      err << kProgramName << " : le lot est vide ; sa première ligne doit nommer les colonnes ("
           << command.first_columns << ")\n";
     }
     return 2;
   }
   std::variant<BatchColumns, std::string> read = ReadBatchHeader(header, command.keys);
   if (const std::string* problem = std::get_if<std::string>(&read)) {
-    err << kProgram << *problem << '\n';
+    err << kProgramName << " : " << *problem << '\n';
     return 2;
   }
   const BatchColumns& columns = std::get<BatchColumns>(read);
@@ -336,8 +335,8 @@ int RunBatchOf(const BatchCommand& command, std::istream& in, std::string_view s
   }
   out.flush();
   if (reader.Error()) {
-    err << kProgram << "lecture de " << source << " interrompue à la ligne " << reader.ErrorLine()
-        << " : " << ErrorReason(reader.Error())
+    err << kProgramName << " : lecture de " << source << " interrompue à la ligne "
+        << reader.ErrorLine() << " : " << ErrorReason(reader.Error())
         << " ; les lignes d'avant sont écrites, la suite manque\n";
     return 1;
   }

@@ -11,9 +11,11 @@
 #include <variant>
 
 #include "calc/number_text.h"
+#include "calc/program_identity.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/chart_csv.h"
+#include "cli/command_table.h"
 #include "cli/error_reason.h"
 #include "cli/file_path.h"
 #include "cli/flat_length_batch.h"
@@ -31,7 +33,7 @@ namespace cintrelle::cli {
 
 namespace {
 
-constexpr std::string_view kProgram = "projet_cintrelle";
+constexpr std::string_view kProgram = kProgramName;
 
 constexpr std::size_t kThicknessInput = 0;
 constexpr std::size_t kDieInput = 5;
@@ -238,9 +240,8 @@ int Materials(const Arguments& arguments, const Environment& env) {
 }  // namespace
 
 bool WantsWindow(std::span<const std::string_view> words) {
-  if (words.empty()) return true;
-  const std::string_view first = words.front();
-  return first.size() > 1 && first[0] == '-' && first[1] != '-' && first != "-h";
+  if (words.empty() || (words.size() == 1 && words.front() == "--")) return true;
+  return IsQtOption(words.front());
 }
 
 int RunCommandLine(std::span<const std::string_view> words, const Environment& env) {

@@ -1,7 +1,8 @@
 // The program's command line: the window's results without a window.
 //
 //   projet_cintrelle                 the window (also with Qt's own options,
-//                                    single-dash words such as -style)
+//                                    such as -style; any other single-dash
+//                                    word is a usage error)
 //   projet_cintrelle calcul ...      one part, or a batch of parts
 //   projet_cintrelle abaque ...      the bending chart
 //   projet_cintrelle materiaux ...   the material table
@@ -35,8 +36,8 @@ struct Environment {
   unsigned jobs = 1;
 };
 
-// Whether the words after the program's name ask for the window: none, or
-// a single-dash option (Qt's -style, -platform, -reverse...), -h aside.
+// Whether the words after the program's name ask for the window: none, "--"
+// alone, or first one of Qt's own options (-style, -platform, -reverse...).
 bool WantsWindow(std::span<const std::string_view> words);
 
 // Runs the command the words name; returns the exit status: 0 done, 1 a

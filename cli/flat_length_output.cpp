@@ -96,39 +96,27 @@ void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row) {
 }
 
 void AppendFlatLengthSheet(std::string& out, const FlatLengthRow& row) {
-  std::string lines;
-  const auto line = [&lines](std::string_view caption, std::string_view text,
-                             std::string_view unit) {
-    lines += caption;
-    lines += '\t';
-    lines += text;
-    lines += '\t';
-    lines += unit;
-  };
   // The window's own captions and units.
-  line("Epaisseur", row.inputs[0], "mm\n");
-  line("Vé choisi", row.inputs[1], "mm\n");
-  line("Rayon interieur Ri", row.inputs[2], "mm\n");
-  if (!row.inputs[3].empty()) {
-    lines += "Matériau\t";
-    lines += row.inputs[3];
-    lines += '\n';
-  }
+  std::vector<SheetRow> rows = {
+      {"Epaisseur", std::string(row.inputs[0]), "mm"},
+      {"Vé choisi", std::string(row.inputs[1]), "mm"},
+      {"Rayon interieur Ri", std::string(row.inputs[2]), "mm"},
+  };
+  if (!row.inputs[3].empty()) rows.push_back({"Matériau", std::string(row.inputs[3])});
   std::vector<std::string> dimensions, angles;
   SplitList(row.inputs[4], dimensions);
   SplitList(row.inputs[5], angles);
   for (std::size_t i = 0; i < dimensions.size(); ++i) {
-    line("Cote " + std::to_string(i + 1), dimensions[i], "mm\n");
+    rows.push_back({"Cote " + std::to_string(i + 1), dimensions[i], "mm"});
     if (i < angles.size()) {
-      line("Pli " + std::to_string(i + 1), angles[i], "d°\tDeltaL\t");
-      if (row.result != nullptr && i < row.result->deduction_texts.size()) {
-        lines += row.result->deduction_texts[i];
-      }
-      lines += "\tmm\n";
+      const bool deduced = row.result != nullptr && i < row.result->deduction_texts.size();
+      rows.push_back({"Pli " + std::to_string(i + 1), angles[i], "d°", "DeltaL",
+                      deduced ? row.result->deduction_texts[i] : std::string(), "mm"});
     }
   }
-  line("Développé", row.result != nullptr ? std::string_view(row.result->total_text) : "", "mm\n");
-  AppendAlignedLines(out, lines);
+  rows.push_back(
+      {"Développé", row.result != nullptr ? row.result->total_text : std::string(), "mm"});
+  AppendAlignedRows(out, rows);
 }
 
 }  // namespace cintrelle::cli

@@ -1,80 +1,237 @@
 #include "cli/help_text.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "calc/program_identity.h"
+#include "cli/command_table.h"
+#include "cli/flat_length_keys.h"
+#include "cli/output_keys.h"
+
 namespace cintrelle::cli {
 
+namespace {
+
+// Where a command's summary starts on its usage line, and an option's
+// description on its line.
+constexpr std::size_t kSummaryColumn = 36;
+constexpr std::size_t kDescriptionColumn = 20;
+constexpr std::size_t kOptionsWidth = 76;
+
+std::size_t Width(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// The text after `lead`, its words filling lines of at most `width`
+// characters, the lines after the first indented; a '\n' in it breaks the
+// line there.
+void AppendWrapped(std::string& out, std::string_view lead, std::string_view text,
+                   std::size_t indent, std::size_t width) {
+  std::string line(lead);
+  bool fresh = true;  // nothing on the line but its lead or indent
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
+    const std::string_view word = text.substr(begin, end - begin);
+    if (!fresh && Width(line) + 1 + Width(word) > width) {
+      out += line + '\n';
+      line.assign(indent, ' ');
+      fresh = true;
+    }
+    if (!fresh) line += ' ';
+    line += word;
+    fresh = false;
+    if (end < text.size() && text[end] == '\n') {
+      out += line + '\n';
+      line.assign(indent, ' ');
+      fresh = true;
+    }
+    begin = end + 1;
+  }
+  out += line + '\n';
+}
+
+template <typename Words>
+std::string Joined(const Words& words, std::string_view separator) {
+  std::string text;
+  for (const std::string_view word : words) {
+    if (!text.empty()) text += separator;
+    text += word;
+  }
+  return text;
+}
+
+void AppendUsage(std::string& out, std::string_view usage, std::string_view summary) {
+  std::string line = "  " + std::string(kProgramName);
+  if (!usage.empty()) line += ' ' + std::string(usage);
+  if (!summary.empty()) {
+    if (line.size() + 1 > kSummaryColumn) {
+      out += line + '\n';
+      line.clear();
+    }
+    line.resize(kSummaryColumn, ' ');
+    line += summary;
+  }
+  out += line + '\n';
+}
+
+// "  --epaisseur T     épaisseur de la tôle, mm".
+void AppendOption(std::string& out, const OptionSpec& option, std::string_view description) {
+  std::string lead = "  " + option.Name() + ' ' + std::string(option.help_value);
+  lead.resize(kDescriptionColumn, ' ');
+  AppendWrapped(out, lead, description, kDescriptionColumn, kOptionsWidth);
+}
+
+// What --format gives, the first one when it is not given.
+std::string FormatsHelp(std::span<const Format> formats) {
+  std::vector<Format> rest(formats.begin() + 1, formats.end());
+  std::string text = std::string(FormatText(formats.front())) + " (par défaut)";
+  return rest.size() == 1 ? text + " ou " + FormatList(rest) : text + ", " + FormatList(rest);
+}
+
+std::string BatchHelp(const OptionSpec& batch, std::span<const std::string> columns) {
+  std::string text(batch.help);
+  const std::size_t at = text.find("{}");
+  return text.replace(at, 2, FrenchList(columns));
+}
+
+// Whether --help's usage line says the option as [OPTIONS]: the inputs and
+// the material, given or not, and --format beside them.
+bool Folded(const CommandSpec& command, const OptionUse& use) {
+  const auto typed = [](const OptionUse& u) {
+    return !u.required &&
+           (u.option->option == Option::kInput || u.option->option == Option::kMaterial);
+  };
+  if (typed(use)) return true;
+  return !use.required && use.option->option == Option::kFormat &&
+         std::any_of(command.options.begin(), command.options.end(), typed);
+}
+
+// "calcul [OPTIONS]", "abaque [OPTIONS] --format csv|pdf [-o FICHIER]".
+std::string ShortUsage(const CommandSpec& command) {
+  std::string usage(command.name);
+  bool folded = false;
+  for (const OptionUse& use : command.options) {
+    if (Folded(command, use)) {
+      if (!folded) usage += " [OPTIONS]";
+      folded = true;
+    } else {
+      usage += ' ' + SynopsisWord(use, command.formats);
+    }
+  }
+  return usage;
+}
+
+const CommandSpec& CommandOf(Command command) {
+  for (const CommandSpec& spec : Commands()) {
+    if (spec.command == command) return spec;
+  }
+  return Commands().front();
+}
+
+// The options of `command` that calcul takes too, but those listed.
+std::vector<std::string> SharedOptions(const CommandSpec& command,
+                                       std::span<const Option> left_out) {
+  const CommandSpec& part = CommandOf(Command::kPart);
+  std::vector<std::string> shared;
+  for (const OptionUse& use : command.options) {
+    if (!Takes(part, *use.option) ||
+        std::find(left_out.begin(), left_out.end(), use.option->option) != left_out.end()) {
+      continue;
+    }
+    shared.push_back(use.option->Name());
+  }
+  return shared;
+}
+
+std::string Help() {
+  const CommandSpec& part = CommandOf(Command::kPart);
+  const CommandSpec& flat_length = CommandOf(Command::kFlatLength);
+  const CommandSpec& chart = CommandOf(Command::kChart);
+  const OptionSpec& batch = BatchOption();
+  std::string out = "Calculateur de pliage : pliage en l'air de la tôle sur presse plieuse.\n\n";
+
+  out += "Usage :\n";
+  AppendUsage(out, "", "ouvre la fenêtre du calculateur");
+  for (const CommandSpec& command : Commands()) {
+    AppendUsage(out, ShortUsage(command), command.help_summary);
+    if (command.batch) {
+      const std::string synopsis = Synopsis(command);
+      AppendUsage(
+          out,
+          std::string_view(synopsis).substr(synopsis.rfind(' ' + std::string(command.name)) + 1),
+          command.help_batch_summary);
+    }
+  }
+  AppendUsage(out, "--help | --version", "");
+
+  out +=
+      "\nOptions de calcul (le texte est saisi dans la case tel quel, les nombres\n"
+      "s'écrivent avec un point ; une case non donnée garde son texte de départ) :\n";
+  std::vector<std::string> part_columns(kInputNames.begin(), kInputNames.end());
+  part_columns.emplace_back(kMaterialKey);
+  for (const OptionUse& use : part.options) {
+    AppendOption(out, *use.option,
+                 use.option->option == Option::kFormat ? FormatsHelp(part.formats)
+                                                       : std::string(use.option->help));
+  }
+  AppendOption(out, batch, BatchHelp(batch, part_columns));
+
+  out +=
+      "\nLe développé (longueur à plat du flan) : la somme des cotes extérieures et\n"
+      "du DeltaL de chaque pli (celui que la fenêtre montre pour le vé, l'épaisseur\n"
+      "et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.\n";
+  for (const OptionUse& use : flat_length.options) {
+    if (!Takes(part, *use.option)) AppendOption(out, *use.option, use.option->help);
+  }
+  std::vector<std::string> flat_length_columns;
+  for (std::size_t i = 0; i < kFlatLengthInputKeys; ++i) {
+    flat_length_columns.emplace_back(kFlatLengthKeyNames[i]);
+    if (kFlatLengthKeyNames[i] == kFlatLengthInputNames[kDimensionsText]) {
+      flat_length_columns.back() += " (requise)";
+    }
+  }
+  AppendWrapped(out, "  ",
+                Joined(SharedOptions(flat_length, std::array{Option::kBatch}), ", ") +
+                    " comme pour calcul ; " + batch.Name() + ' ' + std::string(batch.help_value) +
+                    " : colonnes parmi " + FrenchList(flat_length_columns) +
+                    ", une liste par cellule entre guillemets (\"50,100,50\").",
+                2, kOptionsWidth + 1);
+  out +=
+      "  Exemple : developpe --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90\n"
+      "  donne -4 pour chaque pli (vé 16 : rayon 2.6) et un développé de 191.9 mm.\n";
+  AppendWrapped(out, "  Clés : ", Joined(kFlatLengthKeyNames, " "), 2, kOptionsWidth);
+  out += "  (deltal : une cellule « -4,-4 » en csv, un tableau [\"-4\",\"-4\"] en json).\n";
+
+  out += '\n';
+  AppendWrapped(out, "Options d'abaque : ",
+                Joined(SharedOptions(chart, std::array{Option::kFormat}), ", ") +
+                    " comme pour calcul ; --format " + FormatList(chart.formats) +
+                    " ; -o FICHIER (par défaut la sortie standard), remplacé seulement par un "
+                    "abaque calculé et écrit en entier.",
+                0, kOptionsWidth + 3);
+
+  out += "\nClés des résultats (csv et json, dans cet ordre) :\n";
+  AppendWrapped(out, "  ", Joined(kOutputKeyNames, " "), 2, kOptionsWidth);
+
+  out +=
+      "\nStatut de sortie : 0 tout est calculé ; 1 un calcul a échoué (le message\n"
+      "d'erreur de la fenêtre sur la sortie d'erreur, ou dans la colonne erreur du\n"
+      "lot), une sortie n'a pas pu être écrite ou le lot lu jusqu'au bout ; 2 ligne\n"
+      "de commande ou en-tête de lot incorrects, fichier impossible à ouvrir ou à\n"
+      "lire.\n\n";
+  out += "Voir aussi : man " + std::string(kProgramName) + '\n';
+  return out;
+}
+
+}  // namespace
+
 std::string_view HelpText() {
-  return R"(Calculateur de pliage : pliage en l'air de la tôle sur presse plieuse.
-
-Usage :
-  projet_cintrelle                  ouvre la fenêtre du calculateur
-  projet_cintrelle calcul [OPTIONS] une pièce, comme la fenêtre la calcule
-  projet_cintrelle calcul --lot FICHIER|- [--format csv|json]
-                                    une pièce par ligne d'un fichier CSV
-  projet_cintrelle developpe --cotes C1,C2... [--angles A1...] [OPTIONS]
-                                    le développé d'une pièce de plusieurs plis
-  projet_cintrelle developpe --lot FICHIER|- [--format csv|json]
-                                    un développé par ligne d'un fichier CSV
-  projet_cintrelle abaque [OPTIONS] --format csv|pdf [-o FICHIER]
-                                    l'abaque de pliage (20 épaisseurs x 20 vés)
-  projet_cintrelle materiaux [--format texte|csv|json]
-                                    la table des matériaux et leurs sources
-  projet_cintrelle --help | --version
-
-Options de calcul (le texte est saisi dans la case tel quel, les nombres
-s'écrivent avec un point ; une case non donnée garde son texte de départ) :
-  --epaisseur T     épaisseur de la tôle, mm
-  --angle T         angle du pli, degrés
-  --longueur T      longueur pliée, mm
-  --re T            limite élastique Re, N/mm²
-  --allongement T   allongement A, %
-  --materiau NOM    le Re et l'A% d'un matériau (un --re ou --allongement
-                    donné l'emporte)
-  --ve T            vé choisi, mm ; un vé de la table donne son rayon
-  --rayon T         rayon intérieur, pour un vé hors de la table (un vé de
-                    la table impose le sien, ce que la sortie d'erreur dit)
-  --format F        texte (par défaut), csv ou json
-  --lot FICHIER     fichier CSV (« - » : l'entrée standard) dont l'en-tête
-                    nomme des colonnes parmi epaisseur, angle, longueur, re,
-                    allongement, ve, rayon et materiau ; une cellule vide
-                    garde le texte de départ, une ligne de cellules vides
-                    n'est pas une pièce ; les autres colonnes sont recopiées
-                    après les entrées ; sortie csv (par défaut) ou json, une
-                    ligne par pièce, dans l'ordre
-
-Le développé (longueur à plat du flan) : la somme des cotes extérieures et
-du DeltaL de chaque pli (celui que la fenêtre montre pour le vé, l'épaisseur
-et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.
-  --cotes C1,C2...  cotes extérieures des ailes, mm, séparées par des
-                    virgules
-                    (au sommet fictif d'un pli de 90° ou plus, à la tangente
-                    de la face extérieure d'un pli aigu)
-  --angles A1,...   angles des plis, degrés, un de moins que de cotes (90 :
-                    pli d'équerre, 180 : pas de pli)
-  --epaisseur, --ve, --rayon, --materiau, --format comme pour calcul ; --lot
-  FICHIER : colonnes parmi epaisseur, ve, rayon, materiau, cotes (requise) et
-  angles, une liste par cellule entre guillemets ("50,100,50").
-  Exemple : developpe --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90
-  donne -4 pour chaque pli (vé 16 : rayon 2.6) et un développé de 191.9 mm.
-  Clés : epaisseur ve rayon materiau cotes angles deltal developpe erreur
-  (deltal : une cellule « -4,-4 » en csv, un tableau ["-4","-4"] en json).
-
-Options d'abaque : --re, --allongement, --materiau, --angle, --longueur comme
-pour calcul ; --format csv ou pdf ; -o FICHIER (par défaut la sortie standard),
-remplacé seulement par un abaque calculé et écrit en entier.
-
-Clés des résultats (csv et json, dans cet ordre) :
-  epaisseur angle longueur re allongement ve rayon ves_recommandes force
-  force_rouge bord_mini delta_l profondeur correction deformation
-  deformation_rouge reduction erreur
-
-Statut de sortie : 0 tout est calculé ; 1 un calcul a échoué (le message
-d'erreur de la fenêtre sur la sortie d'erreur, ou dans la colonne erreur du
-lot), une sortie n'a pas pu être écrite ou le lot lu jusqu'au bout ; 2 ligne
-de commande ou en-tête de lot incorrects, fichier impossible à ouvrir ou à
-lire.
-
-Voir aussi : man projet_cintrelle
-)";
+  static const std::string text = Help();
+  return text;
 }
 
 }  // namespace cintrelle::cli

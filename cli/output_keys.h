@@ -3,6 +3,7 @@
 // csv header and the json members. Scripts depend on them: never rename one.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -24,8 +25,6 @@ struct OutputKey {
   KeyKind kind;
   EditBox WindowFields::*box;  // nullptr for the error
 };
-
-inline constexpr std::size_t kInputCount = 7;
 
 inline constexpr std::array<OutputKey, 18> kOutputKeys = {{
     {"epaisseur", KeyKind::kInput, &WindowFields::thickness},
@@ -49,9 +48,20 @@ inline constexpr std::array<OutputKey, 18> kOutputKeys = {{
 }};
 
 // The input keys are the first ones, in the order of the boxes they type into.
-inline constexpr std::string_view kInputNames[kInputCount] = {
-    kOutputKeys[0].name, kOutputKeys[1].name, kOutputKeys[2].name, kOutputKeys[3].name,
-    kOutputKeys[4].name, kOutputKeys[5].name, kOutputKeys[6].name};
+inline constexpr std::size_t kInputCount = [] {
+  std::size_t count = 0;
+  while (count < kOutputKeys.size() && kOutputKeys[count].kind == KeyKind::kInput) ++count;
+  return count;
+}();
+static_assert(std::none_of(kOutputKeys.begin() + kInputCount, kOutputKeys.end(),
+                           [](const OutputKey& key) { return key.kind == KeyKind::kInput; }),
+              "the input keys come first");
+
+inline constexpr std::array<std::string_view, kInputCount> kInputNames = [] {
+  std::array<std::string_view, kInputCount> names{};
+  for (std::size_t i = 0; i < kInputCount; ++i) names[i] = kOutputKeys[i].name;
+  return names;
+}();
 
 // Every key's name, in the keys' order.
 inline constexpr std::array<std::string_view, kOutputKeys.size()> kOutputKeyNames = [] {

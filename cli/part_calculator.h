@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "calc/materials.h"
+#include "calc/program_identity.h"
 #include "cli/output_keys.h"
 #include "window/application.h"
 #include "window/calculator_window.h"
@@ -56,7 +57,7 @@ class PartCalculator {
   void Reset();
 
   RecordingBox box_;
-  Application application_{box_, "projet_cintrelle"};
+  Application application_{box_, std::string(kProgramName)};
   CalculatorWindow window_{application_};
   std::array<std::string, kBoxRoles.size()> start_texts_;
   std::array<Color, kBoxRoles.size()> start_colors_{};

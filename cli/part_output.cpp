@@ -98,7 +98,7 @@ void AppendJsonRow(std::string& out, const PartRow& row) {
 
 void AppendSheet(std::string& out, const WindowFields& fields) {
   // The lines "Copier les résultats" puts on the clipboard, aligned.
-  AppendAlignedLines(out, ResultsText(fields));
+  AppendAlignedRows(out, ResultsRows(fields));
 }
 
 }  // namespace cintrelle::cli

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/floating_point.h"
+#include "calc/program_identity.h"
 #include "cli/command_line.h"
 #include "cli/standard_streams.h"
 #include "cli/usable_cores.h"
@@ -18,15 +19,16 @@ int wmain(int argc, wchar_t* argv[]) {
   const cintrelle::console::Utf8ConsoleOutput utf8_console;
   cintrelle::cli::StandardStreams streams;
   if (cintrelle::cli::WantsWindow(words)) {
-    streams.Err() << "projet_cintrelle : ce programme est la ligne de commande, sans fenêtre\n"
-                     "Aide : projet_cintrelle --help\n";
+    streams.Err() << cintrelle::kProgramName
+                  << " : ce programme est la ligne de commande, sans fenêtre\nAide : "
+                  << cintrelle::kProgramName << " --help\n";
     return 2;
   }
   // No PDF painter here: the chart's PDF is drawn by the window's toolkit.
   const cintrelle::cli::Environment environment{streams.In(),
                                                 streams.Out(),
                                                 streams.Err(),
-                                                CINTRELLE_VERSION,
+                                                cintrelle::kVersion,
                                                 {},
                                                 cintrelle::cli::UsableCores()};
   return cintrelle::cli::RunCommandLine(words, environment);

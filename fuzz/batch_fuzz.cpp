@@ -11,9 +11,10 @@
 //   less those whose every field is empty (no part): the csv output, read
 //   back, is exactly N + 1 well-formed records of 18 fields and one more per
 //   column that is no input, the first the keys with those columns' names
-//   after the inputs; the json output is exactly N lines, each one object
-//   that starts with {"epaisseur": and ends with }, valid UTF-8 without a
-//   control character.
+//   after the inputs; the json output is exactly N lines, each valid UTF-8
+//   without a control character and one json object (read by nlohmann-json)
+//   whose keys are the inputs, one per copied column, then the rest, in the
+//   keys' order.
 // - Row by row, in order, each copied column holds its field as read (empty
 //   when the row has no such field). Every text is written with a NUL byte
 //   as U+FFFD. A record the batch cannot enter (a
@@ -38,6 +39,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "calc/floating_point.h"
 #include "calc/materials.h"
 #include "calc/utf8.h"
@@ -58,14 +61,30 @@ using Record = std::vector<std::string>;
 using testing_support::ReadRecord;
 using testing_support::ReadRecords;
 
-bool ValidJsonLine(std::string_view line) {
+// One json object, its members the keys in order with `copied` columns
+// after the inputs; a key met twice counts twice.
+bool ValidJsonLine(std::string_view line, std::size_t copied) {
   for (std::size_t i = 0; i < line.size();) {
     if (static_cast<unsigned char>(line[i]) < 0x20) return false;
     const std::size_t length = CodePointLength(line.substr(i));
     if (length == 0) return false;
     i += length;
   }
-  return line.starts_with("{\"epaisseur\":") && line.ends_with("}");
+  std::vector<std::string> keys;
+  const auto member = [&keys](int depth, nlohmann::json::parse_event_t event,
+                              nlohmann::json& parsed) {
+    if (event == nlohmann::json::parse_event_t::key && depth == 1) {
+      keys.push_back(parsed.get<std::string>());
+    }
+    return true;
+  };
+  const nlohmann::json object = nlohmann::json::parse(line, member, false);
+  if (object.is_discarded() || !object.is_object()) return false;
+  if (keys.size() != cli::kOutputKeyNames.size() + copied) return false;
+  for (std::size_t k = 0; k < cli::kOutputKeyNames.size(); ++k) {
+    if (keys[k < cli::kInputCount ? k : k + copied] != cli::kOutputKeyNames[k]) return false;
+  }
+  return true;
 }
 
 // A text as the csv output writes it: a NUL byte as U+FFFD.
@@ -205,7 +224,8 @@ void Check(const std::string& input) {
   std::istringstream lines(json_out.str());
   std::size_t count = 0;
   for (std::string line; std::getline(lines, line); ++count) {
-    REQUIRE(ValidJsonLine(line), "one json object per line, valid UTF-8", Quoted(line));
+    REQUIRE(ValidJsonLine(line, columns->copied.size()),
+            "one json object per line, valid UTF-8, its keys in order", Quoted(line));
   }
   REQUIRE(count == parts.size(), "one json line per part");
   REQUIRE(json_out.str().empty() || json_out.str().back() == '\n',

@@ -20,8 +20,9 @@ linux_packages=(
   g++ cmake ninja-build pkg-config git clang-format shellcheck
   # The window
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-wine fonts-urw-base35 fonts-dejavu-core
-  # Tests and benchmarks; MPFR, the sine's reference in the tests only
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+  # Tests and benchmarks; MPFR, the sine's reference, and nlohmann-json, the
+  # json lines read back, in the tests only
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev nlohmann-json3-dev
   # The pictures repainted on emulated processors
   qemu-user
   # Locale sources, built by the tests into a folder of their own

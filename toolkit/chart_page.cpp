@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/program_identity.h"
 #include "toolkit/page_output.h"
 #include "toolkit/page_text.h"
 #include "toolkit/qt_text.h"

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "calc/program_identity.h"
 #include "toolkit/chart_page.h"
 
 namespace cintrelle::toolkit {
@@ -42,7 +43,7 @@ std::string ChartPdf(const BendingChart& chart) {
   const QuietQt quiet;
   // Fonts need a Qt application; the command line has none, and no display.
   static int argc = 1;
-  static char name[] = "projet_cintrelle";
+  static char name[] = CINTRELLE_PROGRAM_NAME;
   static char* argv[] = {name, nullptr};
   std::optional<QGuiApplication> application;
   if (QCoreApplication::instance() == nullptr) {

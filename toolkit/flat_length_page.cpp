@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "calc/program_identity.h"
 #include "toolkit/page_output.h"
 #include "toolkit/page_text.h"
 #include "toolkit/part_profile.h"

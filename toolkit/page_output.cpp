@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "calc/program_identity.h"
+
 namespace cintrelle::toolkit {
 
 bool WritePagePdf(QIODevice& device, const QString& title, const PagePainter& paint) {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/program_identity.h"
 #include "resources/background_picture.h"
 #include "toolkit/decimal_separator.h"
 #include "toolkit/display.h"
@@ -104,7 +105,7 @@ StartedWindow::StartedWindow(ErrorBox& box, const std::string& title)
 int RunProgram(int argc, char* argv[]) {
   const std::unique_ptr<QApplication> qt = OpenDisplay(argc, argv);
   // Ties the running window to its desktop entry.
-  QGuiApplication::setDesktopFileName("io.github.calculateur_pliage.cintrelle");
+  QGuiApplication::setDesktopFileName(QStringLiteral(CINTRELLE_APP_ID));
   RestartToFitScreen(argv);
   SetUpLook();
   ErrorBoxDialog box;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/program_identity.h"
 #include "win32/chart_page.h"
 #include "win32/gdi_canvas.h"
 #include "win32/pdf_canvas.h"

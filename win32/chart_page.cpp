@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/program_identity.h"
 #include "win32/wide_text.h"
 #include "window/accessible_text.h"
 #include "window/window_fields.h"

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc/program_identity.h"
+
 namespace cintrelle::design {
 
 namespace {
@@ -39,7 +41,7 @@ constexpr Control Spinner(std::string_view name, int left, int top, int width, i
 const std::array<Control, kControlCount> kControls = {
     Picture(),
     Label("label1", 199, 37, 46, "Epaisseur", "Epaisseur de la tôle à plier"),
-    BlackLabel("Label2", 640, 296, 127, "Calculateur de pliage 1.0",
+    BlackLabel("Label2", 640, 296, 127, "Calculateur de pliage " CINTRELLE_SHORT_VERSION,
                "Pliage en l'air sur presse plieuse : efforts, rayons et cotes"),
     Label("Label3", 199, 69, 55, "Angle du pli", "Angle entre les deux faces intérieures du pli"),
     Label("Label4", 199, 101, 70, "Longueur pliée", "Il s'agit de la longueur SOUS l'outil"),

@@ -4,17 +4,29 @@
 
 namespace cintrelle {
 
-std::string ResultsText(const WindowFields& window) {
-  std::string text;
+std::vector<ResultsRow> ResultsRows(const WindowFields& window) {
+  std::vector<ResultsRow> rows;
+  rows.reserve(kBoxRoles.size());
   for (const BoxRole& role : kBoxRoles) {
     const EditBox& box = window.*role.box;
-    text += CaptionOf(role) + '\t' + box.Text() + '\t' + UnitOf(role);
+    ResultsRow& row = rows.emplace_back();
+    row = {CaptionOf(role), box.Text(), UnitOf(role)};
     if (box.GetColor() == kSilver) {
-      text += '\t';
-      text += kStaleWarning;
+      row.emplace_back(kStaleWarning);
     } else if (box.GetColor() == kRed) {
-      text += '\t';
-      text += role.red_warning.empty() ? std::string_view("Fond rouge") : role.red_warning;
+      row.emplace_back(role.red_warning.empty() ? std::string_view("Fond rouge")
+                                                : role.red_warning);
+    }
+  }
+  return rows;
+}
+
+std::string ResultsText(const WindowFields& window) {
+  std::string text;
+  for (const ResultsRow& row : ResultsRows(window)) {
+    for (const std::string& cell : row) {
+      if (&cell != &row.front()) text += '\t';
+      text += cell;
     }
     text += '\n';
   }

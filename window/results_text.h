@@ -1,8 +1,8 @@
-// The window's figures as text for the clipboard: one line per edit box, in
+// The window's figures as text for the clipboard: one row per edit box, in
 // the order of kBoxRoles (the inputs, the recommended dies, then the seven
-// results), each line its caption, its text as shown and its unit, separated
-// by tabs; a box whose background is red or silver has a fourth column saying
-// why.
+// results), each row its caption, its text as shown and its unit; a box whose
+// background is red or silver has a fourth cell saying why. The text is the
+// rows' cells separated by tabs, a line each.
 // Pasted into a spreadsheet the lines fill three or four columns; pasted into
 // a mail they read as they stand.
 //
@@ -13,11 +13,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "window/window_fields.h"
 
 namespace cintrelle {
 
+using ResultsRow = std::vector<std::string>;
+
+std::vector<ResultsRow> ResultsRows(const WindowFields& window);
 std::string ResultsText(const WindowFields& window);
 
 }  // namespace cintrelle

@@ -119,6 +119,19 @@ const Misuse kMisuses[] = {
     {"FlatLengthUnknownMaterial",
      {"developpe", "--cotes", "50,50", "--angles", "90", "--materiau", "inox"},
      "projet_cintrelle : matériau inconnu « inox » (la liste : projet_cintrelle materiaux)"},
+    {"SingleDashWordNotQts", {"-x"}, "projet_cintrelle : option inconnue « -x »"},
+    {"OutputFileFirst", {"-o", "x.csv"}, "projet_cintrelle : option inconnue « -o »"},
+    {"DoubleDashQtOption", {"--style", "fusion"}, "projet_cintrelle : option inconnue « --style »"},
+    {"QtOptionAfterTheEnd", {"--", "-style"}, "projet_cintrelle : commande inconnue « -style »"},
+    {"OptionAfterTheEnd",
+     {"calcul", "--", "--ve", "8"},
+     "projet_cintrelle : argument inattendu « --ve »"},
+    {"HelpAfterTheEnd",
+     {"calcul", "--", "--help"},
+     "projet_cintrelle : argument inattendu « --help »"},
+    {"CommandOptionAfterATopEnd",
+     {"--", "calcul", "--ve", "8"},
+     "projet_cintrelle : argument inattendu « --ve »"},
     {"BatchFileMissing",
      {"calcul", "--lot", "/nonexistent/lot.csv"},
      "projet_cintrelle : impossible d'ouvrir « /nonexistent/lot.csv » : fichier ou dossier "
@@ -174,6 +187,24 @@ TEST(UsageTest, TheFlatLengthsUsage) {
             "Aide : projet_cintrelle --help\n");
 }
 
+TEST(UsageTest, ASingleDashWordIsAUsageError) {
+  EXPECT_EQ(RunWords({"-x"}).err,
+            "projet_cintrelle : option inconnue « -x »\n"
+            "Aide : projet_cintrelle --help\n");
+}
+
+TEST(UsageTest, TwoDashesEndTheOptions) {
+  const auto plain = RunWords({"calcul", "--ve", "8", "--format", "csv"});
+  const auto ended = RunWords({"calcul", "--ve", "8", "--format", "csv", "--"});
+  EXPECT_EQ(ended.status, 0);
+  EXPECT_EQ(ended.out, plain.out);
+  EXPECT_EQ(RunWords({"--", "materiaux"}).out, RunWords({"materiaux"}).out);
+  // As a value, "--" is a text like any other: the calculation reads it.
+  const auto value = RunWords({"calcul", "--ve", "--"});
+  EXPECT_EQ(value.status, 1);
+  EXPECT_EQ(value.err, "'--' n'est pas une valeur entière correcte.\n");
+}
+
 TEST(UsageTest, TheLastOfARepeatedOptionCounts) {
   EXPECT_EQ(RunWords({"calcul", "--ve", "8", "--ve", "10"}).out,
             RunWords({"calcul", "--ve", "10"}).out);
@@ -195,6 +226,16 @@ TEST(UsageTest, TheWindowForNoWordOrQtsOwnOptions) {
   EXPECT_TRUE(wants({}));
   EXPECT_TRUE(wants({"-style", "fusion"}));
   EXPECT_TRUE(wants({"-reverse"}));
+  EXPECT_TRUE(wants({"-platform", "offscreen"}));
+  EXPECT_TRUE(wants({"-platform=offscreen"}));
+  EXPECT_TRUE(wants({"-display", ":1", "-geometry", "800x600"}));
+  EXPECT_TRUE(wants({"--"}));
+  EXPECT_FALSE(wants({"-x"}));
+  EXPECT_FALSE(wants({"-o", "x.csv"}));
+  EXPECT_FALSE(wants({"-styles"}));
+  EXPECT_FALSE(wants({"--style", "fusion"}));
+  EXPECT_FALSE(wants({"--", "-style"}));
+  EXPECT_FALSE(wants({"--", "calcul"}));
   EXPECT_FALSE(wants({"-h"}));
   EXPECT_FALSE(wants({"--help"}));
   EXPECT_FALSE(wants({"-"}));

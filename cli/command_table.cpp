@@ -1,0 +1,236 @@
+#include "cli/command_table.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "calc/program_identity.h"
+
+namespace cintrelle::cli {
+
+namespace {
+
+// An option that types into the input box of its key.
+constexpr OptionSpec InputOption(std::string_view key, std::string_view help) {
+  std::size_t input = 0;
+  while (input < kInputCount && kInputNames[input] != key) ++input;
+  return {kInputNames.at(input), Option::kInput, input, "T", "T", help};
+}
+
+constexpr std::array kOptions = {
+    InputOption("epaisseur", "épaisseur de la tôle, mm"),
+    InputOption("angle", "angle du pli, degrés"),
+    InputOption("longueur", "longueur pliée, mm"),
+    InputOption("re", "limite élastique Re, N/mm²"),
+    InputOption("allongement", "allongement A, %"),
+    OptionSpec{"materiau", Option::kMaterial, 0, "NOM", "NOM",
+               "le Re et l'A% d'un matériau (un --re ou --allongement donné l'emporte)"},
+    InputOption("ve", "vé choisi, mm ; un vé de la table donne son rayon"),
+    InputOption("rayon",
+                "rayon intérieur, pour un vé hors de la table (un vé de la table impose le "
+                "sien, ce que la sortie d'erreur dit)"),
+    OptionSpec{"cotes", Option::kDimensions, 0, "C1,C2...", "C1,C2...",
+               "cotes extérieures des ailes, mm, séparées par des virgules\n(au sommet fictif "
+               "d'un pli de 90° ou plus, à la tangente de la face extérieure d'un pli aigu)"},
+    OptionSpec{"angles", Option::kAngles, 0, "A1...", "A1,...",
+               "angles des plis, degrés, un de moins que de cotes (90 : pli d'équerre, 180 : "
+               "pas de pli)"},
+    // Its description is the command's formats.
+    OptionSpec{"format", Option::kFormat, 0, "", "F", ""},
+    OptionSpec{"lot", Option::kBatch, 0, "FICHIER|-", "FICHIER",
+               "fichier CSV (« - » : l'entrée standard) dont l'en-tête nomme des colonnes "
+               "parmi {} ; une cellule vide garde le texte de départ, une ligne de cellules "
+               "vides n'est pas une pièce ; les autres colonnes sont recopiées après les "
+               "entrées ; sortie csv (par défaut) ou json, une ligne par pièce, dans l'ordre"},
+    OptionSpec{"o", Option::kOutput, 0, "FICHIER", "FICHIER", ""},
+};
+
+// Every input key has its option.
+static_assert([] {
+  for (const std::string_view key : kInputNames) {
+    if (std::none_of(kOptions.begin(), kOptions.end(),
+                     [&](const OptionSpec& o) { return o.key == key; })) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+constexpr const OptionSpec* Named(std::string_view key) {
+  for (const OptionSpec& option : kOptions) {
+    if (option.key == key) return &option;
+  }
+  return nullptr;
+}
+
+constexpr OptionUse Optional(std::string_view key) { return {Named(key), false}; }
+constexpr OptionUse Required(std::string_view key) { return {Named(key), true}; }
+
+constexpr std::array kPartOptions = {
+    Optional("epaisseur"), Optional("angle"),       Optional("longueur"),
+    Optional("re"),        Optional("allongement"), Optional("materiau"),
+    Optional("ve"),        Optional("rayon"),       Optional("format"),
+};
+constexpr std::array kFlatLengthOptions = {
+    Required("cotes"), Optional("angles"),   Optional("epaisseur"), Optional("ve"),
+    Optional("rayon"), Optional("materiau"), Optional("format"),
+};
+constexpr std::array kChartOptions = {
+    Optional("re"),       Optional("allongement"), Optional("materiau"), Optional("angle"),
+    Optional("longueur"), Required("format"),      Optional("o"),
+};
+constexpr std::array kMaterialsOptions = {Optional("format")};
+
+constexpr std::array kTextCsvJson = {Format::kText, Format::kCsv, Format::kJson};
+constexpr std::array kCsvPdf = {Format::kCsv, Format::kPdf};
+constexpr std::array kCsvJson = {Format::kCsv, Format::kJson};
+
+constexpr std::array<CommandSpec, 4> kCommands = {{
+    {"calcul", Command::kPart, kPartOptions, kTextCsvJson, true,
+     "une pièce, comme la fenêtre la calcule", "une pièce par ligne d'un fichier CSV"},
+    {"developpe", Command::kFlatLength, kFlatLengthOptions, kTextCsvJson, true,
+     "le développé d'une pièce de plusieurs plis", "un développé par ligne d'un fichier CSV"},
+    {"abaque", Command::kChart, kChartOptions, kCsvPdf, false,
+     "l'abaque de pliage (20 épaisseurs x 20 vés)", ""},
+    {"materiaux", Command::kMaterials, kMaterialsOptions, kTextCsvJson, false,
+     "la table des matériaux et leurs sources", ""},
+}};
+
+static_assert([] {
+  for (const CommandSpec& command : kCommands) {
+    for (const OptionUse& use : command.options) {
+      if (use.option == nullptr) return false;
+    }
+  }
+  return true;
+}());
+
+constexpr std::array<FormatName, 4> kFormats = {{
+    {"texte", Format::kText},
+    {"csv", Format::kCsv},
+    {"json", Format::kJson},
+    {"pdf", Format::kPdf},
+}};
+
+}  // namespace
+
+std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats) {
+  std::string word = use.option->Name() + ' ';
+  if (use.option->option == Option::kFormat) {
+    for (const Format format : formats) {
+      if (format != formats.front()) word += '|';
+      word += FormatText(format);
+    }
+  } else {
+    word += use.option->value;
+  }
+  return use.required ? word : '[' + word + ']';
+}
+
+namespace {
+
+void AppendForm(std::string& out, const CommandSpec& command, std::span<const OptionUse> uses,
+                std::span<const Format> formats) {
+  if (!out.empty()) out += '\n';
+  const std::size_t start = out.size();
+  out += kProgramName;
+  out += ' ';
+  out += command.name;
+  const std::size_t indent = out.size() - start + 1;
+  std::size_t line = start;
+  for (const OptionUse& use : uses) {
+    const std::string word = SynopsisWord(use, formats);
+    if (out.size() - line + 1 + word.size() > kSynopsisWidth) {
+      out += '\n';
+      line = out.size();
+      out.append(indent, ' ');
+    } else {
+      out += ' ';
+    }
+    out += word;
+  }
+}
+
+std::string JoinedList(std::span<const std::string> words, std::string_view last) {
+  std::string list;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) list += i + 1 == words.size() ? last : ", ";
+    list += words[i];
+  }
+  return list;
+}
+
+// Qt's own options, which open the window (qt6options(7)): each alone, or
+// with its value after "=".
+constexpr std::array<std::string_view, 17> kQtOptions = {
+    "-style",       "-stylesheet",         "-widgetcount",   "-reverse", "-qmljsdebugger",
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",  "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-session",       "-display", "-geometry",
+    "-dialogs",     "-fontengine",
+};
+
+}  // namespace
+
+bool IsQtOption(std::string_view word) {
+  const std::string_view name = word.substr(0, word.find('='));
+  return std::find(kQtOptions.begin(), kQtOptions.end(), name) != kQtOptions.end();
+}
+
+std::string OptionSpec::Name() const {
+  return (option == Option::kOutput ? "-" : "--") + std::string(key);
+}
+
+std::span<const OptionSpec> Options() { return kOptions; }
+std::span<const CommandSpec> Commands() { return kCommands; }
+std::span<const FormatName> FormatNames() { return kFormats; }
+std::span<const Format> BatchFormats() { return kCsvJson; }
+const OptionSpec& BatchOption() { return *Named("lot"); }
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& option : kOptions) {
+    const std::string_view dashes = option.option == Option::kOutput ? "-" : "--";
+    if (name.size() == dashes.size() + option.key.size() && name.starts_with(dashes) &&
+        name.substr(dashes.size()) == option.key) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+const CommandSpec* FindCommand(std::string_view name) {
+  const auto found = std::find_if(kCommands.begin(), kCommands.end(),
+                                  [&](const CommandSpec& c) { return c.name == name; });
+  return found == kCommands.end() ? nullptr : &*found;
+}
+
+std::string_view FormatText(Format format) {
+  for (const FormatName& known : kFormats) {
+    if (known.format == format) return known.name;
+  }
+  return {};
+}
+
+bool Takes(const CommandSpec& command, const OptionSpec& option) {
+  if (command.batch && &option == &BatchOption()) return true;
+  return std::any_of(command.options.begin(), command.options.end(),
+                     [&](const OptionUse& use) { return use.option == &option; });
+}
+
+std::string Synopsis(const CommandSpec& command) {
+  std::string synopsis;
+  AppendForm(synopsis, command, command.options, command.formats);
+  if (command.batch) {
+    const std::array batch = {OptionUse{&BatchOption(), true}, Optional("format")};
+    AppendForm(synopsis, command, batch, kCsvJson);
+  }
+  return synopsis;
+}
+
+std::string FormatList(std::span<const Format> formats) {
+  std::vector<std::string> names;
+  for (const Format format : formats) names.emplace_back(FormatText(format));
+  return JoinedList(names, " ou ");
+}
+
+std::string FrenchList(std::span<const std::string> words) { return JoinedList(words, " et "); }
+
+}  // namespace cintrelle::cli

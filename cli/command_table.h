@@ -1,0 +1,108 @@
+// The command line in one table: each option with its value and its line of
+// --help, each command with the options it takes, in the order its synopsis
+// shows them, and the formats it writes. The parser, the usage errors'
+// synopses and --help read it; a test holds the manual page and the README to
+// it.
+//
+//   calcul     [--epaisseur T] ... [--format texte|csv|json]   and --lot
+//   developpe  --cotes C1,C2... [--angles A1...] ...            and --lot
+//   abaque     [--re T] ... --format csv|pdf [-o FICHIER]
+//   materiaux  [--format texte|csv|json]
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/output_keys.h"
+
+namespace cintrelle::cli {
+
+enum class Command {
+  kHelp,
+  kVersion,
+  kPart,
+  kBatch,
+  kFlatLength,
+  kFlatLengthBatch,
+  kChart,
+  kMaterials
+};
+enum class Format { kText, kCsv, kJson, kPdf };
+enum class Option { kInput, kMaterial, kDimensions, kAngles, kFormat, kBatch, kOutput };
+
+struct OptionSpec {
+  std::string_view key;  // the name without its dashes: "epaisseur", "o"
+  Option option;
+  std::size_t input = 0;        // kInput: the index of its key
+  std::string_view value;       // as a synopsis shows it: "T", "FICHIER|-"
+  std::string_view help_value;  // as --help shows it: "T", "F"
+  // --help's description, '\n' where a line must break; "{}" stands for the
+  // columns a batch file may name.
+  std::string_view help;
+
+  // "--epaisseur", "-o".
+  std::string Name() const;
+};
+
+// An option as a command's synopsis gives it.
+struct OptionUse {
+  const OptionSpec* option;
+  bool required = false;
+};
+
+struct FormatName {
+  std::string_view name;
+  Format format;
+};
+
+struct CommandSpec {
+  std::string_view name;
+  Command command;
+  std::span<const OptionUse> options;  // in its synopsis's order
+  std::span<const Format> formats;     // the first one: without --format
+  bool batch;                          // also takes --lot FICHIER|-
+  // What it does, on its line of --help.
+  std::string_view help_summary;
+  std::string_view help_batch_summary;  // for --lot, when it takes it
+};
+
+std::span<const OptionSpec> Options();
+std::span<const CommandSpec> Commands();
+std::span<const FormatName> FormatNames();
+// The formats of every batch.
+std::span<const Format> BatchFormats();
+
+const OptionSpec& BatchOption();
+
+// The option a word names ("--epaisseur", "-o"); nothing for any other word.
+const OptionSpec* FindOption(std::string_view name);
+const CommandSpec* FindCommand(std::string_view name);
+std::string_view FormatText(Format format);
+
+// Whether the command takes the option (its synopsis, or --lot).
+bool Takes(const CommandSpec& command, const OptionSpec& option);
+
+// Whether the word is one of Qt's own options ("-style", "-platform=xcb"),
+// which ask for the window.
+bool IsQtOption(std::string_view word);
+
+// An option as a synopsis shows it: "[--epaisseur T]", "--format csv|pdf".
+std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats);
+
+// The command's synopsis, one form per line, as a usage error shows it:
+// "projet_cintrelle calcul [--epaisseur T] ...", lines broken before a word
+// that would pass kSynopsisWidth characters.
+std::string Synopsis(const CommandSpec& command);
+inline constexpr std::size_t kSynopsisWidth = 86;
+
+// The format names, as a French list: "csv ou pdf", "texte, csv ou json".
+std::string FormatList(std::span<const Format> formats);
+
+// Words as a French list: "a, b et c".
+std::string FrenchList(std::span<const std::string> words);
+
+}  // namespace cintrelle::cli
