@@ -3,7 +3,6 @@
 // the real window.
 #include <QApplication>
 #include <QHelpEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
@@ -128,7 +127,14 @@ class AppearanceTest : public QObject {
     for (const design::Control& c : design::kControls) {
       if (c.kind == design::Kind::Picture) continue;
       QWidget* widget = nullptr;
-      if (c.kind == design::Kind::Label) widget = window_->Label(Q(c.name));
+      QPoint at(2, 2);
+      if (c.kind == design::Kind::Label) {
+        // A caption is painted by the client area: hovered there.
+        const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+        QVERIFY2(caption != nullptr, c.name.data());
+        widget = window_->Client();
+        at += caption->place.topLeft();
+      }
       if (c.kind == design::Kind::Edit) widget = window_->Edit(Q(c.name));
       if (c.kind == design::Kind::Spinner) {
         toolkit::SpinButtons* spinner = window_->Spinner(Q(c.name));
@@ -137,7 +143,7 @@ class AppearanceTest : public QObject {
       }
       QVERIFY2(widget != nullptr, c.name.data());
       // The hint event travels up until a control with a hint takes it.
-      QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+      QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
       QApplication::sendEvent(widget, &hover);
       QVERIFY2(hover.isAccepted() == !c.hint.empty(), c.name.data());
       if (!c.hint.empty()) {
@@ -152,9 +158,9 @@ class AppearanceTest : public QObject {
     const QImage shot = Grab();
     for (const design::Control& c : design::kControls) {
       if (c.kind != design::Kind::Label) continue;
-      QLabel* label = window_->Label(Q(c.name));
-      QVERIFY(label != nullptr);
-      const QRect r = label->geometry();
+      const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+      QVERIFY(caption != nullptr);
+      const QRect r = caption->place;
       QCOMPARE(r.topLeft(), QPoint(c.left, c.top));
       QCOMPARE(r.height(), 13);
       int white = 0;
@@ -184,12 +190,14 @@ class AppearanceTest : public QObject {
   void labelsAreSizedToTheirCaptions() {
     for (const design::Control& c : design::kControls) {
       if (c.kind != design::Kind::Label) continue;
-      QLabel* label = window_->Label(Q(c.name));
-      QVERIFY(label != nullptr);
-      QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+      const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+      QVERIFY(caption != nullptr);
+      QCOMPARE(caption->text, Q(c.text));
+      const int width = caption->place.width();
+      QCOMPARE(width, window_->Client()->fontMetrics().horizontalAdvance(caption->text));
       // The bitmap face has the design's metrics: the design sizes come out.
       // (Our own credit line and the blanks of Label9 excepted.)
-      if (c.name != "Label2" && c.name != "Label9") QCOMPARE(label->width(), c.width);
+      if (c.name != "Label2" && c.name != "Label9") QCOMPARE(width, c.width);
     }
   }
 

@@ -128,7 +128,7 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < 25; ++i) QTest::mouseClick(thickness->NextButton(), Qt::LeftButton);
     QCOMPARE(r.model.thickness_spinner.Position(), 20);
     QCOMPARE(r.Edit("ed_ep")->text(), QString("50"));
-    for (int i = 0; i < 25; ++i) QTest::mouseClick(thickness->PrevButton(), Qt::LeftButton);
+    for (int i = 0; i < 25; ++i) QTest::mouseClick(thickness->PreviousButton(), Qt::LeftButton);
     QCOMPARE(r.model.thickness_spinner.Position(), 1);
     QCOMPARE(r.Edit("ed_ep")->text(), QString("0.6"));
 
@@ -136,8 +136,8 @@ class MainWindowTest : public QObject {
     toolkit::SpinButtons* die = &r.Spinner("UpDown2");
     QCOMPARE(r.Edit("ed_ve")->text(), QString("8"));
     r.recalculations.clear();
-    QTest::mouseClick(die->PrevButton(), Qt::LeftButton);
-    QTest::mouseClick(die->PrevButton(), Qt::LeftButton);  // nothing below 6
+    QTest::mouseClick(die->PreviousButton(), Qt::LeftButton);
+    QTest::mouseClick(die->PreviousButton(), Qt::LeftButton);  // nothing below 6
     QTest::mouseClick(die->NextButton(), Qt::LeftButton);
     QTest::mouseClick(die->NextButton(), Qt::LeftButton);
     QCOMPARE(r.Edit("ed_ve")->text(), QString("10"));
@@ -153,12 +153,12 @@ class MainWindowTest : public QObject {
       toolkit::SpinButtons* s = &r.Spinner(name);
       QCOMPARE(s->focusPolicy(), Qt::NoFocus);
       QCOMPARE(s->NextButton()->focusPolicy(), Qt::NoFocus);
-      QCOMPARE(s->PrevButton()->focusPolicy(), Qt::NoFocus);
+      QCOMPARE(s->PreviousButton()->focusPolicy(), Qt::NoFocus);
     }
     QVERIFY(r.Spinner("UpDown1").NextButton()->arrowType() == Qt::UpArrow);
     QVERIFY(r.Spinner("UpDown2").NextButton()->arrowType() == Qt::RightArrow);
-    QVERIFY(r.Spinner("UpDown2").PrevButton()->x() < r.Spinner("UpDown2").NextButton()->x());
-    QVERIFY(r.Spinner("UpDown1").NextButton()->y() < r.Spinner("UpDown1").PrevButton()->y());
+    QVERIFY(r.Spinner("UpDown2").PreviousButton()->x() < r.Spinner("UpDown2").NextButton()->x());
+    QVERIFY(r.Spinner("UpDown1").NextButton()->y() < r.Spinner("UpDown1").PreviousButton()->y());
   }
 
   void theErrorBoxShowsTheMessageAndTheWindowGoesOn() {
@@ -325,7 +325,7 @@ class MainWindowTest : public QObject {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&r.window, &change);
     QCOMPARE(r.model.Format().decimal_separator, std::string(","));
-    QTest::mouseClick(r.Spinner("UpDown1").PrevButton(), Qt::LeftButton);
+    QTest::mouseClick(r.Spinner("UpDown1").PreviousButton(), Qt::LeftButton);
     QCOMPARE(r.Edit("ed_ep")->text(), QString("0,8"));
     QCOMPARE(r.Edit("Ed_ri")->text(), QString("1,3"));
     QCOMPARE(r.Edit("Ed_bord_mini")->text(), QString("5,6"));

@@ -67,7 +67,7 @@ class SoakTest : public QObject {
         case 2: {
           toolkit::SpinButtons* spinner = window.Spinner(pick(2) == 0 ? "UpDown1" : "UpDown2");
           QVERIFY(spinner != nullptr);
-          QTest::mouseClick(pick(2) == 0 ? spinner->NextButton() : spinner->PrevButton(),
+          QTest::mouseClick(pick(2) == 0 ? spinner->NextButton() : spinner->PreviousButton(),
                             Qt::LeftButton);
           break;
         }
