@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 #include <QScreen>
 #include <QToolTip>
 
@@ -67,9 +68,16 @@ void Canvas::paintEvent(QPaintEvent* event) {
     // for pixel at whole ratios, smoothly between them.
     const qreal ratio = devicePixelRatioF();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != static_cast<int>(ratio));
-    // Clipped to what needs painting; drawn whole, so that a smooth scaling
-    // between whole ratios never shows the seam of a piece drawn apart.
+    // Clipped to what needs painting, less the captions, as when they were
+    // widgets of their own: between whole ratios Qt scales smoothly by
+    // another road within a plain rectangle, one colour level apart. Drawn
+    // whole, so that such a scaling never shows the seam of a piece drawn
+    // apart.
+    QRegion under_captions;
+    for (const Caption& caption : captions_) under_captions += caption.place;
+    painter.setClipRegion(event->region() - under_captions);
     painter.drawImage(at_, picture_);
+    painter.setClipping(false);
   }
   for (const Caption& caption : captions_) {
     if (event->region().intersects(caption.place)) PaintCaption(painter, caption);

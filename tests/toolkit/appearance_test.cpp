@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "label_reference.h"
 #include "resources/background_picture.h"
 #include "running_window.h"
 #include "toolkit/main_window.h"
@@ -184,6 +185,16 @@ class AppearanceTest : public QObject {
           }
         }
       }
+    }
+  }
+
+  void captionsShowThePixelsOfTheLabelsTheyWere() {
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Label) continue;
+      const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+      QVERIFY2(caption != nullptr, c.name.data());
+      const QString difference = testing_support::DifferenceFromLabel(*caption, *window_->Client());
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
   }
 

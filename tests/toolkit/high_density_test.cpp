@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "label_reference.h"
 #include "resources/background_picture.h"
 #include "running_window.h"
 #include "toolkit/main_window.h"
@@ -68,6 +69,9 @@ class HighDensityTest : public QObject {
       const toolkit::Caption* caption = window.CaptionNamed(Q(c.name));
       QVERIFY(caption != nullptr);
       QCOMPARE(caption->place.topLeft(), QPoint(c.left, c.top));
+      // Two device pixels a window pixel, as its label had.
+      const QString difference = testing_support::DifferenceFromLabel(*caption, *window.Client());
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
       for (const design::Control& next : design::kControls) {
         const bool same_row = next.top < c.top + c.height && c.top < next.top + next.height;
         if (next.kind == design::Kind::Edit || next.kind == design::Kind::Spinner) {

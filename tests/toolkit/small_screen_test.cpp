@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "label_reference.h"
 #include "resources/background_picture.h"
 #include "running_window.h"
 #include "toolkit/chart_dialog.h"
@@ -111,6 +112,16 @@ class SmallScreenTest : public QObject {
                      qAbs(place->height() - c.height * scale) <= 1,
                  c.name.data());
       }
+    }
+  }
+
+  void captionsShowThePixelsOfTheLabelsTheyWere() {
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Label) continue;
+      const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+      QVERIFY2(caption != nullptr, c.name.data());
+      const QString difference = testing_support::DifferenceFromLabel(*caption, *window_->Client());
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
   }
 
