@@ -1,10 +1,10 @@
 // The captions and units beside the boxes: texts that never change, painted
 // by the client area with its background rather than made into thirty-two
 // label widgets (building, sizing and showing those was a twentieth of
-// start-up's instructions). Each
-// paints as an opaque label sized to its caption did, pixel for pixel: its
-// rectangle in its colour, the caption in white from its top-left corner.
-// Their hints and what assistive technologies read stay theirs.
+// start-up's instructions). Each paints as an opaque label sized to its
+// caption did, pixel for pixel: its rectangle in its colour, the caption in
+// white from its top-left corner. Their hints and what assistive
+// technologies read stay theirs.
 #pragma once
 
 #include <QColor>
