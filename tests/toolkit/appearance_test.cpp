@@ -1,6 +1,7 @@
 // The window as it shows on screen: caption, size, place, focus, tab order,
 // hints, and the colours of the picture, labels and edit boxes in a grab of
 // the real window.
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -196,6 +197,37 @@ class AppearanceTest : public QObject {
       const QString difference = testing_support::DifferenceFromLabel(*caption, *window_->Client());
       QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
+  }
+
+  void assistiveTechnologiesReadTheCaptionsBeforeTheBoxes() {
+    // As when the captions were label widgets: the client's first children,
+    // in design order, each a static text named with its caption and
+    // described with its hint; then the boxes and spinners.
+    QWidget* client = window_->Client();
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(client);
+    QVERIFY(area != nullptr);
+    int index = 0;
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Label) continue;
+      QAccessibleInterface* caption = area->child(index);
+      QVERIFY2(caption != nullptr, c.name.data());
+      QCOMPARE(caption->role(), QAccessible::StaticText);
+      QCOMPARE(caption->text(QAccessible::Name), Q(c.text));
+      QCOMPARE(caption->text(QAccessible::Description), Q(c.hint));
+      QVERIFY(caption->state().readOnly && !caption->state().invisible);
+      const QRect place = window_->CaptionNamed(Q(c.name))->place;
+      QCOMPARE(caption->rect(), QRect(client->mapToGlobal(place.topLeft()), place.size()));
+      QCOMPARE(caption->parent(), area);
+      QCOMPARE(area->indexOfChild(caption), index);
+      const QPoint middle = caption->rect().center();
+      QCOMPARE(area->childAt(middle.x(), middle.y()), caption);
+      ++index;
+    }
+    QAccessibleInterface* first_box = area->child(index);
+    QVERIFY(first_box != nullptr);
+    QCOMPARE(first_box->object(), window_->Edit("ed_ep"));
+    QCOMPARE(area->indexOfChild(first_box), index);
+    QCOMPARE(area->childCount(), design::kControlCount - 1);  // all but the picture
   }
 
   void labelsAreSizedToTheirCaptions() {
