@@ -11,8 +11,10 @@ inline constexpr int kPictureWidth = 846, kPictureHeight = 321;
 
 inline constexpr std::string_view kBackgroundPicturePath = ":/cintrelle/fond.png";
 
-// The icon, in every size it comes in: icons/hicolor/NxN/apps/cintrelle.png
-// under this folder (the sizes are listed once, in the build).
+// The window's icon, in the sizes a window manager shows (16, 32 and 48
+// pixels; the larger ones are installed, not embedded):
+// icons/hicolor/NxN/apps/cintrelle.png under this folder (the sizes are
+// listed once, in the build).
 inline constexpr std::string_view kIconFolder = ":/cintrelle/icons/hicolor";
 
 }  // namespace cintrelle

@@ -2,17 +2,23 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 #include <QScreen>
+#include <QToolTip>
 
 #include <algorithm>
 #include <future>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "resources/background_picture.h"
+#include "toolkit/caption_accessible.h"
 #include "toolkit/decimal_separator.h"
 #include "toolkit/png.h"
 #include "toolkit/qt_text.h"
@@ -21,37 +27,13 @@
 
 namespace cintrelle::toolkit {
 
-namespace {
-
-// An opaque label sized to its caption: its rectangle in its colour, the
-// caption in white from its top-left corner.
-QLabel* MakeLabel(const design::Control& control, QWidget* parent) {
-  auto* label = new QLabel(ToQString(control.text), parent);
-  label->setObjectName(ToQString(control.name));
-  label->setFont(WindowFont().font);
-  label->setAutoFillBackground(true);
-  QPalette p = label->palette();
-  p.setColor(QPalette::Window, ToQColor(control.background));
-  p.setColor(QPalette::WindowText, Qt::white);
-  label->setPalette(p);
-  label->setMargin(0);
-  label->setIndent(0);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setTextFormat(Qt::PlainText);
-  label->move(ToWindow(control.left), ToWindow(control.top));
-  label->adjustSize();
-  if (!control.hint.empty()) label->setToolTip(ToQString(control.hint));
-  return label;
-}
-
-}  // namespace
-
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   // clBtnFace: the system's button face.
   QPalette p = palette();
   p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
   setPalette(p);
+  InstallCaptionAccessibility();
 }
 
 void Canvas::SetPicture(QImage picture, QPoint at) {
@@ -59,16 +41,47 @@ void Canvas::SetPicture(QImage picture, QPoint at) {
   at_ = at;
 }
 
-void Canvas::paintEvent(QPaintEvent* /*event*/) {
-  if (picture_.isNull()) return;
+void Canvas::SetCaptions(std::vector<Caption> captions) {
+  captions_ = std::move(captions);
+  update();
+}
+
+bool Canvas::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    // The hint of the caption under the mouse, shown until the mouse leaves
+    // it, as a label's would be; elsewhere the event goes on up.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (const Caption& caption : captions_) {
+      if (!caption.hint.isEmpty() && caption.place.contains(help->pos())) {
+        QToolTip::showText(help->globalPos(), caption.hint, this, caption.place);
+        return true;
+      }
+    }
+  }
+  return QWidget::event(event);
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // On a dense screen the picture grows with the controls around it: pixel
-  // for pixel at whole ratios, smoothly between them.
-  const qreal ratio = devicePixelRatioF();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != static_cast<int>(ratio));
-  // Clipped to what needs painting; drawn whole, so that a smooth scaling
-  // between whole ratios never shows the seam of a piece drawn apart.
-  painter.drawImage(at_, picture_);
+  if (!picture_.isNull()) {
+    // On a dense screen the picture grows with the controls around it: pixel
+    // for pixel at whole ratios, smoothly between them.
+    const qreal ratio = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != static_cast<int>(ratio));
+    // Clipped to what needs painting, less the captions, as when they were
+    // widgets of their own: between whole ratios Qt scales smoothly by
+    // another road within a plain rectangle, one colour level apart. Drawn
+    // whole, so that such a scaling never shows the seam of a piece drawn
+    // apart.
+    QRegion under_captions;
+    for (const Caption& caption : captions_) under_captions += caption.place;
+    painter.setClipRegion(event->region() - under_captions);
+    painter.drawImage(at_, picture_);
+    painter.setClipping(false);
+  }
+  for (const Caption& caption : captions_) {
+    if (event->region().intersects(caption.place)) PaintCaption(painter, caption);
+  }
 }
 
 MainWindow::MainWindow(CalculatorWindow& model)
@@ -138,13 +151,14 @@ void MainWindow::Build() {
       });
   canvas_->setFont(WindowFont().font);
   std::optional<QPoint> picture_at;
+  std::vector<Caption> captions;
   for (const design::Control& control : design::kControls) {
     switch (control.kind) {
       case design::Kind::Picture:
         picture_at = ToWindow(control).topLeft();
         break;
       case design::Kind::Label:
-        MakeLabel(control, canvas_);
+        captions.push_back(MakeCaption(control, canvas_->font()));
         break;
       case design::Kind::Edit: {
         auto* edit = new FieldEdit(*model_.BoxNamed(control.name), control, canvas_);
@@ -160,8 +174,16 @@ void MainWindow::Build() {
         break;
     }
   }
+  canvas_->SetCaptions(std::move(captions));
   if (picture_at) canvas_->SetPicture(picture.get(), *picture_at);
   SetTabOrder();
+}
+
+const Caption* MainWindow::CaptionNamed(const QString& name) const {
+  for (const Caption& caption : canvas_->Captions()) {
+    if (caption.name == name) return &caption;
+  }
+  return nullptr;
 }
 
 void MainWindow::SetTabOrder() {

@@ -55,8 +55,9 @@ void SetUpStyle() {
   QApplication::setFont(WindowFont().font);
 }
 
-// The icon in every size it comes in. Images, not pixmaps: any thread may
-// decode them.
+// The icon in the sizes embedded, those a window manager shows: Qt converts
+// each size set into the window's X property before mapping it. Images, not
+// pixmaps: any thread may decode them.
 std::vector<QImage> DecodeIcon() {
   std::vector<QImage> images;
   // Every file there is one of the icon's sizes. (A name filter such as

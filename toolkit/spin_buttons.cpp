@@ -21,17 +21,17 @@ SpinButtons::SpinButtons(Spinner& spinner, const design::Control& control, QWidg
   setAccessibleDescription(ToQString(AccessibleDescription(control.name, control.background)));
   const bool horizontal = spinner.Horizontal();
   next_ = MakeButton(horizontal ? Qt::RightArrow : Qt::UpArrow, Arrow::kNext);
-  prev_ = MakeButton(horizontal ? Qt::LeftArrow : Qt::DownArrow, Arrow::kPrevious);
+  previous_ = MakeButton(horizontal ? Qt::LeftArrow : Qt::DownArrow, Arrow::kPrevious);
   next_->setAccessibleName(ToQString(AccessibleArrowName(control.name, true)));
-  prev_->setAccessibleName(ToQString(AccessibleArrowName(control.name, false)));
+  previous_->setAccessibleName(ToQString(AccessibleArrowName(control.name, false)));
   const int w = width();
   const int h = height();
   if (horizontal) {
-    prev_->setGeometry(0, 0, w / 2, h);
+    previous_->setGeometry(0, 0, w / 2, h);
     next_->setGeometry(w / 2, 0, w - w / 2, h);
   } else {
     next_->setGeometry(0, 0, w, h / 2);
-    prev_->setGeometry(0, h / 2, w, h - h / 2);
+    previous_->setGeometry(0, h / 2, w, h - h / 2);
   }
 }
 

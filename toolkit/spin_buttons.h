@@ -14,16 +14,16 @@ class SpinButtons : public QWidget {
  public:
   SpinButtons(Spinner& spinner, const design::Control& control, QWidget* parent);
 
-  // Upper or right arrow, and lower or left arrow.
+  // Upper or right arrow (Arrow::kNext), and lower or left arrow (Arrow::kPrevious).
   QToolButton* NextButton() const { return next_; }
-  QToolButton* PrevButton() const { return prev_; }
+  QToolButton* PreviousButton() const { return previous_; }
 
  private:
   QToolButton* MakeButton(Qt::ArrowType shape, Arrow arrow);
 
   Spinner& spinner_;
   QToolButton* next_;
-  QToolButton* prev_;
+  QToolButton* previous_;
 };
 
 }  // namespace cintrelle::toolkit

@@ -4,6 +4,8 @@
 
 #include "resources/background_picture.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -89,7 +91,19 @@ QList<int> IconSizes() {
   return sizes;
 }
 
+// The sizes the program embeds for its window.
+QList<int> WindowIconSizes() {
+  QList<int> sizes;
+  for (const QString& size : QStringLiteral(CINTRELLE_WINDOW_ICON_SIZES).split(',')) {
+    sizes << size.toInt();
+  }
+  return sizes;
+}
+
 QString IconFile(int size) { return QStringLiteral("/%1x%1/apps/cintrelle.png").arg(size); }
+
+// The committed icons, installed in every size.
+QString CommittedIconFolder() { return QStringLiteral(CINTRELLE_RESOURCES_DIR "/icons/hicolor"); }
 
 QImage rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
@@ -618,8 +632,7 @@ class BackgroundPictureTest : public QObject {
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("path");
     for (const int size : IconSizes()) {
-      QTest::addRow("%dx%d", size, size)
-          << size << fromView(cintrelle::kIconFolder) + IconFile(size);
+      QTest::addRow("%dx%d", size, size) << size << CommittedIconFolder() + IconFile(size);
     }
   }
 
@@ -628,13 +641,34 @@ class BackgroundPictureTest : public QObject {
     QFETCH(QString, path);
     QVERIFY(path.contains(QStringLiteral("/%1x%1/").arg(size)));
     const QImage icon(path);
-    QVERIFY2(!icon.isNull(), qPrintable(path + " is not embedded"));
+    QVERIFY2(!icon.isNull(), qPrintable(path + " is missing"));
     QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(icon.hasAlphaChannel());
     // A rounded tile: clear corners, an opaque middle.
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(icon.pixel(size - 1, size - 1)), 0);
     QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+  }
+
+  void theProgramEmbedsTheIconInTheWindowSizesOnly() {
+    // Each size embedded is converted for the window at every start: the
+    // large ones would cost start-up for nothing a window manager shows.
+    QList<int> embedded;
+    QDirIterator files(fromView(cintrelle::kIconFolder), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString path = files.next();
+      const QImage icon(path);
+      QVERIFY2(!icon.isNull(), qPrintable(path));
+      QCOMPARE(icon.width(), icon.height());
+      QCOMPARE(path, fromView(cintrelle::kIconFolder) + IconFile(icon.width()));
+      // The very pixels of the installed file of that size.
+      const QImage committed(CommittedIconFolder() + IconFile(icon.width()));
+      QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+               committed.convertToFormat(QImage::Format_ARGB32));
+      embedded << icon.width();
+    }
+    std::sort(embedded.begin(), embedded.end());
+    QCOMPARE(embedded, WindowIconSizes());
   }
 
   void toolRepaintsTheCommittedFiles_data() {
@@ -679,8 +713,8 @@ class BackgroundPictureTest : public QObject {
       const QString relative = QStringLiteral("icons/hicolor") + IconFile(size);
       const QImage repainted =
           QImage(dir.filePath(relative)).convertToFormat(QImage::Format_ARGB32);
-      const QImage committed = QImage(fromView(cintrelle::kIconFolder) + IconFile(size))
-                                   .convertToFormat(QImage::Format_ARGB32);
+      const QImage committed =
+          QImage(CommittedIconFolder() + IconFile(size)).convertToFormat(QImage::Format_ARGB32);
       QCOMPARE(repainted.size(), committed.size());
       for (int y = 0; y < committed.height(); ++y)
         for (int x = 0; x < committed.width(); ++x)

@@ -1,9 +1,9 @@
 // The window as it shows on screen: caption, size, place, focus, tab order,
 // hints, and the colours of the picture, labels and edit boxes in a grab of
 // the real window.
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "label_reference.h"
 #include "resources/background_picture.h"
 #include "running_window.h"
 #include "toolkit/main_window.h"
@@ -128,7 +129,14 @@ class AppearanceTest : public QObject {
     for (const design::Control& c : design::kControls) {
       if (c.kind == design::Kind::Picture) continue;
       QWidget* widget = nullptr;
-      if (c.kind == design::Kind::Label) widget = window_->Label(Q(c.name));
+      QPoint at(2, 2);
+      if (c.kind == design::Kind::Label) {
+        // A caption is painted by the client area: hovered there.
+        const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+        QVERIFY2(caption != nullptr, c.name.data());
+        widget = window_->Client();
+        at += caption->place.topLeft();
+      }
       if (c.kind == design::Kind::Edit) widget = window_->Edit(Q(c.name));
       if (c.kind == design::Kind::Spinner) {
         toolkit::SpinButtons* spinner = window_->Spinner(Q(c.name));
@@ -137,7 +145,7 @@ class AppearanceTest : public QObject {
       }
       QVERIFY2(widget != nullptr, c.name.data());
       // The hint event travels up until a control with a hint takes it.
-      QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+      QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
       QApplication::sendEvent(widget, &hover);
       QVERIFY2(hover.isAccepted() == !c.hint.empty(), c.name.data());
       if (!c.hint.empty()) {
@@ -152,9 +160,9 @@ class AppearanceTest : public QObject {
     const QImage shot = Grab();
     for (const design::Control& c : design::kControls) {
       if (c.kind != design::Kind::Label) continue;
-      QLabel* label = window_->Label(Q(c.name));
-      QVERIFY(label != nullptr);
-      const QRect r = label->geometry();
+      const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+      QVERIFY(caption != nullptr);
+      const QRect r = caption->place;
       QCOMPARE(r.topLeft(), QPoint(c.left, c.top));
       QCOMPARE(r.height(), 13);
       int white = 0;
@@ -181,15 +189,58 @@ class AppearanceTest : public QObject {
     }
   }
 
+  void captionsShowThePixelsOfTheLabelsTheyWere() {
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Label) continue;
+      const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+      QVERIFY2(caption != nullptr, c.name.data());
+      const QString difference = testing_support::DifferenceFromLabel(*caption, *window_->Client());
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+  }
+
+  void assistiveTechnologiesReadTheCaptionsBeforeTheBoxes() {
+    // As when the captions were label widgets: the client's first children,
+    // in design order, each a static text named with its caption and
+    // described with its hint; then the boxes and spinners.
+    QWidget* client = window_->Client();
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(client);
+    QVERIFY(area != nullptr);
+    int index = 0;
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Label) continue;
+      QAccessibleInterface* caption = area->child(index);
+      QVERIFY2(caption != nullptr, c.name.data());
+      QCOMPARE(caption->role(), QAccessible::StaticText);
+      QCOMPARE(caption->text(QAccessible::Name), Q(c.text));
+      QCOMPARE(caption->text(QAccessible::Description), Q(c.hint));
+      QVERIFY(caption->state().readOnly && !caption->state().invisible);
+      const QRect place = window_->CaptionNamed(Q(c.name))->place;
+      QCOMPARE(caption->rect(), QRect(client->mapToGlobal(place.topLeft()), place.size()));
+      QCOMPARE(caption->parent(), area);
+      QCOMPARE(area->indexOfChild(caption), index);
+      const QPoint middle = caption->rect().center();
+      QCOMPARE(area->childAt(middle.x(), middle.y()), caption);
+      ++index;
+    }
+    QAccessibleInterface* first_box = area->child(index);
+    QVERIFY(first_box != nullptr);
+    QCOMPARE(first_box->object(), window_->Edit("ed_ep"));
+    QCOMPARE(area->indexOfChild(first_box), index);
+    QCOMPARE(area->childCount(), design::kControlCount - 1);  // all but the picture
+  }
+
   void labelsAreSizedToTheirCaptions() {
     for (const design::Control& c : design::kControls) {
       if (c.kind != design::Kind::Label) continue;
-      QLabel* label = window_->Label(Q(c.name));
-      QVERIFY(label != nullptr);
-      QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+      const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+      QVERIFY(caption != nullptr);
+      QCOMPARE(caption->text, Q(c.text));
+      const int width = caption->place.width();
+      QCOMPARE(width, window_->Client()->fontMetrics().horizontalAdvance(caption->text));
       // The bitmap face has the design's metrics: the design sizes come out.
       // (Our own credit line and the blanks of Label9 excepted.)
-      if (c.name != "Label2" && c.name != "Label9") QCOMPARE(label->width(), c.width);
+      if (c.name != "Label2" && c.name != "Label9") QCOMPARE(width, c.width);
     }
   }
 

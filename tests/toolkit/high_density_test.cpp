@@ -2,7 +2,6 @@
 // grows together, the picture pixel for pixel, and the letters come from a
 // scalable face instead of the one-size bitmap face.
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QtTest>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "label_reference.h"
 #include "resources/background_picture.h"
 #include "running_window.h"
 #include "toolkit/main_window.h"
@@ -66,14 +66,17 @@ class HighDensityTest : public QObject {
         QCOMPARE(edit->geometry(), QRect(c.left, c.top, c.width, c.height));
       }
       if (c.kind != design::Kind::Label) continue;
-      QLabel* label = window.Label(Q(c.name));
-      QVERIFY(label != nullptr);
-      QCOMPARE(label->pos(), QPoint(c.left, c.top));
+      const toolkit::Caption* caption = window.CaptionNamed(Q(c.name));
+      QVERIFY(caption != nullptr);
+      QCOMPARE(caption->place.topLeft(), QPoint(c.left, c.top));
+      // Two device pixels a window pixel, as its label had.
+      const QString difference = testing_support::DifferenceFromLabel(*caption, *window.Client());
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
       for (const design::Control& next : design::kControls) {
         const bool same_row = next.top < c.top + c.height && c.top < next.top + next.height;
         if (next.kind == design::Kind::Edit || next.kind == design::Kind::Spinner) {
           if (same_row && next.left > c.left) {
-            QVERIFY2(label->geometry().right() < next.left, c.name.data());
+            QVERIFY2(caption->place.right() < next.left, c.name.data());
           }
         }
       }

@@ -131,7 +131,7 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < 25; ++i) QTest::mouseClick(thickness->NextButton(), Qt::LeftButton);
     QCOMPARE(r.model.thickness_spinner.Position(), 20);
     QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("50"));
-    for (int i = 0; i < 25; ++i) QTest::mouseClick(thickness->PrevButton(), Qt::LeftButton);
+    for (int i = 0; i < 25; ++i) QTest::mouseClick(thickness->PreviousButton(), Qt::LeftButton);
     QCOMPARE(r.model.thickness_spinner.Position(), 1);
     QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("0.6"));
 
@@ -139,8 +139,8 @@ class MainWindowTest : public QObject {
     toolkit::SpinButtons* die = &r.Spinner(&WindowFields::die_spinner);
     QCOMPARE(r.Edit(&WindowFields::chosen_die)->text(), QString("8"));
     r.recalculations.clear();
-    QTest::mouseClick(die->PrevButton(), Qt::LeftButton);
-    QTest::mouseClick(die->PrevButton(), Qt::LeftButton);  // nothing below 6
+    QTest::mouseClick(die->PreviousButton(), Qt::LeftButton);
+    QTest::mouseClick(die->PreviousButton(), Qt::LeftButton);  // nothing below 6
     QTest::mouseClick(die->NextButton(), Qt::LeftButton);
     QTest::mouseClick(die->NextButton(), Qt::LeftButton);
     QCOMPARE(r.Edit(&WindowFields::chosen_die)->text(), QString("10"));
@@ -156,14 +156,14 @@ class MainWindowTest : public QObject {
       toolkit::SpinButtons* s = &r.Spinner(role);
       QCOMPARE(s->focusPolicy(), Qt::NoFocus);
       QCOMPARE(s->NextButton()->focusPolicy(), Qt::NoFocus);
-      QCOMPARE(s->PrevButton()->focusPolicy(), Qt::NoFocus);
+      QCOMPARE(s->PreviousButton()->focusPolicy(), Qt::NoFocus);
     }
     QVERIFY(r.Spinner(&WindowFields::thickness_spinner).NextButton()->arrowType() == Qt::UpArrow);
     QVERIFY(r.Spinner(&WindowFields::die_spinner).NextButton()->arrowType() == Qt::RightArrow);
-    QVERIFY(r.Spinner(&WindowFields::die_spinner).PrevButton()->x() <
+    QVERIFY(r.Spinner(&WindowFields::die_spinner).PreviousButton()->x() <
             r.Spinner(&WindowFields::die_spinner).NextButton()->x());
     QVERIFY(r.Spinner(&WindowFields::thickness_spinner).NextButton()->y() <
-            r.Spinner(&WindowFields::thickness_spinner).PrevButton()->y());
+            r.Spinner(&WindowFields::thickness_spinner).PreviousButton()->y());
   }
 
   void theErrorBoxShowsTheMessageAndTheWindowGoesOn() {
@@ -337,7 +337,7 @@ class MainWindowTest : public QObject {
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(&r.window, &change);
     QCOMPARE(r.model.Format().decimal_separator, std::string(","));
-    QTest::mouseClick(r.Spinner(&WindowFields::thickness_spinner).PrevButton(), Qt::LeftButton);
+    QTest::mouseClick(r.Spinner(&WindowFields::thickness_spinner).PreviousButton(), Qt::LeftButton);
     QCOMPARE(r.Edit(&WindowFields::thickness)->text(), QString("0,8"));
     QCOMPARE(r.Edit(&WindowFields::inner_radius)->text(), QString("1,3"));
     QCOMPARE(r.Edit(&WindowFields::minimum_flange)->text(), QString("5,6"));

@@ -4,7 +4,7 @@
 // QT_SCALE_FACTOR=2, where the screen has 400 x 300 window pixels.
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScreen>
 #include <QToolButton>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "label_reference.h"
 #include "resources/background_picture.h"
 #include "running_window.h"
 #include "toolkit/chart_dialog.h"
@@ -32,19 +33,25 @@ QString Q(std::string_view s) { return toolkit::ToQString(s); }
 
 qreal Ratio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
 
-// The controls that the window makes, by design row.
-QWidget* WidgetOf(const toolkit::MainWindow& window, const design::Control& c) {
+// Where the window puts each control (a widget, or a painted caption), by
+// design row; nothing for a control it does not have.
+std::optional<QRect> PlaceOf(const toolkit::MainWindow& window, const design::Control& c) {
+  const QWidget* widget = nullptr;
   switch (c.kind) {
     case design::Kind::Label:
-      return window.Label(Q(c.name));
+      if (const toolkit::Caption* caption = window.CaptionNamed(Q(c.name))) return caption->place;
+      break;
     case design::Kind::Edit:
-      return window.Edit(Q(c.name));
+      widget = window.Edit(Q(c.name));
+      break;
     case design::Kind::Spinner:
-      return window.Spinner(Q(c.name));
+      widget = window.Spinner(Q(c.name));
+      break;
     case design::Kind::Picture:
       break;
   }
-  return nullptr;
+  if (widget == nullptr) return std::nullopt;
+  return widget->geometry();
 }
 
 bool SameRow(const design::Control& a, const design::Control& b) {
@@ -94,31 +101,42 @@ class SmallScreenTest : public QObject {
   void everyControlKeepsItsDesignPlaceAtTheWindowsScaleInsideTheWindow() {
     const qreal scale = static_cast<qreal>(window_->width()) / design::kWindow.client_width;
     for (const design::Control& c : design::kControls) {
-      QWidget* widget = WidgetOf(*window_, c);
       if (c.kind == design::Kind::Picture) continue;
-      QVERIFY2(widget != nullptr, c.name.data());
-      QVERIFY2(QRect(QPoint(), window_->size()).contains(widget->geometry()), c.name.data());
-      QVERIFY2(qAbs(widget->x() - c.left * scale) <= 1 && qAbs(widget->y() - c.top * scale) <= 1,
+      const std::optional<QRect> place = PlaceOf(*window_, c);
+      QVERIFY2(place.has_value(), c.name.data());
+      QVERIFY2(QRect(QPoint(), window_->size()).contains(*place), c.name.data());
+      QVERIFY2(qAbs(place->x() - c.left * scale) <= 1 && qAbs(place->y() - c.top * scale) <= 1,
                c.name.data());
       if (c.kind != design::Kind::Label) {
-        QVERIFY2(qAbs(widget->width() - c.width * scale) <= 1 &&
-                     qAbs(widget->height() - c.height * scale) <= 1,
+        QVERIFY2(qAbs(place->width() - c.width * scale) <= 1 &&
+                     qAbs(place->height() - c.height * scale) <= 1,
                  c.name.data());
       }
+    }
+  }
+
+  void captionsShowThePixelsOfTheLabelsTheyWere() {
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Label) continue;
+      const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+      QVERIFY2(caption != nullptr, c.name.data());
+      const QString difference = testing_support::DifferenceFromLabel(*caption, *window_->Client());
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
   }
 
   void everyCaptionIsWholeAndStopsBeforeTheBoxBesideIt() {
     for (const design::Control& c : design::kControls) {
       if (c.kind != design::Kind::Label) continue;
-      QLabel* label = window_->Label(Q(c.name));
-      QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
-               c.name.data());
-      QVERIFY2(label->height() >= label->fontMetrics().height(), c.name.data());
+      const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
+      QVERIFY2(caption != nullptr, c.name.data());
+      const QFontMetrics metrics = window_->Client()->fontMetrics();
+      QVERIFY2(caption->place.width() >= metrics.horizontalAdvance(caption->text), c.name.data());
+      QVERIFY2(caption->place.height() >= metrics.height(), c.name.data());
       for (const design::Control& next : design::kControls) {
         if (next.kind != design::Kind::Edit && next.kind != design::Kind::Spinner) continue;
         if (SameRow(c, next) && next.left > c.left) {
-          QVERIFY2(label->geometry().right() < WidgetOf(*window_, next)->x(), c.name.data());
+          QVERIFY2(caption->place.right() < PlaceOf(*window_, next)->x(), c.name.data());
         }
       }
     }
@@ -143,7 +161,7 @@ class SmallScreenTest : public QObject {
     for (const design::Control& c : design::kControls) {
       if (c.kind != design::Kind::Spinner) continue;
       toolkit::SpinButtons* spinner = window_->Spinner(Q(c.name));
-      for (QToolButton* arrow : {spinner->NextButton(), spinner->PrevButton()}) {
+      for (QToolButton* arrow : {spinner->NextButton(), spinner->PreviousButton()}) {
         QVERIFY2(arrow->isVisible(), c.name.data());
         QVERIFY2(QRect(QPoint(), spinner->size()).contains(arrow->geometry()), c.name.data());
         QVERIFY2(arrow->width() * Ratio() >= 10 && arrow->height() * Ratio() >= 10, c.name.data());

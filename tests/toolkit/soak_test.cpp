@@ -77,7 +77,7 @@ class SoakTest : public QObject {
         case 2: {
           toolkit::SpinButtons* spinner = &running.Spinner(
               pick(2) == 0 ? &WindowFields::thickness_spinner : &WindowFields::die_spinner);
-          QTest::mouseClick(pick(2) == 0 ? spinner->NextButton() : spinner->PrevButton(),
+          QTest::mouseClick(pick(2) == 0 ? spinner->NextButton() : spinner->PreviousButton(),
                             Qt::LeftButton);
           break;
         }
