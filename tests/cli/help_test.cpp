@@ -18,6 +18,7 @@
 #include "cli/flat_length_keys.h"
 #include "cli/help_text.h"
 #include "cli/output_keys.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, DocumentTest,
                          ::testing::Values(ManualPageDocument(),
                                            Document{"README", ReadmeSynopses(),
                                                     SourceFile("README.md")}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 TEST(ManualPageTest, DescribesEveryOption) {
   const std::string page = SourceFile("packaging/projet_cintrelle.1");

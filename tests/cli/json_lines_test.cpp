@@ -15,6 +15,7 @@
 #include "cli/flat_length_keys.h"
 #include "cli/output_keys.h"
 #include "run_command_line.h"
+#include "tests/support/row_name.h"
 
 namespace cintrelle {
 namespace {
@@ -159,7 +160,7 @@ TEST_P(JsonLinesTest, EachLineIsAnObjectWithItsKeysInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, JsonLinesTest, ::testing::ValuesIn(kRuns),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 // The texts come back as they were given, once decoded: quotes, a line break
 // and a tab in a copied column; a byte that is no UTF-8 as U+FFFD.
