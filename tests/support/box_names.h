@@ -58,4 +58,15 @@ inline std::string_view DesignNameOf(Box box) {
   return {};
 }
 
+// The box whose role has this name; nullptr for none.
+inline Box BoxOfRole(std::string_view name) {
+  for (const NamedBox& named : kInputBoxes) {
+    if (named.name == name) return named.box;
+  }
+  for (const NamedBox& named : kWrittenBoxes) {
+    if (named.name == name) return named.box;
+  }
+  return nullptr;
+}
+
 }  // namespace cintrelle::testing_support

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "label_reference.h"
 #include "resources/background_picture.h"
-#include "running_window.h"
+#include "tests/toolkit/label_reference.h"
+#include "tests/toolkit/running_window.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"
 #include "toolkit/qt_text.h"
@@ -225,7 +225,8 @@ class AppearanceTest : public QObject {
     }
     QAccessibleInterface* first_box = area->child(index);
     QVERIFY(first_box != nullptr);
-    QCOMPARE(first_box->object(), window_->Edit("ed_ep"));
+    QCOMPARE(first_box->object(),
+             window_->Edit(Q(testing_support::DesignNameOf(&WindowFields::thickness))));
     QCOMPARE(area->indexOfChild(first_box), index);
     QCOMPARE(area->childCount(), design::kControlCount - 1);  // all but the picture
   }
@@ -271,32 +272,34 @@ class AppearanceTest : public QObject {
   }
 
   void aTextWiderThanItsBoxIsShownWhole_data() {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fitsAsDesigned");
-    QTest::newRow("a depth that fits") << "Ed_p"
+    QTest::newRow("a depth that fits") << "punch_depth"
                                        << "2.17" << true;
-    QTest::newRow("a force that fits") << "Ed_force"
+    QTest::newRow("a force that fits") << "bending_force"
                                        << "9999" << true;
-    QTest::newRow("a depth of six characters") << "Ed_p"
+    QTest::newRow("a depth of six characters") << "punch_depth"
                                                << "152.36" << false;
-    QTest::newRow("a force of six digits") << "Ed_force"
+    QTest::newRow("a force of six digits") << "bending_force"
                                            << "122826" << false;
-    QTest::newRow("a long deduction") << "Ed_dl"
+    QTest::newRow("a long deduction") << "bend_deduction"
                                       << "-11212.3" << false;
-    QTest::newRow("scientific") << "Ed_cor"
+    QTest::newRow("scientific") << "angular_correction"
                                 << "-1.23456789012346E17" << false;
-    QTest::newRow("recommended dies") << "Ed_veconseil"
+    QTest::newRow("recommended dies") << "recommended_dies"
                                       << "100 - 125" << true;
   }
 
   void aTextWiderThanItsBoxIsShownWhole() {
-    QFETCH(QString, box);
+    QFETCH(QString, role);
     QFETCH(QString, text);
     QFETCH(bool, fitsAsDesigned);
-    QLineEdit* edit = window_->Edit(box);
+    const testing_support::Box box = testing_support::BoxOfRole(role.toStdString());
+    QVERIFY(box != nullptr);
+    QLineEdit* edit = window_->Edit(Q(testing_support::DesignNameOf(box)));
     const QFont design = edit->font();
-    model_->BoxNamed(box.toStdString())->SetText(text.toStdString());
+    (model_->*box).SetText(text.toStdString());
     QCOMPARE(edit->text(), text);
     // With the cursor at the start, a point by the right edge falls after the
     // last character: nothing is cut off.
@@ -305,7 +308,7 @@ class AppearanceTest : public QObject {
              static_cast<int>(text.size()));
     // A text that fits keeps the window's own look.
     QCOMPARE(edit->font() == design, fitsAsDesigned);
-    model_->BoxNamed(box.toStdString())->SetText("1");
+    (model_->*box).SetText("1");
     QCOMPARE(edit->font(), design);
   }
 

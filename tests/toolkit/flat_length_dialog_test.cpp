@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "running_window.h"
+#include "tests/toolkit/running_window.h"
 #include "toolkit/flat_length_dialog.h"
 #include "toolkit/qt_text.h"
 #include "window/flat_length.h"

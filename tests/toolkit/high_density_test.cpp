@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "label_reference.h"
 #include "resources/background_picture.h"
-#include "running_window.h"
+#include "tests/toolkit/label_reference.h"
+#include "tests/toolkit/running_window.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"
 #include "toolkit/qt_text.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
-#include "running_window.h"
+#include "tests/toolkit/running_window.h"
 #include "toolkit/error_box_dialog.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"

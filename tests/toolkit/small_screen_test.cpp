@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "label_reference.h"
 #include "resources/background_picture.h"
-#include "running_window.h"
+#include "tests/toolkit/label_reference.h"
+#include "tests/toolkit/running_window.h"
 #include "toolkit/chart_dialog.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "calc/number_text.h"
-#include "running_window.h"
+#include "tests/toolkit/running_window.h"
 #include "toolkit/main_window.h"
 #include "toolkit/program.h"
 #include "window/design.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calc/materials.h"
-#include "running_window.h"
+#include "tests/toolkit/running_window.h"
 #include "toolkit/chart_dialog.h"
 #include "toolkit/qt_text.h"
 #include "window/material_menu.h"

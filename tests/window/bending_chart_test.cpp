@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/die_table.h"
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace cintrelle {
 namespace {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace cintrelle {
 namespace {

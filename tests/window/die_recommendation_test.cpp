@@ -11,10 +11,10 @@
 
 #include "calc/materials.h"
 #include "tests/support/row_name.h"
+#include "tests/window/window_fixture.h"
 #include "window/application.h"
 #include "window/fields.h"
 #include "window/window_fields.h"
-#include "window_fixture.h"
 
 namespace cintrelle {
 namespace {

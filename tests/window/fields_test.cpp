@@ -10,7 +10,7 @@
 
 #include "calc/errors.h"
 #include "tests/support/row_name.h"
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace cintrelle {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "tests/support/box_names.h"
 #include "tests/support/row_name.h"
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace cintrelle {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calc/materials.h"
+#include "tests/window/window_fixture.h"
 #include "window/material_menu.h"
-#include "window_fixture.h"
 
 namespace cintrelle {
 namespace {

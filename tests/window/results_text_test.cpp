@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace cintrelle {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tests/support/box_names.h"
+#include "tests/window/window_fixture.h"
 #include "window/accessible_text.h"
 #include "window/results_text.h"
-#include "window_fixture.h"
 
 namespace cintrelle {
 namespace {
