@@ -147,8 +147,8 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
       return refuse("format " + QuotedText(*format) + " inconnu ici : " + FormatList(formats));
     }
     arguments.format = known->format;
-  } else if (command->command == Command::kChart) {
-    return refuse("abaque demande --format csv ou --format pdf");
+  } else if (RequiresFormat(*command)) {
+    return refuse(std::string(command->name) + " demande " + FormatChoices(formats));
   } else {
     arguments.format = formats.front();
   }

@@ -231,6 +231,19 @@ std::string FormatList(std::span<const Format> formats) {
   return JoinedList(names, " ou ");
 }
 
+std::string FormatChoices(std::span<const Format> formats) {
+  std::vector<std::string> choices;
+  for (const Format format : formats)
+    choices.push_back("--format " + std::string(FormatText(format)));
+  return JoinedList(choices, " ou ");
+}
+
+bool RequiresFormat(const CommandSpec& command) {
+  return std::any_of(command.options.begin(), command.options.end(), [](const OptionUse& use) {
+    return use.required && use.option->key == "format";
+  });
+}
+
 std::string FrenchList(std::span<const std::string> words) { return JoinedList(words, " et "); }
 
 }  // namespace cintrelle::cli

@@ -101,6 +101,11 @@ inline constexpr std::size_t kSynopsisWidth = 86;
 
 // The format names, as a French list: "csv ou pdf", "texte, csv ou json".
 std::string FormatList(std::span<const Format> formats);
+// "--format csv ou --format pdf": what a command that has no format of its
+// own asks for.
+std::string FormatChoices(std::span<const Format> formats);
+// The command has no format without --format.
+bool RequiresFormat(const CommandSpec& command);
 
 // Words as a French list: "a, b et c".
 std::string FrenchList(std::span<const std::string> words);
