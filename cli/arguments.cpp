@@ -36,7 +36,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
     if (words[0] == "--version") arguments.command = Command::kVersion;
     return arguments;
   }
-  const CommandSpec* command = FindCommand(words[0]);
+  const CommandEntry* command = FindCommand(words[0]);
   if (command == nullptr) {
     return UsageError{
         (options_first && words[0].starts_with('-') ? "option inconnue " : "commande inconnue ") +
@@ -71,7 +71,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
         value = word.substr(equals + 1);
       }
     }
-    const OptionSpec* option = FindOption(name);
+    const OptionEntry* option = FindOption(name);
     if (option == nullptr || !Takes(*command, *option)) {
       return refuse(word.starts_with('-') ? "option inconnue " + QuotedText(name) + " pour " +
                                                 QuotedText(command->name)

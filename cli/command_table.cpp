@@ -10,7 +10,7 @@ namespace cintrelle::cli {
 namespace {
 
 // An option that types into the input box of its key.
-constexpr OptionSpec InputOption(std::string_view key, std::string_view help) {
+constexpr OptionEntry InputOption(std::string_view key, std::string_view help) {
   std::size_t input = 0;
   while (input < kInputCount && kInputNames[input] != key) ++input;
   return {kInputNames.at(input), Option::kInput, input, "T", "T", help};
@@ -22,41 +22,41 @@ constexpr std::array kOptions = {
     InputOption("longueur", "longueur pliée, mm"),
     InputOption("re", "limite élastique Re, N/mm²"),
     InputOption("allongement", "allongement A, %"),
-    OptionSpec{"materiau", Option::kMaterial, 0, "NOM", "NOM",
-               "le Re et l'A% d'un matériau (un --re ou --allongement donné l'emporte)"},
+    OptionEntry{"materiau", Option::kMaterial, 0, "NOM", "NOM",
+                "le Re et l'A% d'un matériau (un --re ou --allongement donné l'emporte)"},
     InputOption("ve", "vé choisi, mm ; un vé de la table donne son rayon"),
     InputOption("rayon",
                 "rayon intérieur, pour un vé hors de la table (un vé de la table impose le "
                 "sien, ce que la sortie d'erreur dit)"),
-    OptionSpec{"cotes", Option::kDimensions, 0, "C1,C2...", "C1,C2...",
-               "cotes extérieures des ailes, mm, séparées par des virgules\n(au sommet fictif "
-               "d'un pli de 90° ou plus, à la tangente de la face extérieure d'un pli aigu)"},
-    OptionSpec{"angles", Option::kAngles, 0, "A1...", "A1,...",
-               "angles des plis, degrés, un de moins que de cotes (90 : pli d'équerre, 180 : "
-               "pas de pli)"},
+    OptionEntry{"cotes", Option::kDimensions, 0, "C1,C2...", "C1,C2...",
+                "cotes extérieures des ailes, mm, séparées par des virgules\n(au sommet fictif "
+                "d'un pli de 90° ou plus, à la tangente de la face extérieure d'un pli aigu)"},
+    OptionEntry{"angles", Option::kAngles, 0, "A1...", "A1,...",
+                "angles des plis, degrés, un de moins que de cotes (90 : pli d'équerre, 180 : "
+                "pas de pli)"},
     // Its description is the command's formats.
-    OptionSpec{"format", Option::kFormat, 0, "", "F", ""},
-    OptionSpec{"lot", Option::kBatch, 0, "FICHIER|-", "FICHIER",
-               "fichier CSV (« - » : l'entrée standard) dont l'en-tête nomme des colonnes "
-               "parmi {} ; une cellule vide garde le texte de départ, une ligne de cellules "
-               "vides n'est pas une pièce ; les autres colonnes sont recopiées après les "
-               "entrées ; sortie csv (par défaut) ou json, une ligne par pièce, dans l'ordre"},
-    OptionSpec{"o", Option::kOutput, 0, "FICHIER", "FICHIER", ""},
+    OptionEntry{"format", Option::kFormat, 0, "", "F", ""},
+    OptionEntry{"lot", Option::kBatch, 0, "FICHIER|-", "FICHIER",
+                "fichier CSV (« - » : l'entrée standard) dont l'en-tête nomme des colonnes "
+                "parmi {} ; une cellule vide garde le texte de départ, une ligne de cellules "
+                "vides n'est pas une pièce ; les autres colonnes sont recopiées après les "
+                "entrées ; sortie csv (par défaut) ou json, une ligne par pièce, dans l'ordre"},
+    OptionEntry{"o", Option::kOutput, 0, "FICHIER", "FICHIER", ""},
 };
 
 // Every input key has its option.
 static_assert([] {
   for (const std::string_view key : kInputNames) {
     if (std::none_of(kOptions.begin(), kOptions.end(),
-                     [&](const OptionSpec& o) { return o.key == key; })) {
+                     [&](const OptionEntry& o) { return o.key == key; })) {
       return false;
     }
   }
   return true;
 }());
 
-constexpr const OptionSpec* Named(std::string_view key) {
-  for (const OptionSpec& option : kOptions) {
+constexpr const OptionEntry* Named(std::string_view key) {
+  for (const OptionEntry& option : kOptions) {
     if (option.key == key) return &option;
   }
   return nullptr;
@@ -84,7 +84,7 @@ constexpr std::array kTextCsvJson = {Format::kText, Format::kCsv, Format::kJson}
 constexpr std::array kCsvPdf = {Format::kCsv, Format::kPdf};
 constexpr std::array kCsvJson = {Format::kCsv, Format::kJson};
 
-constexpr std::array<CommandSpec, 4> kCommands = {{
+constexpr std::array<CommandEntry, 4> kCommands = {{
     {"calcul", Command::kPart, kPartOptions, kTextCsvJson, true,
      "une pièce, comme la fenêtre la calcule", "une pièce par ligne d'un fichier CSV"},
     {"developpe", Command::kFlatLength, kFlatLengthOptions, kTextCsvJson, true,
@@ -96,7 +96,7 @@ constexpr std::array<CommandSpec, 4> kCommands = {{
 }};
 
 static_assert([] {
-  for (const CommandSpec& command : kCommands) {
+  for (const CommandEntry& command : kCommands) {
     for (const OptionUse& use : command.options) {
       if (use.option == nullptr) return false;
     }
@@ -128,7 +128,7 @@ std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats) 
 
 namespace {
 
-void AppendForm(std::string& out, const CommandSpec& command, std::span<const OptionUse> uses,
+void AppendForm(std::string& out, const CommandEntry& command, std::span<const OptionUse> uses,
                 std::span<const Format> formats) {
   if (!out.empty()) out += '\n';
   const std::size_t start = out.size();
@@ -175,18 +175,18 @@ bool IsQtOption(std::string_view word) {
   return std::find(kQtOptions.begin(), kQtOptions.end(), name) != kQtOptions.end();
 }
 
-std::string OptionSpec::Name() const {
+std::string OptionEntry::Name() const {
   return (option == Option::kOutput ? "-" : "--") + std::string(key);
 }
 
-std::span<const OptionSpec> Options() { return kOptions; }
-std::span<const CommandSpec> Commands() { return kCommands; }
+std::span<const OptionEntry> Options() { return kOptions; }
+std::span<const CommandEntry> Commands() { return kCommands; }
 std::span<const FormatName> FormatNames() { return kFormats; }
 std::span<const Format> BatchFormats() { return kCsvJson; }
-const OptionSpec& BatchOption() { return *Named("lot"); }
+const OptionEntry& BatchOption() { return *Named("lot"); }
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& option : kOptions) {
+const OptionEntry* FindOption(std::string_view name) {
+  for (const OptionEntry& option : kOptions) {
     const std::string_view dashes = option.option == Option::kOutput ? "-" : "--";
     if (name.size() == dashes.size() + option.key.size() && name.starts_with(dashes) &&
         name.substr(dashes.size()) == option.key) {
@@ -196,9 +196,9 @@ const OptionSpec* FindOption(std::string_view name) {
   return nullptr;
 }
 
-const CommandSpec* FindCommand(std::string_view name) {
+const CommandEntry* FindCommand(std::string_view name) {
   const auto found = std::find_if(kCommands.begin(), kCommands.end(),
-                                  [&](const CommandSpec& c) { return c.name == name; });
+                                  [&](const CommandEntry& c) { return c.name == name; });
   return found == kCommands.end() ? nullptr : &*found;
 }
 
@@ -209,13 +209,13 @@ std::string_view FormatText(Format format) {
   return {};
 }
 
-bool Takes(const CommandSpec& command, const OptionSpec& option) {
+bool Takes(const CommandEntry& command, const OptionEntry& option) {
   if (command.batch && &option == &BatchOption()) return true;
   return std::any_of(command.options.begin(), command.options.end(),
                      [&](const OptionUse& use) { return use.option == &option; });
 }
 
-std::string Synopsis(const CommandSpec& command) {
+std::string Synopsis(const CommandEntry& command) {
   std::string synopsis;
   AppendForm(synopsis, command, command.options, command.formats);
   if (command.batch) {
@@ -238,7 +238,7 @@ std::string FormatChoices(std::span<const Format> formats) {
   return JoinedList(choices, " ou ");
 }
 
-bool RequiresFormat(const CommandSpec& command) {
+bool RequiresFormat(const CommandEntry& command) {
   return std::any_of(command.options.begin(), command.options.end(), [](const OptionUse& use) {
     return use.required && use.option->key == "format";
   });

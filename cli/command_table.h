@@ -34,7 +34,7 @@ enum class Command {
 enum class Format { kText, kCsv, kJson, kPdf };
 enum class Option { kInput, kMaterial, kDimensions, kAngles, kFormat, kBatch, kOutput };
 
-struct OptionSpec {
+struct OptionEntry {
   std::string_view key;  // the name without its dashes: "epaisseur", "o"
   Option option;
   std::size_t input = 0;        // kInput: the index of its key
@@ -50,7 +50,7 @@ struct OptionSpec {
 
 // An option as a command's synopsis gives it.
 struct OptionUse {
-  const OptionSpec* option;
+  const OptionEntry* option;
   bool required = false;
 };
 
@@ -59,7 +59,7 @@ struct FormatName {
   Format format;
 };
 
-struct CommandSpec {
+struct CommandEntry {
   std::string_view name;
   Command command;
   std::span<const OptionUse> options;  // in its synopsis's order
@@ -70,21 +70,21 @@ struct CommandSpec {
   std::string_view help_batch_summary;  // for --lot, when it takes it
 };
 
-std::span<const OptionSpec> Options();
-std::span<const CommandSpec> Commands();
+std::span<const OptionEntry> Options();
+std::span<const CommandEntry> Commands();
 std::span<const FormatName> FormatNames();
 // The formats of every batch.
 std::span<const Format> BatchFormats();
 
-const OptionSpec& BatchOption();
+const OptionEntry& BatchOption();
 
 // The option a word names ("--epaisseur", "-o"); nothing for any other word.
-const OptionSpec* FindOption(std::string_view name);
-const CommandSpec* FindCommand(std::string_view name);
+const OptionEntry* FindOption(std::string_view name);
+const CommandEntry* FindCommand(std::string_view name);
 std::string_view FormatText(Format format);
 
 // Whether the command takes the option (its synopsis, or --lot).
-bool Takes(const CommandSpec& command, const OptionSpec& option);
+bool Takes(const CommandEntry& command, const OptionEntry& option);
 
 // Whether the word is one of Qt's own options ("-style", "-platform=xcb"),
 // which ask for the window.
@@ -96,7 +96,7 @@ std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats);
 // The command's synopsis, one form per line, as a usage error shows it:
 // "projet_cintrelle calcul [--epaisseur T] ...", lines broken before a word
 // that would pass kSynopsisWidth characters.
-std::string Synopsis(const CommandSpec& command);
+std::string Synopsis(const CommandEntry& command);
 inline constexpr std::size_t kSynopsisWidth = 86;
 
 // The format names, as a French list: "csv ou pdf", "texte, csv ou json".
@@ -105,7 +105,7 @@ std::string FormatList(std::span<const Format> formats);
 // own asks for.
 std::string FormatChoices(std::span<const Format> formats);
 // The command has no format without --format.
-bool RequiresFormat(const CommandSpec& command);
+bool RequiresFormat(const CommandEntry& command);
 
 // Words as a French list: "a, b et c".
 std::string FrenchList(std::span<const std::string> words);

@@ -79,7 +79,7 @@ void AppendUsage(std::string& out, std::string_view usage, std::string_view summ
 }
 
 // "  --epaisseur T     épaisseur de la tôle, mm".
-void AppendOption(std::string& out, const OptionSpec& option, std::string_view description) {
+void AppendOption(std::string& out, const OptionEntry& option, std::string_view description) {
   std::string lead = "  " + option.Name() + ' ' + std::string(option.help_value);
   lead.resize(kDescriptionColumn, ' ');
   AppendWrapped(out, lead, description, kDescriptionColumn, kOptionsWidth);
@@ -92,7 +92,7 @@ std::string FormatsHelp(std::span<const Format> formats) {
   return rest.size() == 1 ? text + " ou " + FormatList(rest) : text + ", " + FormatList(rest);
 }
 
-std::string BatchHelp(const OptionSpec& batch, std::span<const std::string> columns) {
+std::string BatchHelp(const OptionEntry& batch, std::span<const std::string> columns) {
   std::string text(batch.help);
   const std::size_t at = text.find("{}");
   return text.replace(at, 2, FrenchList(columns));
@@ -100,7 +100,7 @@ std::string BatchHelp(const OptionSpec& batch, std::span<const std::string> colu
 
 // Whether --help's usage line says the option as [OPTIONS]: the inputs and
 // the material, given or not, and --format beside them.
-bool Folded(const CommandSpec& command, const OptionUse& use) {
+bool Folded(const CommandEntry& command, const OptionUse& use) {
   const auto typed = [](const OptionUse& u) {
     return !u.required &&
            (u.option->option == Option::kInput || u.option->option == Option::kMaterial);
@@ -111,7 +111,7 @@ bool Folded(const CommandSpec& command, const OptionUse& use) {
 }
 
 // "calcul [OPTIONS]", "abaque [OPTIONS] --format csv|pdf [-o FICHIER]".
-std::string ShortUsage(const CommandSpec& command) {
+std::string ShortUsage(const CommandEntry& command) {
   std::string usage(command.name);
   bool folded = false;
   for (const OptionUse& use : command.options) {
@@ -125,17 +125,17 @@ std::string ShortUsage(const CommandSpec& command) {
   return usage;
 }
 
-const CommandSpec& CommandOf(Command command) {
-  for (const CommandSpec& spec : Commands()) {
-    if (spec.command == command) return spec;
+const CommandEntry& CommandOf(Command command) {
+  for (const CommandEntry& entry : Commands()) {
+    if (entry.command == command) return entry;
   }
   return Commands().front();
 }
 
 // The options of `command` that calcul takes too, but those listed.
-std::vector<std::string> SharedOptions(const CommandSpec& command,
+std::vector<std::string> SharedOptions(const CommandEntry& command,
                                        std::span<const Option> left_out) {
-  const CommandSpec& part = CommandOf(Command::kPart);
+  const CommandEntry& part = CommandOf(Command::kPart);
   std::vector<std::string> shared;
   for (const OptionUse& use : command.options) {
     if (!Takes(part, *use.option) ||
@@ -148,15 +148,15 @@ std::vector<std::string> SharedOptions(const CommandSpec& command,
 }
 
 std::string Help() {
-  const CommandSpec& part = CommandOf(Command::kPart);
-  const CommandSpec& flat_length = CommandOf(Command::kFlatLength);
-  const CommandSpec& chart = CommandOf(Command::kChart);
-  const OptionSpec& batch = BatchOption();
+  const CommandEntry& part = CommandOf(Command::kPart);
+  const CommandEntry& flat_length = CommandOf(Command::kFlatLength);
+  const CommandEntry& chart = CommandOf(Command::kChart);
+  const OptionEntry& batch = BatchOption();
   std::string out = "Calculateur de pliage : pliage en l'air de la tôle sur presse plieuse.\n\n";
 
   out += "Usage :\n";
   AppendUsage(out, "", "ouvre la fenêtre du calculateur");
-  for (const CommandSpec& command : Commands()) {
+  for (const CommandEntry& command : Commands()) {
     AppendUsage(out, ShortUsage(command), command.help_summary);
     if (command.batch) {
       const std::string synopsis = Synopsis(command);

@@ -239,7 +239,7 @@ void PrintTo(const Document& d, std::ostream* os) { *os << d.name; }
 class DocumentTest : public ::testing::TestWithParam<Document> {};
 
 TEST_P(DocumentTest, GivesEachCommandTheTablesOptions) {
-  for (const cli::CommandSpec& command : cli::Commands()) {
+  for (const cli::CommandEntry& command : cli::Commands()) {
     EXPECT_EQ(FormsOptions(GetParam().synopses, command.name),
               FormsOptions(cli::Synopsis(command), command.name))
         << command.name;
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, DocumentTest,
 
 TEST(ManualPageTest, DescribesEveryOption) {
   const std::string page = SourceFile("packaging/projet_cintrelle.1");
-  for (const cli::OptionSpec& option : cli::Options()) {
+  for (const cli::OptionEntry& option : cli::Options()) {
     std::string escaped;
     for (const char c : option.Name()) escaped += c == '-' ? "\\-" : std::string(1, c);
     EXPECT_NE(page.find("\n.BI " + escaped + " \""), std::string::npos) << option.Name();

@@ -10,6 +10,9 @@
 #include <QWidget>
 
 #include "toolkit/captions.h"
+#include "toolkit/main_window.h"
+#include "toolkit/qt_text.h"
+#include "window/design.h"
 
 namespace cintrelle::testing_support {
 
@@ -48,6 +51,19 @@ inline QString DifferenceFromLabel(const toolkit::Caption& caption, QWidget& cli
                           .arg(QColor(got.pixel(x, y)).name(), QColor(want.pixel(x, y)).name());
       }
     }
+  }
+  return {};
+}
+
+// The same for every caption of the window: empty when each shows its
+// label's pixels; else the first that does not, and how.
+inline QString CaptionsDifferenceFromLabels(const toolkit::MainWindow& window) {
+  for (const design::Control& c : design::kControls) {
+    if (c.kind != design::Kind::Label) continue;
+    const toolkit::Caption* caption = window.CaptionNamed(toolkit::ToQString(c.name));
+    if (caption == nullptr) return toolkit::ToQString(c.name) + QStringLiteral(": no caption");
+    const QString difference = DifferenceFromLabel(*caption, *window.Client());
+    if (!difference.isEmpty()) return difference;
   }
   return {};
 }

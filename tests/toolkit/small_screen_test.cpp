@@ -116,13 +116,8 @@ class SmallScreenTest : public QObject {
   }
 
   void captionsShowThePixelsOfTheLabelsTheyWere() {
-    for (const design::Control& c : design::kControls) {
-      if (c.kind != design::Kind::Label) continue;
-      const toolkit::Caption* caption = window_->CaptionNamed(Q(c.name));
-      QVERIFY2(caption != nullptr, c.name.data());
-      const QString difference = testing_support::DifferenceFromLabel(*caption, *window_->Client());
-      QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    }
+    const QString difference = testing_support::CaptionsDifferenceFromLabels(*window_);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
   void everyCaptionIsWholeAndStopsBeforeTheBoxBesideIt() {
