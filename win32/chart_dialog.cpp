@@ -9,6 +9,7 @@
 #include "calc/program_identity.h"
 #include "win32/chart_page.h"
 #include "win32/gdi_canvas.h"
+#include "win32/modal_dialog.h"
 #include "win32/pdf_canvas.h"
 
 namespace cintrelle::win32 {
@@ -60,17 +61,7 @@ class ChartDialog {
 
 void ChartDialog::Run() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  static const bool registered = [instance] {
-    WNDCLASSEXW c{};
-    c.cbSize = sizeof c;
-    c.lpfnWndProc = Procedure;
-    c.hInstance = instance;
-    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    c.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    c.lpszClassName = kClassName;
-    return RegisterClassExW(&c) != 0;
-  }();
-  (void)registered;
+  RegisterDialogClass(kClassName, Procedure);
   const UINT dpi = GetDpiForWindow(owner_);
   const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX;
   RECT outer{0, 0, MulDiv(kPreviewWidth + 2 * kMargin, static_cast<int>(dpi), 96),
@@ -87,10 +78,7 @@ void ChartDialog::Run() {
                             work.left + (work.right - work.left - width) / 2,
                             work.top + (work.bottom - work.top - height) / 2, width, height, owner_,
                             nullptr, instance, this);
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
-  font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+  font_ = CreateMessageFont(dpi);
   const wchar_t* const texts[] = {L"Imprimer…", L"Enregistrer en PDF…", L"Fermer"};
   const int ids[] = {kPrintButton, kSaveButton, IDCANCEL};
   for (int i = 0; i < 3; ++i) {
@@ -101,17 +89,7 @@ void ChartDialog::Run() {
   }
   Place();
   // Modal: the window waits until the dialog is closed.
-  EnableWindow(owner_, FALSE);
-  ShowWindow(handle_, SW_SHOW);
-  SetFocus(buttons_[2]);
-  MSG message;
-  while (!done_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogMessageW(handle_, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
-  EnableWindow(owner_, TRUE);
+  RunModal(owner_, handle_, buttons_[2], done_);
   DestroyWindow(handle_);
   DeleteObject(font_);
 }

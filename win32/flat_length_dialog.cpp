@@ -6,6 +6,7 @@
 
 #include "calc/errors.h"
 #include "win32/error_box.h"
+#include "win32/modal_dialog.h"
 #include "win32/wide_text.h"
 #include "window/flat_length.h"
 
@@ -194,28 +195,14 @@ void FlatLengthDialog::WorkOut() {
 
 void FlatLengthDialog::Run() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  static const bool registered = [instance] {
-    WNDCLASSEXW c{};
-    c.cbSize = sizeof c;
-    c.lpfnWndProc = Procedure;
-    c.hInstance = instance;
-    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    c.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    c.lpszClassName = kClassName;
-    return RegisterClassExW(&c) != 0;
-  }();
-  (void)registered;
+  RegisterDialogClass(kClassName, Procedure);
   dpi_ = static_cast<int>(GetDpiForWindow(owner_));
   RECT owner_place;
   GetWindowRect(owner_, &owner_place);
   handle_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, kTitle,
                             WS_POPUP | WS_CAPTION | WS_SYSMENU, owner_place.left + 40,
                             owner_place.top + 40, 100, 100, owner_, nullptr, instance, this);
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
-                             static_cast<UINT>(dpi_));
-  font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+  font_ = CreateMessageFont(static_cast<UINT>(dpi_));
   intro_ = Make(L"STATIC",
                 L"Sur le vé, l'épaisseur et le rayon de la fenêtre : cotes extérieures de gauche "
                 L"à droite.",
@@ -227,17 +214,7 @@ void FlatLengthDialog::Run() {
   buttons_[2] = Make(L"BUTTON", L"Fermer", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
   Place();
   WorkOut();
-  EnableWindow(owner_, FALSE);
-  ShowWindow(handle_, SW_SHOW);
-  SetFocus(dimensions_.front().box);
-  MSG message;
-  while (!done_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogMessageW(handle_, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
-  EnableWindow(owner_, TRUE);
+  RunModal(owner_, handle_, dimensions_.front().box, done_);
   DestroyWindow(handle_);
   DeleteObject(font_);
 }

@@ -1,0 +1,20 @@
+// What the window's dialogs (the chart, le développé) share: their window
+// class, their font, and the modal loop that keeps the window waiting.
+#pragma once
+
+#include <windows.h>
+
+namespace cintrelle::win32 {
+
+// Registers a dialog's window class once per name: the arrow cursor and the
+// dialog face's colour.
+void RegisterDialogClass(const wchar_t* name, WNDPROC procedure);
+
+// The desktop's message font at these dots per inch; the caller deletes it.
+HFONT CreateMessageFont(UINT dpi);
+
+// Shows `dialog`, focuses `focus` and runs the messages until `done`, the
+// owner disabled meanwhile; a quit asked for on the way is passed on.
+void RunModal(HWND owner, HWND dialog, HWND focus, const bool& done);
+
+}  // namespace cintrelle::win32
