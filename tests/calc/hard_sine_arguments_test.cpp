@@ -5,7 +5,6 @@
 // none of them comes within 2^-64 of a multiple of π/2.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -22,16 +21,8 @@ namespace {
 using sine_approximation::kErrorUlps;
 using testing_support::ExtendedBits;
 using testing_support::HardSineArgument;
-
-// x > 0 as significand × 2^(exponent − 63).
-struct Split {
-  std::uint64_t significand;
-  int exponent;
-};
-Split SplitOf(long double x) {
-  const int exponent = std::ilogb(x);
-  return {static_cast<std::uint64_t>(std::ldexp(x, 63 - exponent)), exponent};
-}
+using testing_support::Split;
+using testing_support::SplitOf;
 
 class HardSineArguments : public testing::TestWithParam<HardSineArgument> {};
 

@@ -20,6 +20,7 @@
 #include "calc/correctly_rounded_sine.h"
 #include "calc/sine_approximation.h"
 #include "tests/sine/mpfr_reference.h"
+#include "tests/support/extended_bits.h"
 #include "tests/support/hard_sine_arguments.h"
 
 namespace cintrelle {
@@ -31,16 +32,8 @@ using testing_support::Mpfr;
 using testing_support::PerMillion;
 using testing_support::Reference;
 using testing_support::SameBits;
-
-// x > 0 as significand × 2^(exponent − 63).
-struct Split {
-  std::uint64_t significand;
-  int exponent;
-};
-Split SplitOf(long double x) {
-  const int exponent = std::ilogb(x);
-  return {static_cast<std::uint64_t>(std::ldexp(x, 63 - exponent)), exponent};
-}
+using testing_support::Split;
+using testing_support::SplitOf;
 
 // Positive arguments from 2^-33 to 2^63, half of them angles of the program.
 std::vector<long double> Arguments(std::int64_t count, unsigned seed) {
