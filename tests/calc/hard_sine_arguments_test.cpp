@@ -1,8 +1,8 @@
 // Every road of the sine on the arguments hardest to reduce: the one every
 // call takes, the precise ones taken for every argument, and the last one
 // alone, each gives the correctly rounded values and stays within its
-// reduction bound there. Ordinary arguments rarely leave the fast road, and
-// none of them comes within 2^-64 of a multiple of π/2.
+// reduction bound there. Random arguments rarely leave the fast road and
+// never come within 2^-64 of a multiple of π/2: these do.
 #include <gtest/gtest.h>
 
 #include <cstdint>
