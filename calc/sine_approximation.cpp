@@ -112,7 +112,9 @@ Reduced<N> ReduceLarge(std::uint64_t significand, int exponent) {
   }
   // 2/π cut after K words makes the fraction smaller by less than
   // 2^64 × 2^-(64 K + 1) = 2^-(64 N + 129) at most: under one unit of N words in
-  // 2^8 as long as the fraction is not below 2^-120.
+  // 2^8 as long as the fraction is not below 2^-120. No extended value comes
+  // near: the closest to a multiple of π/2, 0xfb3ab09a4ba1d149p-15, leaves
+  // 2^-68.86, 68 zeros.
   const int zeros = fixed::LeadingZeros(f);
   reduced.bounded = zeros <= 120;
   if (!reduced.bounded) return reduced;

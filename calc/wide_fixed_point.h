@@ -1,6 +1,10 @@
 // Unsigned fixed-point fractions on 64-bit words, for the sine's argument
 // reduction and series: integer arithmetic only, so that no floating-point
 // setting, processor or C library changes a bit. Every operation truncates.
+//
+// The worked examples write a fraction as its words, most significant first,
+// ~0 for a word of ones and h for a word's top bit: {h, 0, 0} is 1/2 and
+// {0, 0, 1} is 2^-192. Each one is a row of the tests.
 #pragma once
 
 #include <array>
@@ -11,7 +15,10 @@ namespace cintrelle::fixed {
 
 __extension__ using Uint128 = unsigned __int128;
 
-// floor(a × b / 2^128): the product of two 128-bit fractions.
+// floor(a × b / 2^128): the product of two 128-bit fractions. The middle
+// column may carry twice:
+//   MultiplyHigh(2^65 − 1, 2^65 − 1) = 3
+//   MultiplyHigh(2^128 − 1, 2^128 − 1) = 2^128 − 2
 constexpr Uint128 MultiplyHigh(Uint128 a, Uint128 b) {
   const auto a1 = static_cast<std::uint64_t>(a >> 64);
   const auto a0 = static_cast<std::uint64_t>(a);
@@ -27,6 +34,8 @@ constexpr Uint128 MultiplyHigh(Uint128 a, Uint128 b) {
 }
 
 // MultiplyHigh without the product of the low halves: up to 2 units below.
+//   MultiplyHighRoughly(2^65 − 1, 2^65 − 1) = 1
+//   MultiplyHighRoughly(2^128 − 1, 2^128 − 1) = 2^128 − 3
 constexpr Uint128 MultiplyHighRoughly(Uint128 a, Uint128 b) {
   const auto a1 = static_cast<std::uint64_t>(a >> 64);
   const auto a0 = static_cast<std::uint64_t>(a);
@@ -35,6 +44,10 @@ constexpr Uint128 MultiplyHighRoughly(Uint128 a, Uint128 b) {
   return Uint128{a1} * b1 + ((Uint128{a1} * b0) >> 64) + ((Uint128{a0} * b1) >> 64);
 }
 
+// The zero bits above the first one: the whole width for 0, where the
+// builtin is undefined.
+//   LeadingZeros(Uint128{2^64}) = 63    LeadingZeros(Uint128{1}) = 127
+//   LeadingZeros(Uint128{0}) = 128
 constexpr int LeadingZeros(std::uint64_t w) { return w == 0 ? 64 : __builtin_clzll(w); }
 
 constexpr int LeadingZeros(Uint128 v) {
@@ -43,7 +56,8 @@ constexpr int LeadingZeros(Uint128 v) {
 }
 
 // A fraction of N words, Σ word[i] × 2^(-64 (i + 1)): word[0] is the most
-// significant.
+// significant. The first word that differs decides the order:
+//   {0, ~0, ~0} < {1, 0, 0}    {1, 2, 3} < {1, 2, 4}    not {1, 2, 3} < {1, 2, 3}
 template <std::size_t N>
 struct Wide {
   std::array<std::uint64_t, N> word{};
@@ -58,7 +72,10 @@ constexpr bool operator<(const Wide<N>& a, const Wide<N>& b) {
   return false;
 }
 
-// Modulo 1.
+// Modulo 1; the carry runs through every word.
+//   {0, ~0, ~0} + {0, 0, 1} = {1, 0, 0}
+//   {1, h, 0} + {0, h, 0} = {2, 0, 0}
+//   {~0, ~0, ~0} + {0, 0, 1} = {0, 0, 0}
 template <std::size_t N>
 constexpr Wide<N> operator+(const Wide<N>& a, const Wide<N>& b) {
   Wide<N> sum;
@@ -71,7 +88,13 @@ constexpr Wide<N> operator+(const Wide<N>& a, const Wide<N>& b) {
   return sum;
 }
 
-// Modulo 1: 1 − b for a = 0.
+// Modulo 1: 1 − b for a = 0. The borrow runs through every word, equal
+// words among them.
+//   {1, 0, 0} − {0, 0, 1} = {0, ~0, ~0}
+//   {0, 0, 0} − {0, 0, 1} = {~0, ~0, ~0}
+//   {5, 7, 3} − {4, 7, 4} = {0, ~0, ~0}
+//   {5, 7, 4} − {4, 7, 3} = {1, 0, 1}
+//   {1, 0, 0} − {2, 0, 0} = {~0, 0, 0}
 template <std::size_t N>
 constexpr Wide<N> operator-(const Wide<N>& a, const Wide<N>& b) {
   Wide<N> difference;
@@ -86,6 +109,10 @@ constexpr Wide<N> operator-(const Wide<N>& a, const Wide<N>& b) {
 }
 
 // floor(a × b), the product of two fractions.
+//   {h, 0, 0} × {h, 0, 0} = {h / 2, 0, 0}
+//   {~0, ~0, ~0} × {~0, ~0, ~0} = {~0, ~0, ~0 − 1}
+//   {0, ~0, ~0} × {0, ~0, ~0} = {0, 0, ~0}
+//   {0, 0, 1} × {~0, ~0, ~0} = {0, 0, 0}
 template <std::size_t N>
 constexpr Wide<N> operator*(const Wide<N>& a, const Wide<N>& b) {
   // The whole product, least significant word first.
@@ -105,7 +132,11 @@ constexpr Wide<N> operator*(const Wide<N>& a, const Wide<N>& b) {
   return product;
 }
 
-// floor(a / divisor).
+// floor(a / divisor); the remainder goes on into the next word.
+//   {h, 0, 0} / 3 = {0x2aaaaaaaaaaaaaaa, 0xaaaaaaaaaaaaaaaa, 0xaaaaaaaaaaaaaaaa}
+//   {1, 0, 0} / 3 = {0, 0x5555555555555555, 0x5555555555555555}
+//   {~0, ~0, ~0} / ~0 = {1, 1, 1}
+//   {0, 0, 7} / 2 = {0, 0, 3}
 template <std::size_t N>
 constexpr Wide<N> operator/(const Wide<N>& a, std::uint64_t divisor) {
   Wide<N> quotient;
@@ -118,6 +149,8 @@ constexpr Wide<N> operator/(const Wide<N>& a, std::uint64_t divisor) {
   return quotient;
 }
 
+// The zero bits above the first one, across words; N × 64 for 0.
+//   {h, 0, 0}: 0    {1, ~0, 0}: 63    {0, h, 0}: 64    {0, 0, 1}: 191    {0, 0, 0}: 192
 template <std::size_t N>
 constexpr int LeadingZeros(const Wide<N>& a) {
   int zeros = 0;
@@ -128,7 +161,13 @@ constexpr int LeadingZeros(const Wide<N>& a) {
   return zeros;
 }
 
-// a × 2^bits modulo 1, and a / 2^bits truncated; bits ≥ 0.
+// a × 2^bits modulo 1, and a / 2^bits truncated; bits ≥ 0. The bits cross
+// from word to word.
+//   ShiftLeft({1, h, 0}, 1) = {3, 0, 0}      ShiftRight({3, 0, 0}, 1) = {1, h, 0}
+//   ShiftLeft({h + 1, 0, 0}, 1) = {2, 0, 0}  ShiftRight({0, 0, 1}, 1) = {0, 0, 0}
+//   ShiftLeft({1, 2, 3}, 64) = {2, 3, 0}     ShiftRight({1, 2, 3}, 64) = {0, 1, 2}
+//   ShiftLeft({0, 1, h}, 68) = {0x18, 0, 0}  ShiftRight({0x18, 0, 0}, 68) = {0, 1, h}
+//   ShiftLeft({0, 0, 1}, 191) = {h, 0, 0}    ShiftRight({h, 0, 0}, 191) = {0, 0, 1}
 template <std::size_t N>
 constexpr Wide<N> ShiftLeft(const Wide<N>& a, int bits) {
   Wide<N> shifted;

@@ -20,6 +20,8 @@
 #include "calc/correctly_rounded_sine.h"
 #include "calc/sine_approximation.h"
 #include "tests/sine/mpfr_reference.h"
+#include "tests/support/extended_bits.h"
+#include "tests/support/hard_sine_arguments.h"
 
 namespace cintrelle {
 namespace {
@@ -30,16 +32,8 @@ using testing_support::Mpfr;
 using testing_support::PerMillion;
 using testing_support::Reference;
 using testing_support::SameBits;
-
-// x > 0 as significand × 2^(exponent − 63).
-struct Split {
-  std::uint64_t significand;
-  int exponent;
-};
-Split SplitOf(long double x) {
-  const int exponent = std::ilogb(x);
-  return {static_cast<std::uint64_t>(std::ldexp(x, 63 - exponent)), exponent};
-}
+using testing_support::Split;
+using testing_support::SplitOf;
 
 // Positive arguments from 2^-33 to 2^63, half of them angles of the program.
 std::vector<long double> Arguments(std::int64_t count, unsigned seed) {
@@ -183,6 +177,39 @@ TEST(SineRoads, ThePreciseRoadRoundsAsMpfr) {
     }
   }
   EXPECT_EQ(misses, 0) << "of " << arguments.size();
+}
+
+// The arguments hardest to reduce and their neighbours, each road on its own:
+// within its bound, and the precise and last roads rounding as MPFR.
+TEST(SineRoads, EveryRoadRoundsTheHardestArgumentsToReduceAsMpfr) {
+  Reference reference;
+  std::vector<long double> arguments;
+  for (const auto& row : testing_support::kHardSineArguments) {
+    EXPECT_TRUE(SameBits(row.sine, reference.Sine(row.x))) << row.name;
+    EXPECT_TRUE(SameBits(row.cosine, reference.Cosine(row.x))) << row.name;
+    long double x = row.x;
+    for (int step = 0; step < 3; ++step) x = std::nextafter(x, 0.0L);
+    for (int step = 0; step < 7 && x < 0x1p63L; ++step, x = std::nextafter(x, 0x1p63L)) {
+      arguments.push_back(x);
+    }
+  }
+  const double bound = static_cast<double>(kErrorUlps) / 16;
+  EXPECT_LE(LargestError<2>(arguments, sine_approximation::Fast), bound);
+  EXPECT_LE(LargestError<4>(arguments, sine_approximation::Precise<4>), bound);
+  EXPECT_LE(LargestError<16>(arguments, sine_approximation::Precise<16>), bound);
+  for (const long double x : arguments) {
+    const SineAndCosine precise =
+        sine_rounding::SineAndCosineWithFastBound(x, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_TRUE(SameBits(precise.sine, reference.Sine(x))) << std::hexfloat << x;
+    EXPECT_TRUE(SameBits(precise.cosine, reference.Cosine(x))) << std::hexfloat << x;
+    const Split split = SplitOf(x);
+    const auto last = sine_approximation::Precise<16>(split.significand, split.exponent);
+    const auto sine = sine_rounding::Rounded(last.sine, kErrorUlps);
+    const auto cosine = sine_rounding::Rounded(last.cosine, kErrorUlps);
+    ASSERT_TRUE(sine && cosine) << std::hexfloat << x;
+    EXPECT_TRUE(SameBits(*sine, reference.Sine(x))) << std::hexfloat << x;
+    EXPECT_TRUE(SameBits(*cosine, reference.Cosine(x))) << std::hexfloat << x;
+  }
 }
 
 TEST(SineRoads, TheLastRoadRoundsAsMpfr) {
