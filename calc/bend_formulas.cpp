@@ -13,19 +13,28 @@ Real MinimumFlange(std::int32_t V) { return Real(V) / 1.414L; }
 
 double NeutralFibre(std::int32_t V, Real e) { return ToDouble((Real(V) * 0.016L / e + 0.22L) * e); }
 
+namespace {
+
+// D's first term, for a = |alpha|: the flanges' outer faces to the sharp.
+Real SharpTerm(Real e, Real Ri, Real a) {
+  if (a >= 90) {
+    const Real t = TangentOfDegrees(a / 2);
+    return (Ri + e) * 2 / t;
+  }
+  return (Ri + e) * 2;
+}
+
+}  // namespace
+
 double BendDeduction(std::int32_t V, Real e, Real Ri, Real alpha) {
   const Real a = Abs(alpha);
   const double k = NeutralFibre(V, e);
-  Real left;
-  if (a >= 90) {
-    const Real t = TangentOfDegrees(a / 2);
-    left = (Ri + e) * 2 / t;
-  } else {
-    left = (Ri + e) * 2;
-  }
+  const Real left = SharpTerm(e, Ri, a);
   const Real arc = (Ri + k) * kPi * (90 - a / 2) / 90;
   return ToDouble(left - arc);
 }
+
+Real BendSetback(Real e, Real Ri, Real alpha) { return SharpTerm(e, Ri, Abs(alpha)) / 2; }
 
 Real PunchDepth(std::int32_t V, Real e, Real Ri, Real a) {
   const Real h = a / 2;

@@ -32,6 +32,13 @@ double NeutralFibre(std::int32_t V, Real e);
 // to double.
 double BendDeduction(std::int32_t V, Real e, Real Ri, Real alpha);
 
+// Setback of a bend in mm: how far each flange's outer face runs from the
+// virtual sharp (an acute bend: from the outer tangent) to where the bend
+// starts. Half the first term of D, bit for bit, in extended:
+//   a ≥ 90: (Ri + e) / tan(a/2)
+//   a < 90: Ri + e
+Real BendSetback(Real e, Real Ri, Real alpha);
+
 // Punch depth P(a) in mm: V / (2 tan(a/2)) + (sin(a/2) − 1)(Ri + e) / sin(a/2).
 // The angle keeps its sign.
 Real PunchDepth(std::int32_t V, Real e, Real Ri, Real a);

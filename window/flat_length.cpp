@@ -18,7 +18,26 @@ std::string Numbered(const char* before, std::size_t index, const char* after) {
   return before + std::to_string(index + 1) + after;
 }
 
+// What stands straight of each flange between its bends. Unchecked: setbacks
+// whose sum leaves the range make a flange far too short, not a fault.
+std::vector<long double> StraightParts(const std::vector<long double>& dimensions,
+                                       const std::vector<long double>& setbacks) {
+  std::vector<long double> straights;
+  for (std::size_t i = 0; i < dimensions.size(); ++i) {
+    const long double c = dimensions[i];
+    long double straight = c;
+    if (i > 0) straight -= setbacks[i - 1];
+    if (i + 1 < dimensions.size()) straight -= setbacks[i];
+    if (straight < -(c * 1E-9L)) throw FlangeTooShort(i);
+    straights.push_back(straight < 0 ? 0.0L : straight);
+  }
+  return straights;
+}
+
 }  // namespace
+
+FlangeTooShort::FlangeTooShort(std::size_t flange)
+    : ImpossibleInput(Numbered("La cote ", flange, " est plus courte que ses plis")) {}
 
 std::string RadiusTextRead(const WindowFields& window, const NumberFormat& format) {
   std::int32_t V = 0;
@@ -62,11 +81,14 @@ FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::
     part.angles.push_back(a.value());
   }
 
-  // Every bend's ΔL first, then the sum: a fault in a bend comes before an
-  // overflow of the sum.
+  // Every bend's ΔL first, then the flanges, then the sum: a fault in a bend
+  // comes before a flange too short, and both before an overflow of the sum.
   for (const long double a : part.angles) {
     part.deductions.push_back((-Real(BendDeduction(V, e, Ri, a))).value());
   }
+  // Once every ΔL has passed, its setback cannot fault.
+  for (const long double a : part.angles) part.setbacks.push_back(BendSetback(e, Ri, a).value());
+  part.straights = StraightParts(part.dimensions, part.setbacks);
   Real total = part.dimensions.front();
   for (std::size_t i = 0; i < part.deductions.size(); ++i) {
     total = total + part.deductions[i];

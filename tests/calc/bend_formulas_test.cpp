@@ -1,4 +1,5 @@
 #include "calc/bend_formulas.h"
+#include "calc/angles.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,28 @@ TEST(BendFormulasBits, WholeTonneForcesStayWhole) {
   EXPECT_EQ(BendingForce(235, 8.0, L, 80).value(), 47.0L);
   EXPECT_EQ(BendingForce(235, 20.0, L, 250).value(), 94.0L);
   EXPECT_EQ(BendingForce(235, 40.0, L, 500).value(), 188.0L);
+}
+
+// A bend's setback is (Ri + e) / tan(a/2) from 90° up, Ri + e below, worked
+// in extended with the window's tangent: half D's first term, to the bit.
+TEST(BendFormulasBits, TheSetbackIsHalfTheDeductionsFirstTerm) {
+  for (const long double e : {1.0L, 2.0L, 0.8L, 28.8L}) {
+    for (const long double Ri : {0.0L, 1.0L, 2.6L, 53.0L}) {
+      const Real outer = Real(Ri) + e;
+      for (long double a = 90; a <= 180; a += 0.25L) {
+        EXPECT_EQ(BendSetback(e, Ri, a).value(), (outer / TangentOfDegrees(Real(a) / 2)).value())
+            << e << " " << Ri << " " << static_cast<double>(a);
+      }
+      for (const long double a : {0.5L, 1.0L, 45.0L, 89.999L}) {
+        EXPECT_EQ(BendSetback(e, Ri, a).value(), outer.value());
+      }
+      EXPECT_EQ(BendSetback(e, Ri, -135).value(), BendSetback(e, Ri, 135).value());
+    }
+  }
+  // At 180° the arc is 0, so D is the first term alone, twice the setback:
+  // on a radius large enough for 1 / 1E1000 to leave a double.
+  EXPECT_EQ(BendDeduction(6, 1, 1E1300L, 180), ToDouble(BendSetback(1, 1E1300L, 180) * 2));
+  EXPECT_EQ(ToDouble(BendSetback(1, 1E1300L, 180)), 1E300);
 }
 
 TEST(BendFormulasBits, NeutralFibreBeyondTheDoubleRangeOverflows) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -211,11 +212,12 @@ class FlatLengthPageTest : public QObject {
 
   void aFlangeShorterThanItsBendsIsNotDrawn() {
     const Window w("2", "16", "");
-    // Each square bend takes Ri + e = 4.6 off the middle flange.
-    const toolkit::PartProfile profile =
-        toolkit::ProfileOf(w.Sheet({{"50", "9.1", "50"}, {"90", "90"}, {kUp, kDown}}));
-    QCOMPARE(profile.failure,
-             QString("Profil non dessiné : la cote 2 est plus courte que ses plis."));
+    // Each square bend takes Ri + e = 4.6 off the middle flange: the rule
+    // refuses the part, and the profile gives its message.
+    const FlatLengthSheet sheet = w.Sheet({{"50", "9.1", "50"}, {"90", "90"}, {kUp, kDown}});
+    QVERIFY(!sheet.part.has_value());
+    const toolkit::PartProfile profile = toolkit::ProfileOf(sheet);
+    QCOMPARE(profile.failure, QString("La cote 2 est plus courte que ses plis."));
     QVERIFY(profile.section.isEmpty());
     // 9.2 is just long enough: the two arcs meet.
     QVERIFY(toolkit::ProfileOf(w.Sheet({{"50", "9.2", "50"}, {"90", "90"}, {kUp, kDown}}))
@@ -271,6 +273,43 @@ class FlatLengthPageTest : public QObject {
       QVERIFY2(text.contains(QString::fromUtf8(words)),
                qPrintable(QString::fromUtf8(words) + "\n" + text));
     }
+  }
+
+  // A window's figure too long for the header line is cut in its middle, at
+  // the header's own size, and every other figure stays whole beside it.
+  void aLongWindowFigureIsCutInItsMiddleOnTheHeader() {
+    const Window w("2." + std::string(400, '0') + "1", "16", "");
+    const FlatLengthSheet sheet = w.Sheet({{"50", "100", "50"}, {"90", "90"}, {kUp, kUp}});
+    QVERIFY(sheet.part.has_value());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("developpe.pdf"));
+    QVERIFY(toolkit::SaveFlatLengthPdf(sheet, path));
+    const QString boxes = Run(QStringLiteral("pdftotext"), {"-bbox", path, "-"});
+    // <word xMin="34.0" yMin="51.2" xMax="45.6" yMax="62.7">Epaisseur</word>
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QStringList words;
+    qreal rightmost = 0;
+    qreal lowest = 1000;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      // The line of inputs, between the title and the table: 17 to 24 mm down.
+      const qreal top_mm = m.captured(2).toDouble() * 25.4 / 72;
+      if (top_mm < 17 || top_mm > 24) continue;
+      words << m.captured(5);
+      rightmost = std::max(rightmost, m.captured(3).toDouble());
+      lowest = std::min(lowest, m.captured(4).toDouble() - m.captured(2).toDouble());
+    }
+    const QString line = words.join(' ');
+    QVERIFY2(rightmost <= (297 - 12) * 72 / 25.4, qPrintable(line));
+    QVERIFY2(QRegularExpression("^Epaisseur 2\\.0+…0*1 mm Vé choisi 16 mm Rayon interieur Ri "
+                                "2\\.6 mm Re 235 N/mm² A% 33 %$")
+                 .match(line)
+                 .hasMatch(),
+             qPrintable(line));
+    // The header's 11 points, whose words stand some 10 points high.
+    QVERIFY2(lowest > 8, qPrintable(QString::number(lowest)));
   }
 
   void aFileThatCannotBeWrittenIsSaid() {
