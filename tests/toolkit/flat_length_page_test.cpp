@@ -276,13 +276,13 @@ class FlatLengthPageTest : public QObject {
   }
 
   // A window's figure too long for the header line is cut in its middle, at
-  // the header's own size, and every other figure stays whole beside it.
+  // the header's own size, and every other figure stays whole beside it. The
+  // PDF is kept beside the test (developpe_long_figure.pdf), to be looked at.
   void aLongWindowFigureIsCutInItsMiddleOnTheHeader() {
     const Window w("2." + std::string(400, '0') + "1", "16", "");
     const FlatLengthSheet sheet = w.Sheet({{"50", "100", "50"}, {"90", "90"}, {kUp, kUp}});
     QVERIFY(sheet.part.has_value());
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("developpe.pdf"));
+    const QString path = QStringLiteral("developpe_long_figure.pdf");
     QVERIFY(toolkit::SaveFlatLengthPdf(sheet, path));
     const QString boxes = Run(QStringLiteral("pdftotext"), {"-bbox", path, "-"});
     // <word xMin="34.0" yMin="51.2" xMax="45.6" yMax="62.7">Epaisseur</word>
