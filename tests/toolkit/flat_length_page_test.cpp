@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "tests/support/recording_error_box.h"
+#include "tests/toolkit/page_header_line.h"
 #include "toolkit/flat_length_dialog.h"
 #include "toolkit/flat_length_page.h"
 #include "toolkit/part_profile.h"
@@ -284,32 +284,15 @@ class FlatLengthPageTest : public QObject {
     QVERIFY(sheet.part.has_value());
     const QString path = QStringLiteral("developpe_long_figure.pdf");
     QVERIFY(toolkit::SaveFlatLengthPdf(sheet, path));
-    const QString boxes = Run(QStringLiteral("pdftotext"), {"-bbox", path, "-"});
-    // <word xMin="34.0" yMin="51.2" xMax="45.6" yMax="62.7">Epaisseur</word>
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QStringList words;
-    qreal rightmost = 0;
-    qreal lowest = 1000;
-    for (auto it = word.globalMatch(boxes); it.hasNext();) {
-      const QRegularExpressionMatch m = it.next();
-      // The line of inputs, between the title and the table: 17 to 24 mm down.
-      const qreal top_mm = m.captured(2).toDouble() * 25.4 / 72;
-      if (top_mm < 17 || top_mm > 24) continue;
-      words << m.captured(5);
-      rightmost = std::max(rightmost, m.captured(3).toDouble());
-      lowest = std::min(lowest, m.captured(4).toDouble() - m.captured(2).toDouble());
-    }
-    const QString line = words.join(' ');
-    QVERIFY2(rightmost <= (297 - 12) * 72 / 25.4, qPrintable(line));
+    const testing_support::PageHeaderLine line = testing_support::HeaderLineOf(path);
+    QVERIFY2(line.rightmost <= (297 - 12) * 72 / 25.4, qPrintable(line.words));
     QVERIFY2(QRegularExpression("^Epaisseur 2\\.0+…0*1 mm Vé choisi 16 mm Rayon interieur Ri "
                                 "2\\.6 mm Re 235 N/mm² A% 33 %$")
-                 .match(line)
+                 .match(line.words)
                  .hasMatch(),
-             qPrintable(line));
+             qPrintable(line.words));
     // The header's 11 points, whose words stand some 10 points high.
-    QVERIFY2(lowest > 8, qPrintable(QString::number(lowest)));
+    QVERIFY2(line.lowest > 8, qPrintable(QString::number(line.lowest)));
   }
 
   void aFileThatCannotBeWrittenIsSaid() {
