@@ -15,26 +15,36 @@ double NeutralFibre(std::int32_t V, Real e) { return ToDouble((Real(V) * 0.016L 
 
 namespace {
 
-// D's first term, for a = |alpha|: the flanges' outer faces to the sharp.
-Real SharpTerm(Real e, Real Ri, Real a) {
+// D, and its first term: the flanges' outer faces to the sharp.
+struct DeductionTerms {
+  Real left;
+  double deduction;
+};
+
+DeductionTerms WorkOutDeduction(std::int32_t V, Real e, Real Ri, Real alpha) {
+  const Real a = Abs(alpha);
+  const double k = NeutralFibre(V, e);
+  Real left;
   if (a >= 90) {
     const Real t = TangentOfDegrees(a / 2);
-    return (Ri + e) * 2 / t;
+    left = (Ri + e) * 2 / t;
+  } else {
+    left = (Ri + e) * 2;
   }
-  return (Ri + e) * 2;
+  const Real arc = (Ri + k) * kPi * (90 - a / 2) / 90;
+  return {left, ToDouble(left - arc)};
 }
 
 }  // namespace
 
 double BendDeduction(std::int32_t V, Real e, Real Ri, Real alpha) {
-  const Real a = Abs(alpha);
-  const double k = NeutralFibre(V, e);
-  const Real left = SharpTerm(e, Ri, a);
-  const Real arc = (Ri + k) * kPi * (90 - a / 2) / 90;
-  return ToDouble(left - arc);
+  return WorkOutDeduction(V, e, Ri, alpha).deduction;
 }
 
-Real BendSetback(Real e, Real Ri, Real alpha) { return SharpTerm(e, Ri, Abs(alpha)) / 2; }
+DeductionAndSetback BendDeductionAndSetback(std::int32_t V, Real e, Real Ri, Real alpha) {
+  const DeductionTerms terms = WorkOutDeduction(V, e, Ri, alpha);
+  return {terms.deduction, terms.left / 2};
+}
 
 Real PunchDepth(std::int32_t V, Real e, Real Ri, Real a) {
   const Real h = a / 2;

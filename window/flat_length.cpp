@@ -20,18 +20,17 @@ std::string Numbered(const char* before, std::size_t index, const char* after) {
 
 // What stands straight of each flange between its bends. Unchecked: setbacks
 // whose sum leaves the range make a flange far too short, not a fault.
-std::vector<long double> StraightParts(const std::vector<long double>& dimensions,
-                                       const std::vector<long double>& setbacks) {
-  std::vector<long double> straights;
-  for (std::size_t i = 0; i < dimensions.size(); ++i) {
-    const long double c = dimensions[i];
+void WorkOutStraights(FlatLength& part) {
+  const std::size_t n = part.dimensions.size();
+  part.straights.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const long double c = part.dimensions[i];
     long double straight = c;
-    if (i > 0) straight -= setbacks[i - 1];
-    if (i + 1 < dimensions.size()) straight -= setbacks[i];
+    if (i > 0) straight -= part.setbacks[i - 1];
+    if (i + 1 < n) straight -= part.setbacks[i];
     if (straight < -(c * 1E-9L)) throw FlangeTooShort(i);
-    straights.push_back(straight < 0 ? 0.0L : straight);
+    part.straights[i] = straight < 0 ? 0.0L : straight;
   }
-  return straights;
 }
 
 }  // namespace
@@ -83,12 +82,14 @@ FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::
 
   // Every bend's ΔL first, then the flanges, then the sum: a fault in a bend
   // comes before a flange too short, and both before an overflow of the sum.
+  part.deductions.reserve(part.angles.size());
+  part.setbacks.reserve(part.angles.size());
   for (const long double a : part.angles) {
-    part.deductions.push_back((-Real(BendDeduction(V, e, Ri, a))).value());
+    const DeductionAndSetback bend = BendDeductionAndSetback(V, e, Ri, a);
+    part.deductions.push_back((-Real(bend.deduction)).value());
+    part.setbacks.push_back(bend.setback.value());
   }
-  // Once every ΔL has passed, its setback cannot fault.
-  for (const long double a : part.angles) part.setbacks.push_back(BendSetback(e, Ri, a).value());
-  part.straights = StraightParts(part.dimensions, part.setbacks);
+  WorkOutStraights(part);
   Real total = part.dimensions.front();
   for (std::size_t i = 0; i < part.deductions.size(); ++i) {
     total = total + part.deductions[i];

@@ -52,7 +52,7 @@ TEST_F(FlatLengthTest, TheWorkedExample) {
   EXPECT_EQ(part.total, ((50 + part.deductions[0]) + 100 + part.deductions[1]) + 50);
   EXPECT_EQ(part.total_text, "191.9");
   // Each flange less the setbacks beside it: 4.6 for each square bend.
-  const long double s = BendSetback(2.0L, 2.6L, 90).value();
+  const long double s = BendDeductionAndSetback(16, 2.0L, 2.6L, 90).setback.value();
   EXPECT_NEAR(static_cast<double>(s), 4.6, 1e-15);
   EXPECT_EQ(part.setbacks, (std::vector<long double>{s, s}));
   EXPECT_EQ(part.straights, (std::vector<long double>{50 - s, (100 - s) - s, 50 - s}));
@@ -104,7 +104,7 @@ TEST_F(FlatLengthTest, WithTheWindowsSeparator) {
 // refused. An acute bend takes Ri + e = 4.6 of each flange.
 TEST_F(FlatLengthTest, AFlangeHoldsItsBendsToWithinABillionth) {
   Window("2", "16", "");
-  const long double s = BendSetback(2.0L, 2.6L, 45).value();
+  const long double s = BendDeductionAndSetback(16, 2.0L, 2.6L, 45).setback.value();
   EXPECT_EQ(s, 2.6L + 2);
   // 4.6 less 3 × 10⁻⁹: within 4.6 × 10⁻⁹.
   const FlatLength within = Work({"4.599999997", "50"}, {"45"});
