@@ -63,7 +63,8 @@ BENCHMARK(BM_FlatLengthCalculatorTenBends)->Apply(AddMinMax);
 constexpr std::size_t kRows = 20000;
 
 // A workshop's list: thickness steps and dies of the table, two to eight
-// flanges, dimensions and angles that vary from row to row.
+// flanges, dimensions and angles that vary from row to row. Every flange is
+// 100 mm at least, more than two bends take of it on the widest die (2 × 46).
 std::string VariedParts() {
   static constexpr const char* kThicknesses[] = {"0.8", "1.5", "2", "3", "6", "10", "20"};
   static constexpr const char* kDies[] = {"8", "12", "16", "25", "50", "80", "160"};
@@ -73,7 +74,7 @@ std::string VariedParts() {
     std::string dimensions, angles;
     for (std::size_t f = 0; f < flanges; ++f) {
       if (f != 0) dimensions += ',';
-      dimensions += std::to_string(20 + (i * 37 + f * 53) % 400);
+      dimensions += std::to_string(100 + (i * 37 + f * 53) % 400);
       if (f + 1 == flanges) break;
       if (f != 0) angles += ',';
       angles += std::to_string(30 + (i * 11 + f * 29) % 151);

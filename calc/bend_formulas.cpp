@@ -13,7 +13,15 @@ Real MinimumFlange(std::int32_t V) { return Real(V) / 1.414L; }
 
 double NeutralFibre(std::int32_t V, Real e) { return ToDouble((Real(V) * 0.016L / e + 0.22L) * e); }
 
-double BendDeduction(std::int32_t V, Real e, Real Ri, Real alpha) {
+namespace {
+
+// D, and its first term: the flanges' outer faces to the sharp.
+struct DeductionTerms {
+  Real left;
+  double deduction;
+};
+
+DeductionTerms WorkOutDeduction(std::int32_t V, Real e, Real Ri, Real alpha) {
   const Real a = Abs(alpha);
   const double k = NeutralFibre(V, e);
   Real left;
@@ -24,7 +32,18 @@ double BendDeduction(std::int32_t V, Real e, Real Ri, Real alpha) {
     left = (Ri + e) * 2;
   }
   const Real arc = (Ri + k) * kPi * (90 - a / 2) / 90;
-  return ToDouble(left - arc);
+  return {left, ToDouble(left - arc)};
+}
+
+}  // namespace
+
+double BendDeduction(std::int32_t V, Real e, Real Ri, Real alpha) {
+  return WorkOutDeduction(V, e, Ri, alpha).deduction;
+}
+
+DeductionAndSetback BendDeductionAndSetback(std::int32_t V, Real e, Real Ri, Real alpha) {
+  const DeductionTerms terms = WorkOutDeduction(V, e, Ri, alpha);
+  return {terms.deduction, terms.left / 2};
 }
 
 Real PunchDepth(std::int32_t V, Real e, Real Ri, Real a) {

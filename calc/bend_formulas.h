@@ -32,6 +32,19 @@ double NeutralFibre(std::int32_t V, Real e);
 // to double.
 double BendDeduction(std::int32_t V, Real e, Real Ri, Real alpha);
 
+// D as above, and the bend's setback in mm: how far each flange's outer face
+// runs from the virtual sharp (an acute bend: from the outer tangent) to
+// where the bend starts. The setback is half the first term of D, bit for
+// bit, in extended, from the same tangent:
+//   a ≥ 90: (Ri + e) / tan(a/2)
+//   a < 90: Ri + e
+// It cannot fault once D has not.
+struct DeductionAndSetback {
+  double deduction;
+  Real setback;
+};
+DeductionAndSetback BendDeductionAndSetback(std::int32_t V, Real e, Real Ri, Real alpha);
+
 // Punch depth P(a) in mm: V / (2 tan(a/2)) + (sin(a/2) − 1)(Ri + e) / sin(a/2).
 // The angle keeps its sign.
 Real PunchDepth(std::int32_t V, Real e, Real Ri, Real a);

@@ -13,7 +13,8 @@
 //   (WorkOutFlatLength on a started window): on a failure status 1, nothing
 //   on standard output and the error box's text ending standard error; else
 //   status 0 and exactly the model's texts under the keys, one ΔL per angle,
-//   never "-0", "nan" or "inf".
+//   never "-0", "nan" or "inf", a flat length above 0 and no flange's
+//   straight part below 0.
 // - The same texts as the one row of a batch (cells written by the CSV
 //   rules), on this thread as csv and on two as json: a row whose every cell
 //   is empty is no part; a row the command line refused is refused naming
@@ -113,6 +114,10 @@ Record AsTheWindowSays(const std::array<std::string, 5>& texts) {
     REQUIRE(flat.total_text != "-0" && !ContainsNoCase(flat.total_text, "nan") &&
                 !ContainsNoCase(flat.total_text, "inf"),
             "the flat length is a figure", flat.total_text);
+    REQUIRE(flat.total > 0, "a part that passes is longer than 0", flat.total_text);
+    for (const long double straight : flat.straights) {
+      REQUIRE(straight >= 0, "every flange holds its bends", flat.total_text);
+    }
     row[7] = flat.total_text;
   } catch (const Exception& e) {
     row[8] = ErrorBoxText(e.Message());

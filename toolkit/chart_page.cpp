@@ -3,10 +3,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIODevice>
-#include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,7 +13,6 @@
 #include "toolkit/page_output.h"
 #include "toolkit/page_text.h"
 #include "toolkit/qt_text.h"
-#include "window/accessible_text.h"
 #include "window/window_fields.h"
 
 namespace cintrelle::toolkit {
@@ -58,88 +55,17 @@ void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, cons
   toolkit::DrawFitted(painter, cell, text, font, kCellPadding);
 }
 
-// An input on the header: its caption, its text and its unit.
-struct Figure {
-  QString before;
-  QString text;
-  QString after;
-
-  QString Whole() const { return before + text + after; }
-};
-
-Figure FigureOf(const EditBox WindowFields::*member, const std::string& text) {
-  for (const BoxRole& role : kBoxRoles) {
-    if (role.box == member) {
-      return {ToQString(CaptionOf(role) + " "), ToQString(text), ToQString(" " + UnitOf(role))};
-    }
-  }
-  return {{}, ToQString(text), {}};
-}
-
-// The inputs on one line. When their texts are too long for it, each figure
-// wider than an even share of the line is cut in its middle to its share, so
-// that every input keeps its caption, the ends of its text and its unit.
-void PaintInputs(QPainter& painter, const BendingChart& chart) {
-  const std::array<Figure, 4> figures = {
-      FigureOf(&WindowFields::yield_strength, chart.yield_strength),
-      FigureOf(&WindowFields::elongation, chart.elongation),
-      FigureOf(&WindowFields::bend_angle, chart.bend_angle),
-      FigureOf(&WindowFields::bent_length, chart.bent_length)};
-  const QString gap = QStringLiteral("     ");
-  const QFont font = PageFont(kInputsPoints);
-  const QFontMetricsF metrics(font);
-  painter.setFont(font);
-  QStringList wholes;
-  for (const Figure& figure : figures) wholes << figure.Whole();
-  const QString line = wholes.join(gap);
-  if (metrics.horizontalAdvance(line) <= kRight - kLeft) {
-    painter.drawText(QRectF(kLeft, kInputsTop, kRight - kLeft, 60),
-                     Qt::AlignLeft | Qt::AlignVCenter, line);
-    return;
-  }
-  const qreal gap_width = metrics.horizontalAdvance(gap);
-  std::array<qreal, figures.size()> widths{};
-  std::array<bool, figures.size()> whole{};
-  for (std::size_t i = 0; i < figures.size(); ++i) {
-    widths[i] = metrics.horizontalAdvance(wholes[static_cast<qsizetype>(i)]);
-  }
-  // The figures narrower than an even share of what is left keep their
-  // width; the others share the rest.
-  qreal room = kRight - kLeft - gap_width * static_cast<qreal>(figures.size() - 1);
-  std::size_t cut = figures.size();
-  for (bool settled = false; !settled && cut > 0;) {
-    settled = true;
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-      if (whole[i] || widths[i] > room / static_cast<qreal>(cut)) continue;
-      whole[i] = true;
-      room -= widths[i];
-      --cut;
-      settled = false;
-    }
-  }
-  qreal x = kLeft;
-  for (std::size_t i = 0; i < figures.size(); ++i) {
-    const Figure& figure = figures[i];
-    const qreal width = whole[i] ? widths[i] : room / static_cast<qreal>(cut);
-    const QString text =
-        whole[i] ? figure.Whole()
-                 : figure.before +
-                       metrics.elidedText(figure.text, Qt::ElideMiddle,
-                                          width - metrics.horizontalAdvance(figure.before) -
-                                              metrics.horizontalAdvance(figure.after)) +
-                       figure.after;
-    painter.drawText(QRectF(x, kInputsTop, width, 60),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
-    x += width + gap_width;
-  }
-}
-
 void PaintHeader(QPainter& painter, const BendingChart& chart) {
   painter.setPen(Qt::black);
   painter.setFont(PageFont(kTitlePoints, true));
   painter.drawText(QRectF(kLeft, kTitleTop, kRight - kLeft, 70), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Abaque de pliage : force de pliage en tonnes"));
-  PaintInputs(painter, chart);
+  const PageFigure figures[] = {PageFigureOf(&WindowFields::yield_strength, chart.yield_strength),
+                                PageFigureOf(&WindowFields::elongation, chart.elongation),
+                                PageFigureOf(&WindowFields::bend_angle, chart.bend_angle),
+                                PageFigureOf(&WindowFields::bent_length, chart.bent_length)};
+  PaintFigureLine(painter, QRectF(kLeft, kInputsTop, kRight - kLeft, 60), figures,
+                  PageFont(kInputsPoints));
 }
 
 struct Grid {

@@ -33,9 +33,10 @@ namespace {
 
 const QString kTitle = QStringLiteral("Développé");
 const QString kFirstDimension = QStringLiteral("50");
-// What the message shows of a long text the user typed (all of it is read
-// to assistive technologies).
+// What the message and the window's figures show of a long text the user
+// typed (all of it is read to assistive technologies).
 constexpr qsizetype kQuotedShown = 40;
+constexpr char16_t kEllipsis = 0x2026;
 constexpr int kTotalSizeFactor = 3;
 
 // The window's boxes that the part is worked out on, and those its page shows.
@@ -51,8 +52,8 @@ QString Joined(const QStringList& items) {
 
 // What the profile shows, said in words.
 QString ProfileDescription(const FlatLengthSheet& sheet, const PartProfile& profile) {
-  if (!sheet.part) return QStringLiteral("Pas de profil : une entrée n'est pas correcte.");
   if (!profile.failure.isEmpty()) return profile.failure;
+  if (!sheet.part) return QStringLiteral("Pas de profil : une entrée n'est pas correcte.");
   QStringList dimensions;
   QStringList bends;
   for (std::size_t i = 0; i < sheet.part->dimensions.size(); ++i) {
@@ -64,6 +65,20 @@ QString ProfileDescription(const FlatLengthSheet& sheet, const PartProfile& prof
   }
   return QStringLiteral("Profil à l'échelle : cotes ") + Joined(dimensions) +
          QStringLiteral(" mm ; plis de ") + Joined(bends) + QStringLiteral(".");
+}
+
+// A long text the user typed, cut in its middle to its first and last
+// characters around "…", so that it never widens the dialog; all of it when
+// kept is -1.
+std::string CutInItsMiddle(const std::string& text, qsizetype kept) {
+  const QString all = ToQString(text);
+  if (kept < 0 || all.size() <= kept) return text;
+  qsizetype head = kept - kept / 2;
+  qsizetype tail = kept / 2;
+  // Never half a character beyond the basic plane.
+  if (head > 0 && all[head - 1].isHighSurrogate()) --head;
+  if (tail > 0 && all[all.size() - tail].isLowSurrogate()) --tail;
+  return (all.left(head) + QChar(kEllipsis) + all.right(tail)).toStdString();
 }
 
 // A face that scales and turns: the window's own may have one size only.
@@ -362,10 +377,16 @@ void FlatLengthDialog::Display(const FlatLengthSheet& sheet) {
   sheet_ = sheet;
   const bool worked = sheet_.part.has_value();
   const std::string radius = worked ? sheet_.RadiusText() : model_.inner_radius.Text();
-  figures_->setText(QStringLiteral("Fenêtre : ") +
-                    BoxFigure(&WindowFields::thickness, sheet_.thickness) + QStringLiteral(", ") +
-                    BoxFigure(&WindowFields::chosen_die, sheet_.die) + QStringLiteral(", ") +
-                    BoxFigure(&WindowFields::inner_radius, radius));
+  const auto line = [&](qsizetype kept) {
+    const auto figure = [kept](const EditBox WindowFields::*member, const std::string& text) {
+      return BoxFigure(member, CutInItsMiddle(text, kept));
+    };
+    return QStringLiteral("Fenêtre : ") + figure(&WindowFields::thickness, sheet_.thickness) +
+           QStringLiteral(", ") + figure(&WindowFields::chosen_die, sheet_.die) +
+           QStringLiteral(", ") + figure(&WindowFields::inner_radius, radius);
+  };
+  figures_->setText(line(kQuotedShown));
+  figures_->setAccessibleName(line(-1));
   for (std::size_t j = 0; j < bends_.size(); ++j) {
     const QString n = QString::number(j + 1);
     if (worked) {
@@ -396,6 +417,8 @@ void FlatLengthDialog::Display(const FlatLengthSheet& sheet) {
   profile_->SetProfile(std::move(profile));
   print_->setEnabled(worked);
   save_->setEnabled(worked);
+  // A part that cannot be made has nothing to hand on.
+  copy_->setEnabled(!sheet_.flange_too_short);
 }
 
 std::size_t FlatLengthDialog::FlangeOf(const QObject* widget) const {
@@ -461,15 +484,11 @@ void FlatLengthDialog::RemoveFlange() {
   if (flanges_.size() <= 2) return;
   const std::size_t flange = std::min(current_, flanges_.size() - 1);
   const std::size_t bend = flange > 0 ? flange - 1 : 0;
-  const FlangeRow gone = flanges_[flange];
-  const BendRow gone_bend = bends_[bend];
+  std::vector<QWidget*> gone = flanges_[flange].Widgets();
+  for (QWidget* widget : bends_[bend].Widgets()) gone.push_back(widget);
   flanges_.erase(flanges_.begin() + static_cast<std::ptrdiff_t>(flange));
   bends_.erase(bends_.begin() + static_cast<std::ptrdiff_t>(bend));
-  for (QWidget* widget :
-       {static_cast<QWidget*>(gone.caption), static_cast<QWidget*>(gone.dimension),
-        static_cast<QWidget*>(gone.unit), static_cast<QWidget*>(gone_bend.caption),
-        static_cast<QWidget*>(gone_bend.angle), static_cast<QWidget*>(gone_bend.unit),
-        static_cast<QWidget*>(gone_bend.direction), static_cast<QWidget*>(gone_bend.deduction)}) {
+  for (QWidget* widget : gone) {
     widget->removeEventFilter(this);
     widget->disconnect(this);
     widget->hide();

@@ -101,6 +101,8 @@ class FlatLengthDialog : public QDialog {
     QLabel* caption;
     QLineEdit* dimension;
     QLabel* unit;
+
+    std::vector<QWidget*> Widgets() const { return {caption, dimension, unit}; }
   };
   struct BendRow {
     QLabel* caption;
@@ -109,6 +111,10 @@ class FlatLengthDialog : public QDialog {
     QLabel* direction_caption;
     QComboBox* direction;
     QLabel* deduction;
+
+    std::vector<QWidget*> Widgets() const {
+      return {caption, angle, unit, direction_caption, direction, deduction};
+    }
   };
 
   FlangeRow MakeFlange(const QString& text);

@@ -67,14 +67,13 @@ void PaintHeader(QPainter& painter, const FlatLengthSheet& sheet) {
   painter.setFont(PageFont(kTitlePoints, true));
   painter.drawText(QRectF(kLeft, kTitleTop, kRight - kLeft, 70), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Développé : longueur à plat de la pièce"));
-  const QString gap = QStringLiteral("     ");
-  const QString inputs = BoxFigure(&WindowFields::thickness, sheet.thickness) + gap +
-                         BoxFigure(&WindowFields::chosen_die, sheet.die) + gap +
-                         BoxFigure(&WindowFields::inner_radius, sheet.RadiusText()) + gap +
-                         BoxFigure(&WindowFields::yield_strength, sheet.yield_strength) + gap +
-                         BoxFigure(&WindowFields::elongation, sheet.elongation);
-  DrawFitted(painter, QRectF(kLeft, kInputsTop, kRight - kLeft, 60), inputs,
-             PageFont(kInputsPoints), 0, Qt::AlignLeft | Qt::AlignVCenter);
+  const PageFigure figures[] = {PageFigureOf(&WindowFields::thickness, sheet.thickness),
+                                PageFigureOf(&WindowFields::chosen_die, sheet.die),
+                                PageFigureOf(&WindowFields::inner_radius, sheet.RadiusText()),
+                                PageFigureOf(&WindowFields::yield_strength, sheet.yield_strength),
+                                PageFigureOf(&WindowFields::elongation, sheet.elongation)};
+  PaintFigureLine(painter, QRectF(kLeft, kInputsTop, kRight - kLeft, 60), figures,
+                  PageFont(kInputsPoints));
 }
 
 void PaintProfileArea(QPainter& painter, const FlatLengthSheet& sheet) {

@@ -47,6 +47,9 @@ FlatLengthSheet WorkOutSheet(const WindowFields& window, const NumberFormat& for
   sheet.format = format;
   try {
     sheet.part = WorkOutFlatLength(window, rows.dimensions, rows.angles, format);
+  } catch (const FlangeTooShort& e) {
+    sheet.failure = FailureOf(e);
+    sheet.flange_too_short = true;
   } catch (const Exception& e) {
     sheet.failure = FailureOf(e);
   } catch (const std::exception& e) {

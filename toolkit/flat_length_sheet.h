@@ -43,6 +43,7 @@ struct FlatLengthSheet {
   std::string thickness, die, yield_strength, elongation;
   std::optional<FlatLength> part;  // none when the rule failed
   ErrorText failure;               // the failure as the error box would say it
+  bool flange_too_short = false;   // the failure is a flange its bends do not fit
   NumberFormat format;
 
   // The radius the rule took, as the window writes it; empty on failure.

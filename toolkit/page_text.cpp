@@ -1,8 +1,11 @@
 #include "toolkit/page_text.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "toolkit/qt_text.h"
 #include "window/accessible_text.h"
@@ -33,12 +36,65 @@ void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, QFon
 }
 
 QString BoxFigure(const EditBox WindowFields::*member, const std::string& text) {
+  return PageFigureOf(member, text).Whole();
+}
+
+PageFigure PageFigureOf(const EditBox WindowFields::*member, const std::string& text) {
   for (const BoxRole& role : kBoxRoles) {
     if (role.box == member) {
-      return ToQString(CaptionOf(role) + " " + text + " " + UnitOf(role));
+      return {ToQString(CaptionOf(role) + " "), ToQString(text), ToQString(" " + UnitOf(role))};
     }
   }
-  return ToQString(text);
+  return {{}, ToQString(text), {}};
+}
+
+void PaintFigureLine(QPainter& painter, const QRectF& line, std::span<const PageFigure> figures,
+                     const QFont& font) {
+  const QString gap = QStringLiteral("     ");
+  const QFontMetricsF metrics(font);
+  painter.setFont(font);
+  QStringList wholes;
+  for (const PageFigure& figure : figures) wholes << figure.Whole();
+  const QString joined = wholes.join(gap);
+  if (metrics.horizontalAdvance(joined) <= line.width()) {
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, joined);
+    return;
+  }
+  const qreal gap_width = metrics.horizontalAdvance(gap);
+  std::vector<qreal> widths(figures.size());
+  std::vector<bool> whole(figures.size());
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    widths[i] = metrics.horizontalAdvance(wholes[static_cast<qsizetype>(i)]);
+  }
+  // The figures narrower than an even share of what is left keep their
+  // width; the others share the rest.
+  qreal room = line.width() - gap_width * static_cast<qreal>(figures.size() - 1);
+  std::size_t cut = figures.size();
+  for (bool settled = false; !settled && cut > 0;) {
+    settled = true;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      if (whole[i] || widths[i] > room / static_cast<qreal>(cut)) continue;
+      whole[i] = true;
+      room -= widths[i];
+      --cut;
+      settled = false;
+    }
+  }
+  qreal x = line.left();
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const PageFigure& figure = figures[i];
+    const qreal width = whole[i] ? widths[i] : room / static_cast<qreal>(cut);
+    const QString text =
+        whole[i] ? figure.Whole()
+                 : figure.before +
+                       metrics.elidedText(figure.text, Qt::ElideMiddle,
+                                          width - metrics.horizontalAdvance(figure.before) -
+                                              metrics.horizontalAdvance(figure.after)) +
+                       figure.after;
+    painter.drawText(QRectF(x, line.top(), width, line.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+    x += width + gap_width;
+  }
 }
 
 }  // namespace cintrelle::toolkit

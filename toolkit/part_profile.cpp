@@ -147,6 +147,8 @@ void DrawFailure(QPainter& painter, const QRectF& area, const QString& why, cons
 }  // namespace
 
 PartProfile ProfileOf(const FlatLengthSheet& sheet) {
+  // The rule's own refusal, said where the part would be drawn.
+  if (!sheet.part && sheet.flange_too_short) return Failed(ToQString(sheet.failure.text));
   if (!sheet.part) return {};
   const FlatLength& part = *sheet.part;
   const std::size_t n = part.dimensions.size();
@@ -155,30 +157,20 @@ PartProfile ProfileOf(const FlatLengthSheet& sheet) {
   const double rho = static_cast<double>(part.radius + part.thickness / 2);
   if (!std::isfinite(outer) || !std::isfinite(rho)) return Failed(kTooLarge);
 
-  // Each bend's turn (to the left when up) and what it takes off each flange.
+  // Each bend's turn (to the left when up) and what it takes off each flange,
+  // and what stands straight between them, as the rule worked them out.
   std::vector<double> turns(n - 1);
   std::vector<double> setbacks(n - 1);
   for (std::size_t j = 0; j + 1 < n; ++j) {
-    const long double a = part.angles[j];
-    const double deflection = static_cast<double>(180 - a);
+    const double deflection = static_cast<double>(180 - part.angles[j]);
     turns[j] = sheet.rows.directions[j] == BendDirection::kUp ? deflection : -deflection;
-    setbacks[j] = a >= 90 ? outer * std::tan(Radians(deflection / 2)) : outer;
+    setbacks[j] = static_cast<double>(part.setbacks[j]);
     if (!std::isfinite(setbacks[j])) return Failed(kTooLarge);
   }
   std::vector<double> straights(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const double c = static_cast<double>(part.dimensions[i]);
-    const double before = i > 0 ? setbacks[i - 1] : 0;
-    const double after = i + 1 < n ? setbacks[i] : 0;
-    double straight = c - before - after;
-    if (!std::isfinite(straight)) return Failed(kTooLarge);
-    // What rounding leaves of a flange that ends where its bends start.
-    if (straight < 0 && straight >= -1e-9 * c) straight = 0;
-    if (straight < 0) {
-      return Failed(QStringLiteral("Profil non dessiné : la cote %1 est plus courte que ses plis.")
-                        .arg(i + 1));
-    }
-    straights[i] = straight;
+    straights[i] = static_cast<double>(part.straights[i]);
+    if (!std::isfinite(straights[i])) return Failed(kTooLarge);
   }
 
   // The longest flange, the last of equals, level.

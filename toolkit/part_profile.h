@@ -7,11 +7,11 @@
 // level, running right. A flange's dimension runs, as the rule takes it, to
 // the virtual sharp of a bend of 90° or more and to the tangent of the outer
 // face for an acute one: a flange stands straight between its bends over
-// its dimension less (Ri + e) tan((180° − a) / 2), or less Ri + e for an
-// acute bend.
+// what the rule leaves of it, its dimension less the bends' setbacks.
 //
-// A part whose flange is shorter than its bends take, or too large or too
-// small for the drawing's numbers, is not drawn: the profile says why.
+// A part whose flange is shorter than its bends take is not drawn, and the
+// profile gives the rule's message; nor is a part too large or too small for
+// the drawing's numbers, and the profile says so.
 #pragma once
 
 #include <QFont>

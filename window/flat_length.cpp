@@ -18,7 +18,25 @@ std::string Numbered(const char* before, std::size_t index, const char* after) {
   return before + std::to_string(index + 1) + after;
 }
 
+// What stands straight of each flange between its bends. Unchecked: setbacks
+// whose sum leaves the range make a flange far too short, not a fault.
+void WorkOutStraights(FlatLength& part) {
+  const std::size_t n = part.dimensions.size();
+  part.straights.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const long double c = part.dimensions[i];
+    long double straight = c;
+    if (i > 0) straight -= part.setbacks[i - 1];
+    if (i + 1 < n) straight -= part.setbacks[i];
+    if (straight < -(c * 1E-9L)) throw FlangeTooShort(i);
+    part.straights[i] = straight < 0 ? 0.0L : straight;
+  }
+}
+
 }  // namespace
+
+FlangeTooShort::FlangeTooShort(std::size_t flange)
+    : ImpossibleInput(Numbered("La cote ", flange, " est plus courte que ses plis")) {}
 
 std::string RadiusTextRead(const WindowFields& window, const NumberFormat& format) {
   std::int32_t V = 0;
@@ -62,11 +80,16 @@ FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::
     part.angles.push_back(a.value());
   }
 
-  // Every bend's ΔL first, then the sum: a fault in a bend comes before an
-  // overflow of the sum.
+  // Every bend's ΔL first, then the flanges, then the sum: a fault in a bend
+  // comes before a flange too short, and both before an overflow of the sum.
+  part.deductions.reserve(part.angles.size());
+  part.setbacks.reserve(part.angles.size());
   for (const long double a : part.angles) {
-    part.deductions.push_back((-Real(BendDeduction(V, e, Ri, a))).value());
+    const DeductionAndSetback bend = BendDeductionAndSetback(V, e, Ri, a);
+    part.deductions.push_back((-Real(bend.deduction)).value());
+    part.setbacks.push_back(bend.setback.value());
   }
+  WorkOutStraights(part);
   Real total = part.dimensions.front();
   for (std::size_t i = 0; i < part.deductions.size(); ++i) {
     total = total + part.deductions[i];

@@ -10,6 +10,13 @@
 // added left to right, every addition checked. Each δ and L are shown cut to
 // tenths, as the DeltaL box. Nothing is written into the window.
 //
+// Every flange must hold its bends: what stands straight of it, its
+// dimension less the setback of each bend beside it, (ci − s(i−1)) − si, may
+// not be negative. It is worked out after every ΔL and before the sum; a
+// flange that ends exactly where its bends start leaves a rounding's worth,
+// within ci × 10⁻⁹, which counts as 0. So no part that passes has a flat
+// length of 0 or less.
+//
 //   e 2, V 16 (Ri 2.6), 50 / 100 / 50, 90° and 90°
 //       δ "-4" and "-4", L 200 + 2 δ: "191.9"
 //   the same, 180° for the second bend     δ "-4" and "0": the flat sheet
@@ -21,11 +28,15 @@
 //                                           égal à 180 degrés"
 //   one dimension alone                    "Un développé demande au moins
 //                                           deux cotes"
+//   50 / 9 / 50, 90° and 90°: 9 − 2 × 4.6  "La cote 2 est plus courte que
+//                                           ses plis"
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/real.h"
 #include "window/window_fields.h"
@@ -39,10 +50,18 @@ struct FlatLength {
   std::vector<long double> dimensions;
   std::vector<long double> angles;
   std::vector<long double> deductions;  // δi, not cut
+  std::vector<long double> setbacks;    // one per bend (calc/bend_formulas.h)
+  std::vector<long double> straights;   // one per flange, never negative
   long double total = 0;
   // As shown.
   std::vector<std::string> deduction_texts;
   std::string total_text;
+};
+
+// A flange shorter than the bends beside it take.
+class FlangeTooShort : public ImpossibleInput {
+ public:
+  explicit FlangeTooShort(std::size_t flange);  // counted from 0
 };
 
 // The radius text the développé reads: for a die of the table, its radius as

@@ -1,4 +1,5 @@
 #include "calc/bend_formulas.h"
+#include "calc/angles.h"
 #include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,37 @@ TEST(BendFormulasBits, WholeTonneForcesStayWhole) {
   EXPECT_EQ(BendingForce(235, 8.0, L, 80).value(), 47.0L);
   EXPECT_EQ(BendingForce(235, 20.0, L, 250).value(), 94.0L);
   EXPECT_EQ(BendingForce(235, 40.0, L, 500).value(), 188.0L);
+}
+
+// A bend's setback is (Ri + e) / tan(a/2) from 90° up, Ri + e below, worked
+// in extended with the window's tangent: half D's first term, to the bit,
+// beside the very D the window shows.
+TEST(BendFormulasBits, TheSetbackIsHalfTheDeductionsFirstTerm) {
+  const auto setback = [](long double e, long double Ri, long double a) {
+    return BendDeductionAndSetback(16, e, Ri, a).setback.value();
+  };
+  for (const long double e : {1.0L, 2.0L, 0.8L, 28.8L}) {
+    for (const long double Ri : {0.0L, 1.0L, 2.6L, 53.0L}) {
+      const Real outer = Real(Ri) + e;
+      for (long double a = 90; a <= 180; a += 0.25L) {
+        EXPECT_EQ(setback(e, Ri, a), (outer / TangentOfDegrees(Real(a) / 2)).value())
+            << e << " " << Ri << " " << static_cast<double>(a);
+        EXPECT_EQ(BendDeductionAndSetback(16, e, Ri, a).deduction, BendDeduction(16, e, Ri, a));
+      }
+      for (const long double a : {0.5L, 1.0L, 45.0L, 89.999L}) {
+        EXPECT_EQ(setback(e, Ri, a), outer.value());
+        EXPECT_EQ(BendDeductionAndSetback(16, e, Ri, a).deduction, BendDeduction(16, e, Ri, a));
+      }
+      EXPECT_EQ(setback(e, Ri, -135), setback(e, Ri, 135));
+    }
+  }
+  // At 180° the arc is 0, so D is the first term alone, twice the setback:
+  // on a radius large enough for 1 / 1E1000 to leave a double.
+  const DeductionAndSetback flat = BendDeductionAndSetback(6, 1, 1E1300L, 180);
+  EXPECT_EQ(flat.deduction, ToDouble(flat.setback * 2));
+  EXPECT_EQ(ToDouble(flat.setback), 1E300);
+  // A fault of D comes alone.
+  EXPECT_THROW(BendDeductionAndSetback(6, 1E4000L, 1, 90), Overflow);
 }
 
 TEST(BendFormulasBits, NeutralFibreBeyondTheDoubleRangeOverflows) {

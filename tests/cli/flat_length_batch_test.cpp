@@ -2,6 +2,7 @@
 // that calcul --lot runs on (its flow is tested there).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "run_command_line.h"
@@ -69,6 +70,31 @@ TEST(FlatLengthBatchTest, JsonRows) {
             "100\",\"angles\":\"90,90\",\"ref\":\"y\",\"deltal\":[],\"developpe\":\"\","
             "\"erreur\":\"ligne 3 : 2 cotes et 2 angles ; il faut un angle de moins que de "
             "cotes\"}\n");
+}
+
+// A part whose flange is shorter than its bends is an error row, between
+// the rows that work, in either format.
+TEST(FlatLengthBatchTest, AFlangeItsBendsDoNotFitIsAnErrorRow) {
+  const std::string input =
+      "ref,cotes,angles\n"
+      "a,\"50,100,50\",\"90,90\"\n"
+      "b,\"0.5,0.5\",90\n"
+      "c,\"20,20\",90\n";
+  const CommandRun csv = Batch(input);
+  EXPECT_EQ(csv.status, 1);
+  EXPECT_EQ(csv.err, "");
+  EXPECT_EQ(csv.out,
+            "epaisseur,ve,rayon,materiau,cotes,angles,ref,deltal,developpe,erreur\n"
+            "1,6,1,,\"50,100,50\",\"90,90\",a,\"-1.9,-1.9\",196.1,\n"
+            "1,6,1,,\"0.5,0.5\",90,b,,,La cote 1 est plus courte que ses plis.\n"
+            "1,6,1,,\"20,20\",90,c,-1.9,38,\n");
+  const CommandRun json = Batch(input, "json");
+  EXPECT_EQ(json.status, 1);
+  const std::size_t second = json.out.find('\n') + 1;
+  EXPECT_EQ(json.out.substr(second, json.out.find('\n', second) + 1 - second),
+            "{\"epaisseur\":\"1\",\"ve\":\"6\",\"rayon\":\"1\",\"materiau\":\"\",\"cotes\":"
+            "\"0.5,0.5\",\"angles\":\"90\",\"ref\":\"b\",\"deltal\":[],\"developpe\":\"\","
+            "\"erreur\":\"La cote 1 est plus courte que ses plis.\"}\n");
 }
 
 struct HeaderRow {

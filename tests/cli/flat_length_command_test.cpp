@@ -172,6 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"SumOverflows",
                 {"--cotes", "1E4932,1E4932", "--angles", "90"},
                 "Débordement en virgule flottante.\n"},
+        // The start-up die's square bend takes Ri + e = 2 of each flange.
+        Failure{"FlangesShorterThanTheirBend",
+                {"--cotes", "0.5,0.5", "--angles", "90"},
+                "La cote 1 est plus courte que ses plis.\n"},
+        Failure{"MiddleFlangeShorterThanItsBends",
+                {"--epaisseur", "2", "--ve", "16", "--cotes", "50,9,50", "--angles", "90,90"},
+                "La cote 2 est plus courte que ses plis.\n"},
         // A die of the table takes its own radius, which the user is told.
         Failure{"RadiusBesideATableDie",
                 {"--ve", "16", "--rayon", "5", "--cotes", "10,10", "--angles", "-90"},

@@ -89,6 +89,9 @@ check developpe --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90
 grep -qx 'Développé  *191\.9 mm' "$tmp/out" || fail "developpe: no flat length line: $(cat "$tmp/out")"
 check developpe --cotes 50,,50 --angles 90,90 --format json
 expect 1 "" "'' n'est pas une valeur en virgule flottante correcte."
+# Each square bend of the start-up die takes 2 of each flange beside it.
+check developpe --cotes 0.5,0.5 --angles 90
+expect 1 "" "La cote 1 est plus courte que ses plis."
 printf 'ref,epaisseur,ve,cotes,angles\r\nP1,2,16,"50,100,50","90,90"\r\nP2,2,16,"50,100",90\r\n' >"$tmp/in"
 check developpe --lot -
 expect 0 'epaisseur,ve,rayon,materiau,cotes,angles,ref,deltal,developpe,erreur

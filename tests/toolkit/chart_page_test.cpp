@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "tests/support/recording_error_box.h"
+#include "tests/toolkit/page_header_line.h"
 #include "toolkit/chart_dialog.h"
 #include "toolkit/chart_page.h"
 #include "toolkit/program.h"
@@ -189,24 +189,9 @@ class ChartPageTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("abaque.pdf"));
     QVERIFY(toolkit::SaveChartPdf(chart, path));
-    const QString boxes = Run(QStringLiteral("pdftotext"), {"-bbox", path, "-"});
-    // <word xMin="34.0" yMin="51.2" xMax="45.6" yMax="62.7">Re</word>
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                       "yMax=\"[0-9.]+\">([^<]*)</word>"));
-    QStringList words;
-    qreal rightmost = 0;
-    for (auto it = word.globalMatch(boxes); it.hasNext();) {
-      const QRegularExpressionMatch m = it.next();
-      // The line of inputs, between the title and the table: 17 to 24 mm down.
-      const qreal top_mm = m.captured(2).toDouble() * 25.4 / 72;
-      if (top_mm < 17 || top_mm > 24) continue;
-      words << m.captured(4);
-      rightmost = std::max(rightmost, m.captured(3).toDouble());
-    }
-    const QString line = words.join(' ');
-    QVERIFY2(rightmost <= (297 - 12) * 72 / 25.4, qPrintable(line));
-    QVERIFY2(QRegularExpression(header).match(line).hasMatch(), qPrintable(line));
+    const testing_support::PageHeaderLine line = testing_support::HeaderLineOf(path);
+    QVERIFY2(line.rightmost <= (297 - 12) * 72 / 25.4, qPrintable(line.words));
+    QVERIFY2(QRegularExpression(header).match(line.words).hasMatch(), qPrintable(line.words));
   }
 
   void aFileThatCannotBeWrittenIsSaid() {

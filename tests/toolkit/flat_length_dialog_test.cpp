@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -231,7 +232,7 @@ class FlatLengthDialogTest : public QObject {
     // Key by key through texts that are no number: never an error box.
     Type(d->Angle(0), "9x0");
     QVERIFY(d->Message()->text().startsWith("La cote 2"));  // the dimensions come first
-    Type(d->Dimension(1), "1");
+    Type(d->Dimension(1), "10");
     QCOMPARE(d->Message()->accessibleName(),
              QString("'9x0' n'est pas une valeur en virgule flottante correcte."));
     QVERIFY(d->Message()->text().contains("9x0"));
@@ -244,6 +245,40 @@ class FlatLengthDialogTest : public QObject {
     Type(o.r.Edit(&WindowFields::chosen_die), "x");
     QCOMPARE(box.texts, Strings{"'x' n'est pas une valeur entière correcte."});
     QCOMPARE(d->Message()->accessibleName(), QString("'x' n'est pas une valeur entière correcte."));
+  }
+
+  // A part whose flange cannot hold its bends: the rule's message in place of
+  // the figure, in the profile too, and nothing to print, save or copy.
+  void aFlangeShorterThanItsBendsIsRefusedEverywhereInTheDialog() {
+    RecordingErrorBox box;
+    Opened o(box);
+    o.WindowTyped("2", "16");
+    FlatLengthDialog* d = o.Open();
+    QVERIFY(d != nullptr);
+    TypeTheWorkedExample(*d);
+    // Each square bend takes 4.6 of the middle flange.
+    Type(d->Dimension(1), "9");
+    const QString message("La cote 2 est plus courte que ses plis.");
+    QCOMPARE(d->Message()->text(), message);
+    QCOMPARE(AccessibleName(d->Message()), message);
+    QVERIFY(d->Total()->text().isEmpty());
+    QCOMPARE(Deductions(*d), (QStringList{"", ""}));
+    QCOMPARE(d->Profile()->Profile().failure, message);
+    QVERIFY(d->Profile()->Profile().section.isEmpty());
+    QCOMPARE(AccessibleDescription(d->Profile()), message);
+    QVERIFY(!d->PrintButton()->isEnabled());
+    QVERIFY(!d->SaveButton()->isEnabled());
+    QVERIFY(!d->CopyButton()->isEnabled());
+    // A thinner sheet on the window's smallest die: 9 holds two bends of 2.
+    Type(o.r.Edit(&WindowFields::thickness), "1");
+    Type(o.r.Edit(&WindowFields::chosen_die), "6");
+    QVERIFY(d->Message()->text().isEmpty());
+    QVERIFY(!d->Total()->text().isEmpty());
+    QVERIFY(d->Profile()->Profile().failure.isEmpty());
+    QVERIFY(d->PrintButton()->isEnabled());
+    QVERIFY(d->SaveButton()->isEnabled());
+    QVERIFY(d->CopyButton()->isEnabled());
+    QCOMPARE(box.texts, Strings{});
   }
 
   void rowsAreAddedAndRemovedWithTheKeysAndTheMouse() {
@@ -297,6 +332,37 @@ class FlatLengthDialogTest : public QObject {
     QCOMPARE(d->Sheet().rows.dimensions.size(), FlatLengthDialog::kMostFlanges);
     QVERIFY(d->Sheet().part.has_value());
     QVERIFY(box.texts.empty());
+  }
+
+  // Nothing of a removed row stays: every widget left among the rows is one
+  // the rows lay out, and they are as many as the rows have.
+  void aRemovedRowLeavesNoWidgetBehind_data() {
+    QTest::addColumn<int>("added");
+    QTest::newRow("two") << 2;
+    QTest::newRow("as many as a page holds") << static_cast<int>(FlatLengthDialog::kMostFlanges);
+  }
+  void aRemovedRowLeavesNoWidgetBehind() {
+    QFETCH(int, added);
+    RecordingErrorBox box;
+    Opened o(box);
+    FlatLengthDialog* d = o.Open();
+    QVERIFY(d != nullptr);
+    for (int k = 0; k < added; ++k) Press(*d, Qt::Key_Insert);
+    while (d->Flanges() > 2) Press(*d, Qt::Key_Minus, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* rows = d->Dimension(0)->parentWidget();
+    const QLayout* layout = rows->layout();
+    QStringList left;
+    for (QWidget* widget : rows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (widget->isVisibleTo(rows) && layout->indexOf(widget) < 0) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        left << (label != nullptr ? label->text() : widget->metaObject()->className());
+      }
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    // Two flanges of three widgets, one bend of six.
+    QCOMPARE(rows->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2 * 3 + 6);
+    QCOMPARE(layout->count(), 2 * 3 + 6);
   }
 
   void enterGoesOnToTheNextBoxAndStaysInTheLast() {
@@ -416,6 +482,32 @@ class FlatLengthDialogTest : public QObject {
     }
     // Kept beside the test, to be looked at.
     QVERIFY(d->grab().save("developpe_dialog.png"));
+  }
+
+  // A window's figure too long for the screen is cut in its middle, and the
+  // dialog stays within the screen, before and after.
+  void aLongWindowFigureKeepsTheDialogWithinTheScreen() {
+    RecordingErrorBox box;
+    Opened o(box);
+    o.WindowTyped("2", "16");
+    FlatLengthDialog* d = o.Open();
+    QVERIFY(d != nullptr);
+    const int room = d->screen()->availableGeometry().width();
+    const int before = d->width();
+    const QString thickness = "2." + QString(400, '0') + "1";
+    Type(o.r.Edit(&WindowFields::thickness), thickness);
+    QCoreApplication::processEvents();
+    const QString figures = d->Figures()->text();
+    QVERIFY2(figures.startsWith("Fenêtre : Epaisseur 2.000") && figures.contains("…") &&
+                 figures.contains("0001 mm, Vé choisi 16 mm") && figures.size() < 200,
+             qPrintable(figures));
+    // Read whole to assistive technologies.
+    QVERIFY(AccessibleName(d->Figures()).contains(thickness));
+    QVERIFY2(d->frameGeometry().width() <= room, qPrintable(QString::number(d->width())));
+    QVERIFY(d->minimumSizeHint().width() <= room);
+    QCOMPARE(d->width(), before);
+    // The part still works on the long thickness.
+    QVERIFY(d->Sheet().part.has_value());
   }
 
   void theWindowIsLeftAsItWas() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/recording_error_box.h"
+#include "tests/toolkit/page_header_line.h"
 #include "toolkit/flat_length_dialog.h"
 #include "toolkit/flat_length_page.h"
 #include "toolkit/part_profile.h"
@@ -211,11 +212,12 @@ class FlatLengthPageTest : public QObject {
 
   void aFlangeShorterThanItsBendsIsNotDrawn() {
     const Window w("2", "16", "");
-    // Each square bend takes Ri + e = 4.6 off the middle flange.
-    const toolkit::PartProfile profile =
-        toolkit::ProfileOf(w.Sheet({{"50", "9.1", "50"}, {"90", "90"}, {kUp, kDown}}));
-    QCOMPARE(profile.failure,
-             QString("Profil non dessiné : la cote 2 est plus courte que ses plis."));
+    // Each square bend takes Ri + e = 4.6 off the middle flange: the rule
+    // refuses the part, and the profile gives its message.
+    const FlatLengthSheet sheet = w.Sheet({{"50", "9.1", "50"}, {"90", "90"}, {kUp, kDown}});
+    QVERIFY(!sheet.part.has_value());
+    const toolkit::PartProfile profile = toolkit::ProfileOf(sheet);
+    QCOMPARE(profile.failure, QString("La cote 2 est plus courte que ses plis."));
     QVERIFY(profile.section.isEmpty());
     // 9.2 is just long enough: the two arcs meet.
     QVERIFY(toolkit::ProfileOf(w.Sheet({{"50", "9.2", "50"}, {"90", "90"}, {kUp, kDown}}))
@@ -271,6 +273,26 @@ class FlatLengthPageTest : public QObject {
       QVERIFY2(text.contains(QString::fromUtf8(words)),
                qPrintable(QString::fromUtf8(words) + "\n" + text));
     }
+  }
+
+  // A window's figure too long for the header line is cut in its middle, at
+  // the header's own size, and every other figure stays whole beside it. The
+  // PDF is kept beside the test (developpe_long_figure.pdf), to be looked at.
+  void aLongWindowFigureIsCutInItsMiddleOnTheHeader() {
+    const Window w("2." + std::string(400, '0') + "1", "16", "");
+    const FlatLengthSheet sheet = w.Sheet({{"50", "100", "50"}, {"90", "90"}, {kUp, kUp}});
+    QVERIFY(sheet.part.has_value());
+    const QString path = QStringLiteral("developpe_long_figure.pdf");
+    QVERIFY(toolkit::SaveFlatLengthPdf(sheet, path));
+    const testing_support::PageHeaderLine line = testing_support::HeaderLineOf(path);
+    QVERIFY2(line.rightmost <= (297 - 12) * 72 / 25.4, qPrintable(line.words));
+    QVERIFY2(QRegularExpression("^Epaisseur 2\\.0+…0*1 mm Vé choisi 16 mm Rayon interieur Ri "
+                                "2\\.6 mm Re 235 N/mm² A% 33 %$")
+                 .match(line.words)
+                 .hasMatch(),
+             qPrintable(line.words));
+    // The header's 11 points, whose words stand some 10 points high.
+    QVERIFY2(line.lowest > 8, qPrintable(QString::number(line.lowest)));
   }
 
   void aFileThatCannotBeWrittenIsSaid() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ TEST_F(FlatLengthTest, TheWorkedExample) {
   EXPECT_NEAR(static_cast<double>(part.deductions[0]), static_cast<double>(-d), 1e-12);
   EXPECT_EQ(part.total, ((50 + part.deductions[0]) + 100 + part.deductions[1]) + 50);
   EXPECT_EQ(part.total_text, "191.9");
+  // Each flange less the setbacks beside it: 4.6 for each square bend.
+  const long double s = BendDeductionAndSetback(16, 2.0L, 2.6L, 90).setback.value();
+  EXPECT_NEAR(static_cast<double>(s), 4.6, 1e-15);
+  EXPECT_EQ(part.setbacks, (std::vector<long double>{s, s}));
+  EXPECT_EQ(part.straights, (std::vector<long double>{50 - s, (100 - s) - s, 50 - s}));
   // The window's own ΔL, for the same die and angle, shows the same.
   w.chosen_die.UserEdit("16");
   EXPECT_EQ(w.bend_deduction.Text(), "-4");
@@ -91,6 +97,57 @@ TEST_F(FlatLengthTest, WithTheWindowsSeparator) {
   EXPECT_EQ(part.radius, 2.0L);
   EXPECT_EQ(part.deduction_texts[0].find('.'), std::string::npos);
   EXPECT_NE(part.total_text.find(','), std::string::npos);
+}
+
+// A flange that ends exactly where its bend starts leaves what rounding
+// makes of it, within c × 10⁻⁹ either side, and counts as 0; any shorter is
+// refused. An acute bend takes Ri + e = 4.6 of each flange.
+TEST_F(FlatLengthTest, AFlangeHoldsItsBendsToWithinABillionth) {
+  Window("2", "16", "");
+  const long double s = BendDeductionAndSetback(16, 2.0L, 2.6L, 45).setback.value();
+  EXPECT_EQ(s, 2.6L + 2);
+  // 4.6 less 3 × 10⁻⁹: within 4.6 × 10⁻⁹.
+  const FlatLength within = Work({"4.599999997", "50"}, {"45"});
+  EXPECT_EQ(within.straights, (std::vector<long double>{0, 50 - s}));
+  EXPECT_GT(within.total, 0);
+  // 10⁻⁸ short is beyond it, whichever flange.
+  EXPECT_EQ(Failure({"4.59999999", "50"}, {"45"}), "La cote 1 est plus courte que ses plis");
+  EXPECT_EQ(Failure({"50", "4.59999999"}, {"45"}), "La cote 2 est plus courte que ses plis");
+  // Square bends: tan 45° is not exactly 1, so 4.6 takes a rounding either way.
+  const FlatLength square = Work({"4.6", "9.2", "4.6"}, {"90", "90"});
+  for (const long double straight : square.straights) {
+    EXPECT_GE(straight, 0);
+    EXPECT_LT(straight, 1E-15L);
+  }
+  EXPECT_EQ(square.total_text, "10.3");  // the two arcs alone
+}
+
+// Whatever the flanges and bends, a part that passes is longer than 0, and
+// so is what stands straight of each of its flanges.
+TEST_F(FlatLengthTest, NoPartThatPassesHasALengthOfZeroOrLess) {
+  std::size_t refused = 0;
+  std::size_t passed = 0;
+  for (const char* thickness : {"0.5", "2", "12"}) {
+    for (const char* die : {"6", "16", "160"}) {
+      Window(thickness, die, "");
+      for (const char* c : {"0.5", "1", "4.6", "9", "20", "80"}) {
+        for (const char* a : {"1", "30", "89.9", "90", "120", "179", "180"}) {
+          for (const char* b : {"0.5", "5", "300"}) {
+            try {
+              const FlatLength part = Work({b, c, b}, {a, a});
+              ++passed;
+              EXPECT_GT(part.total, 0) << thickness << " " << die << " " << c << " " << a;
+              for (const long double straight : part.straights) EXPECT_GE(straight, 0);
+            } catch (const FlangeTooShort&) {
+              ++refused;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(passed, 100U);
+  EXPECT_GT(refused, 100U);
 }
 
 struct FailureRow {
@@ -174,7 +231,54 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    {"1E4932", "1E4932"},
                    {"90"},
-                   "Débordement en virgule flottante"}),
+                   "Débordement en virgule flottante"},
+        // A square bend takes Ri + e of each flange beside it: 2 on the
+        // window at start-up (e 1, V 6, Ri 1), 4.6 on e 2, V 16.
+        FailureRow{"FlangeShorterThanItsBend",
+                   "1",
+                   "6",
+                   "",
+                   {"0.5", "0.5"},
+                   {"90"},
+                   "La cote 1 est plus courte que ses plis"},
+        FailureRow{"MiddleFlangeShorterThanItsTwoBends",
+                   "2",
+                   "16",
+                   "",
+                   {"50", "9", "50"},
+                   {"90", "90"},
+                   "La cote 2 est plus courte que ses plis"},
+        FailureRow{"TheFirstShortFlangeIsNamed",
+                   "2",
+                   "16",
+                   "",
+                   {"50", "50", "1", "1"},
+                   {"90", "90", "90"},
+                   "La cote 3 est plus courte que ses plis"},
+        FailureRow{"AnAcuteBendTakesRadiusAndThickness",
+                   "2",
+                   "16",
+                   "",
+                   {"50", "4.5"},
+                   {"30"},
+                   "La cote 2 est plus courte que ses plis"},
+        // Every ΔL before the flanges: the second bend's overflows, though
+        // the first flange cannot hold the first bend (1E310 / 11459).
+        FailureRow{"ABendsFaultBeforeAShortFlange",
+                   "1",
+                   "9",
+                   "1E310",
+                   {"1", "1E311", "1E311"},
+                   {"179.99", "90"},
+                   "Débordement en virgule flottante"},
+        // The flanges before the sum.
+        FailureRow{"AShortFlangeBeforeTheSumOverflows",
+                   "2",
+                   "16",
+                   "",
+                   {"1E4932", "1E4932", "1"},
+                   {"90", "90"},
+                   "La cote 3 est plus courte que ses plis"}),
     testing_support::RowName());
 
 }  // namespace

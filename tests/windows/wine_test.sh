@@ -140,6 +140,12 @@ cmp -s "$tmp/keep.csv" <("$linux_program" abaque --format csv) ||
 # Arguments in UTF-8 whatever the code page: the material's name, quoted back.
 compare accents calcul --materiau 'Acier inoxydable à 20 °C' </dev/null
 compare header_crlf calcul --lot - < <(printf '\xEF\xBB\xBFepaisseur,angle\r\n2,90\r\n"x",8\r\n')
+# Le développé: a part, and flanges too short for their bends, alone and in a batch.
+compare flat_part developpe --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90 </dev/null
+compare flat_short developpe --cotes 0.5,0.5 --angles 90 --format json </dev/null
+compare flat_lot developpe --lot - --format json \
+  < <(printf 'epaisseur,ve,cotes,angles\n2,16,"50,100,50","90,90"\n2,16,"50,9,50","90,90"\n%s\n' \
+              '2,16,"4.6,9.2,4.6","90,90"')
 echo "command line: $compared runs compared with Linux's, $parts random parts" \
      "($failed_rows of them failing alike) with seed $seed ($((SECONDS - started)) s)"
 
