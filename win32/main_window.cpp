@@ -16,6 +16,8 @@ namespace {
 constexpr wchar_t kClassName[] = L"CintrelleCalculateur";
 // Control identifiers: the design row's index from here.
 constexpr int kFirstControlId = 100;
+// Posted by an arrow's press to let go of it (wparam: its handle).
+constexpr UINT kLetGoOfArrows = WM_APP + 1;
 
 COLORREF ToColorRef(Color c) { return RGB(c.r, c.g, c.b); }
 
@@ -248,12 +250,6 @@ void MainWindow::ShowAtStart(int show) {
 }
 
 LRESULT MainWindow::ArrowPressed(const NMUPDOWN& press) {
-  // A held arrow repeats, even while the error box is up; once a press has
-  // raised the box the arrow is let go instead of pressing again.
-  const auto let_go = [](HWND arrows) {
-    SendMessageW(arrows, WM_CANCELMODE, 0, 0);
-    if (GetCapture() == arrows) ReleaseCapture();
-  };
   for (const Arrows& arrows : arrows_) {
     if (arrows.handle != press.hdr.hwndFrom) continue;
     // Only a button held down presses: a repeat that outlived the error box
@@ -261,14 +257,22 @@ LRESULT MainWindow::ArrowPressed(const NMUPDOWN& press) {
     const bool held =
         (GetKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) != 0;
     if (error_box_.Showing() || !held) {
-      let_go(arrows.handle);
+      LetGoLater(arrows.handle);
       break;
     }
     const int shown_before = error_box_.ShownCount();
     arrows.spinner->Press(press.iDelta > 0 ? Arrow::kNext : Arrow::kPrevious);
-    if (error_box_.ShownCount() != shown_before) let_go(arrows.handle);
+    if (error_box_.ShownCount() != shown_before) LetGoLater(arrows.handle);
   }
   return TRUE;  // the control's own position stays where it is
+}
+
+void MainWindow::LetGoLater(HWND arrows) {
+  // A held arrow repeats, even while the error box is up; once a press has
+  // raised the box the arrow is let go instead of pressing again. Not here:
+  // the control takes the mouse only after this notification returns, and
+  // would then keep it with nothing pressed, swallowing every later click.
+  PostMessageW(handle_, kLetGoOfArrows, reinterpret_cast<WPARAM>(arrows), 0);
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -310,6 +314,12 @@ LRESULT MainWindow::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
         return 0;
       }
       break;
+    }
+    case kLetGoOfArrows: {
+      auto* arrows = reinterpret_cast<HWND>(wparam);
+      SendMessageW(arrows, WM_CANCELMODE, 0, 0);
+      if (GetCapture() == arrows) ReleaseCapture();
+      return 0;
     }
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lparam);

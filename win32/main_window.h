@@ -59,6 +59,7 @@ class MainWindow {
   void PaintBackground(HDC dc) const;
   HBRUSH Brush(Color color);
   LRESULT ArrowPressed(const NMUPDOWN& press);
+  void LetGoLater(HWND arrows);
   FieldEdit* EditOf(HWND handle) const;
 
   CalculatorWindow& model_;

@@ -172,6 +172,19 @@ wait_gone() {
   done
 }
 
+# Clicks the OK button of every error box shown, at the foot of its middle,
+# until none is left.
+close_boxes_with_the_mouse() {
+  local box x y w h deadline=$((SECONDS + wait_limit))
+  while box=$(xdotool search --onlyvisible --name "^${box_title}\$" 2>/dev/null | head -n 1) &&
+        [ -n "$box" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "error boxes still open after $wait_limit s"
+    read -r x y w h _ <<<"$(window_place "$box")"
+    xdotool mousemove "$((x + w / 2))" "$((y + h - 20))" click 1
+    sleep 0.5
+  done
+}
+
 # Where the force and deformation-rate boxes are coloured (design pixels).
 readonly force_x=670 force_y=66 rate_x=670 rate_y=186
 
@@ -295,6 +308,49 @@ boxes=$(xdotool search --onlyvisible --name "^${box_title}\$" 2>/dev/null | wc -
 click_at 300 74
 xdotool key ctrl+a
 xdotool type --delay 60 '90'
+
+# After a box closed with the mouse, whatever raised it (an arrow, a key,
+# Enter), the next click goes where it is made: into the bent length, where a
+# 5 typed runs the recalculation, whose box for the unreadable Re says that
+# the 5 went there.
+readonly bad_re='23a'
+click_at 250 274
+xdotool key ctrl+a
+xdotool type --delay 60 "$bad_re"
+for raiser in arrow key enter; do
+  step="click-after-$raiser-box"
+  case $raiser in
+    arrow) click_at 371 34 ;;  # the thickness's upper arrow (360,24 23x41)
+    key) click_at 300 42 && xdotool key Up ;;
+    enter) click_at 300 74 && xdotool key Return ;;
+  esac
+  framed_window "$box_title" "$wait_limit" >/dev/null || fail "no error box from the $raiser"
+  close_boxes_with_the_mouse
+  click_at 300 106
+  xdotool key ctrl+a
+  xdotool type --delay 60 '5'
+  framed_window "$box_title" 5 >/dev/null ||
+    fail "the click after the box missed the bent length: $(copied | grep -E '^(Re|Longueur)' | tr '\t\n' '| ')"
+  close_boxes_with_the_mouse
+  figures=$(copied) || fail "nothing copied"
+  expect_line $'Longueur pliée\t5\tmm'
+  expect_line $'Re\t'"$bad_re"$'\tN/mm²'
+done
+step='click-after-boxes'
+# The other arrows answer the mouse too.
+click_at 250 274
+xdotool key ctrl+a
+xdotool type --delay 60 '355'
+click_at 300 170
+xdotool key ctrl+a
+xdotool type --delay 60 '20'
+click_at 369 172
+sleep 0.5
+figures=$(copied) || fail "nothing copied"
+expect_line $'Vé choisi\t25\tmm'
+click_at 300 106
+xdotool key ctrl+a
+xdotool type --delay 60 '1500'
 
 step='chart'
 click_at 300 170
