@@ -140,6 +140,21 @@ cmp -s "$tmp/keep.csv" <("$linux_program" abaque --format csv) ||
 # Arguments in UTF-8 whatever the code page: the material's name, quoted back.
 compare accents calcul --materiau 'Acier inoxydable à 20 °C' </dev/null
 compare header_crlf calcul --lot - < <(printf '\xEF\xBB\xBFepaisseur,angle\r\n2,90\r\n"x",8\r\n')
+# Asked for the window (no command, "--", a window option), the console
+# program starts the window program beside it (tests/e2e/win32_window_test.sh
+# sees it open); without one beside it, it says so, naming it.
+mkdir -p "$tmp/alone"
+cp "$windows_program" "$tmp/alone/"
+expected="projet_cintrelle : la fenêtre ne peut pas s'ouvrir : son programme « $(winepath -w "$tmp/alone/projet_cintrelle.exe" 2>/dev/null) » est introuvable"
+for words in '' '--' '-style fusion'; do
+  read -r -a list <<<"$words"
+  (cd "$tmp/alone" && wine ./projet_cintrelle.com "${list[@]}" >out 2>err </dev/null)
+  status=$?
+  [ "$status" = 1 ] || fail "projet_cintrelle.com $words alone: status $status, not 1"
+  [ ! -s "$tmp/alone/out" ] || fail "projet_cintrelle.com $words alone wrote $(cat "$tmp/alone/out")"
+  [ "$(cat "$tmp/alone/err")" = "$expected" ] ||
+    fail "projet_cintrelle.com $words alone said '$(cat "$tmp/alone/err")', not '$expected'"
+done
 echo "command line: $compared runs compared with Linux's, $parts random parts" \
      "($failed_rows of them failing alike) with seed $seed ($((SECONDS - started)) s)"
 
