@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end test of the Windows window under wine, on a private X server.
 #
-#   win32_window_test.sh [PROGRAM.exe]
+#   win32_window_test.sh [PROGRAM.exe [CONSOLE.com]]
 #
 # Without an argument, the Windows build's program is looked for in
 # build/windows/ and build/win32/. When there is none, or wine is missing,
-# the test is skipped (status 77) and says why.
+# the test is skipped (status 77) and says why. The console program is looked
+# for beside it, then in ../console/.
 #
 # Starts Xvfb, openbox and wine in a prefix of its own (the raster fonts of
 # Debian's wine copied into it), then drives the window like a user with
@@ -51,6 +52,19 @@ if [ -z "$program" ] || [ ! -f "$program" ]; then
   skip "no Windows build of the window (build/windows/projet_cintrelle.exe): build it first"
 fi
 command -v wine >/dev/null 2>&1 || skip "wine is not installed (Debian: wine64)"
+# The console program: given, beside the window's, or where the build puts it.
+console=${2:-}
+if [ -z "$console" ]; then
+  for candidate in "$(dirname "$program")/projet_cintrelle.com" \
+                   "$(dirname "$program")/../console/projet_cintrelle.com"; do
+    if [ -f "$candidate" ]; then
+      console=$candidate
+      break
+    fi
+  done
+fi
+[ -f "$console" ] ||
+  fail "no console program (projet_cintrelle.com) beside $program nor in ../console/"
 
 require_tools 'Debian: xvfb openbox xdotool x11-utils xclip imagemagick' \
   Xvfb openbox xdotool xwininfo xprop xclip import convert
@@ -415,4 +429,21 @@ while process_alive "$app_pid"; do
   sleep 0.2
 done
 app_pid=''
+
+step='from-the-console'
+# Typed in a console, projet_cintrelle is the .com: without a command it
+# starts the window beside it and returns at once, with status 0 and none of
+# its output held by the window.
+cp "$console" "$tmp/projet_cintrelle.com"
+# shellcheck disable=SC2016  # the inner shell's own PIPESTATUS
+(cd "$tmp" && timeout "$wait_limit" bash -c 'wine ./projet_cintrelle.com | cat; exit "${PIPESTATUS[0]}"') \
+  >"$tmp/console.out" 2>"$tmp/console.err"
+status=$?
+[ "$status" = 0 ] || fail "the console program ended with status $status: $(cat "$tmp/console.err")"
+[ ! -s "$tmp/console.out" ] || fail "the console program wrote: $(cat "$tmp/console.out")"
+window=$(framed_window "$title" "$wait_limit") || fail "the console program opened no window"
+note "window $window opened from the console"
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key alt+F4
+wait_gone "$title"
 echo "PASS"
