@@ -159,7 +159,8 @@ void MainWindow::AddHints() {
 
 void MainWindow::Lay(UINT dpi, const RECT& work_area) {
   scale_ = ScaleFor(dpi, work_area);
-  fonts_ = std::make_unique<WindowFonts>(scale_);
+  // The fonts the controls show go only once the new ones are set.
+  auto fonts = std::make_unique<WindowFonts>(scale_, TextRooms());
   auto place = [this](HWND control, const design::Control& design, HFONT font) {
     const RECT r = scale_.Of(design);
     SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -167,11 +168,11 @@ void MainWindow::Lay(UINT dpi, const RECT& work_area) {
     if (font != nullptr) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   };
   for (const Label& label : labels_) {
-    place(label.handle, *label.control, fonts_->Label());
+    place(label.handle, *label.control, fonts->Label());
     // Sized to its caption in the font it shows, as the design sized it in
     // its own.
     HDC dc = GetDC(label.handle);
-    HGDIOBJ before = SelectObject(dc, fonts_->Label());
+    HGDIOBJ before = SelectObject(dc, fonts->Label());
     const std::wstring caption = Wide(label.control->text);
     SIZE size{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
@@ -182,12 +183,24 @@ void MainWindow::Lay(UINT dpi, const RECT& work_area) {
                  std::max<LONG>(size.cy, r.bottom - r.top),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  for (const auto& edit : edits_) place(edit->Handle(), edit->Design(), fonts_->Edit());
+  for (const auto& edit : edits_) {
+    place(edit->Handle(), edit->Design(), nullptr);
+    edit->SetFonts(*fonts);
+  }
   for (const Arrows& arrows : arrows_) place(arrows.handle, *arrows.control, nullptr);
   if (hints_ != nullptr) {
-    SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Label()), FALSE);
+    SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Label()), FALSE);
   }
+  fonts_ = std::move(fonts);
   InvalidateRect(handle_, nullptr, TRUE);
+}
+
+std::vector<TextRoom> MainWindow::TextRooms() const {
+  std::vector<TextRoom> texts = CaptionRooms(scale_);
+  for (const auto& edit : edits_) {
+    texts.push_back(FigureRoom(scale_, edit->Design(), Wide(edit->Field().Text())));
+  }
+  return texts;
 }
 
 void MainWindow::PaintBackground(HDC dc) const {

@@ -117,13 +117,31 @@ mapfile -t raster < <(find /usr -name '*.fon' -path '*wine*' 2>/dev/null)
 [ ${#raster[@]} -gt 0 ] || fail "no raster font of wine's (.fon) under /usr"
 cp "${raster[@]}" "$fonts/"
 
+# The window program started from $tmp, its window framed: sets app_pid,
+# window and its client area's left, top, width and height.
+start_window() {
+  (cd "$tmp" && exec wine ./projet_cintrelle.exe) >"$tmp/program.log" 2>&1 &
+  app_pid=$!
+  window=$(framed_window "$title" "$wait_limit") || fail "the window did not open within $wait_limit s"
+  read -r left top width height _ <<<"$(window_place "$window")"
+  note "window $window at $left,$top, $width x $height"
+}
+
+# Alt+F4, and the program ends.
+close_window() {
+  local deadline=$((SECONDS + wait_limit))
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  xdotool key alt+F4
+  while process_alive "$app_pid"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Alt+F4"
+    sleep 0.2
+  done
+  app_pid=''
+}
+
 step='start'
 cp "$program" "$tmp/projet_cintrelle.exe"
-(cd "$tmp" && exec wine ./projet_cintrelle.exe) >"$tmp/program.log" 2>&1 &
-app_pid=$!
-window=$(framed_window "$title" "$wait_limit") || fail "the window did not open within $wait_limit s"
-read -r left top width height _ <<<"$(window_place "$window")"
-note "window $window at $left,$top, $width x $height"
+start_window
 if [ "$width" != 834 ] || [ "$height" != 321 ]; then
   fail "client area $width x $height, not 834 x 321"
 fi
@@ -199,6 +217,91 @@ close_boxes_with_the_mouse() {
   done
 }
 
+# --- Whole texts -------------------------------------------------------------
+# The design's captions that have a control beside them: name, left, top and
+# the left of that control (window/design.cpp). Each ends at least two pixels
+# before it, as the design's widest one does.
+readonly captions=(
+  'label1 199 37 288' 'Label3 199 69 288' 'Label4 199 101 288' 'Label28 199 133 288'
+  'Label29 199 165 288' 'Label33 199 197 288' 'Label17 327 37 360' 'Label30 327 165 352'
+  'Label5 487 61 632' 'Label6 487 85 632' 'Label7 487 109 632' 'Label8 487 133 632'
+  'Label21 487 157 632' 'Label10 487 181 632' 'Label34 487 205 632' 'Label22 207 269 232'
+  'Label24 279 269 343' 'Label23 343 269 368'
+)
+# The edit boxes in tab order: name, left, top, width, height.
+readonly edit_boxes=(
+  'ed_ep 288 32 33 21' 'ed_angle_pli 288 64 33 21' 'Ed_long 288 96 41 21'
+  'Ed_force 632 56 41 21' 'Ed_bord_mini 632 80 41 21' 'Ed_dl 632 104 41 21'
+  'Ed_p 632 128 41 21' 'Ed_tdef 632 176 41 21' 'Ed_cor 632 152 41 21' 'Ed_re 232 264 41 21'
+  'Ed_apcent 368 264 41 21' 'Ed_veconseil 288 128 81 21' 'ed_ve 288 160 33 21'
+  'Ed_ri 288 192 33 21' 'Ed_redux 632 200 41 21'
+)
+factor=1
+
+# The window's scale, to a thousandth, from its client area.
+find_factor() {
+  factor=$(awk -v w="$width" -v h="$height" 'BEGIN {
+    for (k = 300; k <= 3000; ++k) {
+      if (int(834 * k / 1000 + 0.5) == w && int(321 * k / 1000 + 0.5) == h) { print k / 1000; exit }
+    }
+    print 0 }')
+  [ "$factor" != 0 ] || fail "no scale lays the design out at $width x $height"
+}
+
+# Design pixels at the window's scale, rounded as the window rounds them.
+at() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", int(v * f + 0.5) }'; }
+
+# The pixels of the client area's rectangle X Y W H (window pixels) in SHOT.
+crop() {
+  convert "$1" -crop "${4}x${5}+$((left + $2))+$((top + $3))" +repage txt:- | grep -v '^#' |
+    awk '{ print $3 }'
+}
+
+# captions_whole SHOT: the two columns before the control beside each
+# caption show the panel's gray alone, on every row of the caption.
+captions_whole() {
+  local entry name x y next column colours
+  for entry in "${captions[@]}"; do
+    read -r name x y next <<<"$entry"
+    column=$(($(at "$next") - 2))
+    colours=$(crop "$1" "$column" "$(at "$y")" 2 "$(at 13)" | sort -u | tr '\n' ' ')
+    [ "$colours" = '#808080 ' ] ||
+      fail "the caption $name runs into the control beside it (columns $column and $((column + 1)): $colours)"
+  done
+}
+
+# box_whole NAME X Y W H: with the focus in the box, its text shows the same
+# pixels from its start (Home) as from its end (End), the focus gone: it is
+# not scrolled, so it shows whole.
+box_whole() {
+  local inner_x inner_y inner_w inner_h
+  inner_x=$(($(at "$2") + 2))
+  inner_y=$(($(at "$3") + 2))
+  inner_w=$(($(at $(($2 + $4))) - $(at "$2") - 4))
+  inner_h=$(($(at $(($3 + $5))) - $(at "$3") - 4))
+  xdotool key Home Tab
+  sleep 0.2
+  import -window root "$tmp/from-start.png"
+  xdotool key shift+Tab End Tab
+  sleep 0.2
+  import -window root "$tmp/from-end.png"
+  cmp -s <(crop "$tmp/from-start.png" "$inner_x" "$inner_y" "$inner_w" "$inner_h") \
+         <(crop "$tmp/from-end.png" "$inner_x" "$inner_y" "$inner_w" "$inner_h") ||
+    fail "the box $1 does not show its text whole: it scrolls to its end"
+}
+
+# every_text_whole: every caption, and every box's figure from the first box
+# on, the focus going round them once with Tab.
+every_text_whole() {
+  local entry name x y w h
+  import -window root "$tmp/captions.png"
+  captions_whole "$tmp/captions.png"
+  for entry in "${edit_boxes[@]}"; do
+    read -r name x y w h <<<"$entry"
+    box_whole "$name" "$x" "$y" "$w" "$h"
+  done
+}
+
 # Where the force and deformation-rate boxes are coloured (design pixels).
 readonly force_x=670 force_y=66 rate_x=670 rate_y=186
 
@@ -213,6 +316,9 @@ expect_line $'FORCE de PLIAGE\t9\tTonnes'
 expect_line $'Taux de déformation\t33\t%\tFond rouge : taux de déformation égal ou supérieur à A%.'
 expect_colour 'the force' "$force_x" "$force_y" "$purple"
 expect_colour 'the deformation rate' "$rate_x" "$rate_y" "$red"
+
+step='whole-texts'
+every_text_whole
 
 step='typing'
 # The thickness box has the focus, its text selected.
@@ -421,14 +527,7 @@ wait_gone 'Développé'
 note "flat length $flat closed"
 
 step='close'
-xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool key alt+F4
-deadline=$((SECONDS + wait_limit))
-while process_alive "$app_pid"; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Alt+F4"
-  sleep 0.2
-done
-app_pid=''
+close_window
 
 step='from-the-console'
 # Typed in a console, projet_cintrelle is the .com: without a command it
@@ -446,4 +545,43 @@ note "window $window opened from the console"
 xdotool windowactivate --sync "$window" 2>/dev/null
 xdotool key alt+F4
 wait_gone "$title"
+
+step='without-raster-fonts'
+# A prefix of wine's own, without the raster fonts: no MS Sans Serif, so a
+# scalable face that is installed, sized so that every text shows whole.
+wineserver -k >/dev/null 2>&1
+export WINEPREFIX="$tmp/prefix-without-raster-fonts"
+wineboot -i >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
+wineserver -w
+start_window
+if [ "$width" != 834 ] || [ "$height" != 321 ]; then
+  fail "client area $width x $height, not 834 x 321"
+fi
+sleep 1
+shot without-raster-fonts
+every_text_whole
+# A figure too wide for its box is drawn narrower, whole.
+click_at 300 106
+xdotool key ctrl+a
+xdotool type --delay 60 '123456789'
+sleep 0.5
+shot long-figure
+box_whole Ed_long 288 96 41 21
+close_window
+
+step='small-screen'
+# An 800 x 600 screen: the window shrinks to fit it, and still every text
+# shows whole.
+wineserver -k >/dev/null 2>&1
+stop_processes "$wm_pid" "$xvfb_pid"
+mkdir "$tmp/small-screen"
+start_x_session "$tmp/small-screen" 10 800x600x24 -br
+start_window
+[ "$width" -lt 834 ] || fail "client area $width x $height on an 800 x 600 screen"
+find_factor
+note "at the scale $factor"
+sleep 1
+shot small-screen
+every_text_whole
+close_window
 echo "PASS"
