@@ -560,6 +560,8 @@ fi
 sleep 1
 shot without-raster-fonts
 every_text_whole
+
+step='long-figure'
 # A figure too wide for its box is drawn narrower, whole.
 click_at 300 106
 xdotool key ctrl+a
