@@ -294,6 +294,8 @@ box_whole() {
 # on, the focus going round them once with Tab.
 every_text_whole() {
   local entry name x y w h
+  # Away from every hint: the picture's logo has none.
+  xdotool mousemove --window "$window" 100 20
   import -window root "$tmp/captions.png"
   captions_whole "$tmp/captions.png"
   for entry in "${edit_boxes[@]}"; do
