@@ -1,6 +1,7 @@
 // Calculateur de pliage on the Windows console: the command line, the same
 // commands, outputs and statuses as on Linux. The window is a program of its
-// own there: Windows makes a program either a console one or a windowed one.
+// own there (Windows makes a program either a console one or a windowed
+// one): without a command, this one starts it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "cli/command_line.h"
 #include "cli/standard_streams.h"
 #include "cli/usable_cores.h"
+#include "console/window_program.h"
 #include "console/windows_console.h"
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -18,12 +20,8 @@ int wmain(int argc, wchar_t* argv[]) {
   const std::vector<std::string_view> words(arguments.begin(), arguments.end());
   const cintrelle::console::Utf8ConsoleOutput utf8_console;
   cintrelle::cli::StandardStreams streams;
-  if (cintrelle::cli::WantsWindow(words)) {
-    streams.Err() << cintrelle::kProgramName
-                  << " : ce programme est la ligne de commande, sans fenêtre\nAide : "
-                  << cintrelle::kProgramName << " --help\n";
-    return 2;
-  }
+  if (cintrelle::cli::WantsWindow(words))
+    return cintrelle::console::StartWindowProgram(streams.Err());
   // No PDF painter here: the chart's PDF is drawn by the window's toolkit.
   const cintrelle::cli::Environment environment{streams.In(),
                                                 streams.Out(),

@@ -2,27 +2,22 @@
 
 #include <windows.h>
 
-#include <cwchar>
-
 namespace cintrelle::console {
 
-namespace {
-
-std::string Utf8Of(const wchar_t* word) {
-  const int length = static_cast<int>(std::wcslen(word));
+std::string Utf8(std::wstring_view word) {
+  const int length = static_cast<int>(word.size());
   if (length == 0) return {};
   // A lone surrogate becomes U+FFFD: the words stay valid UTF-8.
-  const int size = WideCharToMultiByte(CP_UTF8, 0, word, length, nullptr, 0, nullptr, nullptr);
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, word.data(), length, nullptr, 0, nullptr, nullptr);
   std::string text(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, word, length, text.data(), size, nullptr, nullptr);
+  WideCharToMultiByte(CP_UTF8, 0, word.data(), length, text.data(), size, nullptr, nullptr);
   return text;
 }
 
-}  // namespace
-
 std::vector<std::string> Utf8Words(int argc, const wchar_t* const argv[]) {
   std::vector<std::string> words;
-  for (int i = 1; i < argc; ++i) words.push_back(Utf8Of(argv[i]));
+  for (int i = 1; i < argc; ++i) words.push_back(Utf8(argv[i]));
   return words;
 }
 

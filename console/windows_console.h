@@ -4,9 +4,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cintrelle::console {
+
+// UTF-16 text in UTF-8.
+std::string Utf8(std::wstring_view text);
 
 // The words after the program's name, in UTF-8.
 std::vector<std::string> Utf8Words(int argc, const wchar_t* const argv[]);

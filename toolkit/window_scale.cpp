@@ -30,16 +30,20 @@ double WindowScale() {
   return scale;
 }
 
-int ToWindow(int design_pixels) {
-  return static_cast<int>(std::lround(design_pixels * WindowScale()));
+int Scaled(int design_pixels, double scale) {
+  return static_cast<int>(std::lround(design_pixels * scale));
 }
 
-QRect ToWindow(const QRect& design_rectangle) {
-  const int left = ToWindow(design_rectangle.left());
-  const int top = ToWindow(design_rectangle.top());
-  return {left, top, ToWindow(design_rectangle.left() + design_rectangle.width()) - left,
-          ToWindow(design_rectangle.top() + design_rectangle.height()) - top};
+QRect Scaled(const QRect& design_rectangle, double scale) {
+  const int left = Scaled(design_rectangle.left(), scale);
+  const int top = Scaled(design_rectangle.top(), scale);
+  return {left, top, Scaled(design_rectangle.left() + design_rectangle.width(), scale) - left,
+          Scaled(design_rectangle.top() + design_rectangle.height(), scale) - top};
 }
+
+int ToWindow(int design_pixels) { return Scaled(design_pixels, WindowScale()); }
+
+QRect ToWindow(const QRect& design_rectangle) { return Scaled(design_rectangle, WindowScale()); }
 
 QRect ToWindow(const design::Control& control) {
   return ToWindow(QRect(control.left, control.top, control.width, control.height));

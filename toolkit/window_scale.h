@@ -16,10 +16,15 @@ namespace cintrelle::toolkit {
 // Worked out from the primary screen the first time; 1 when there is none.
 double WindowScale();
 
-// A length or place of the design at the window's scale.
+// A length or place of the design at a scale: the nearest pixel, a half
+// away from zero.
+int Scaled(int design_pixels, double scale);
+// A rectangle of the design at a scale: its edges scaled, so that neighbours
+// keep their gaps.
+QRect Scaled(const QRect& design_rectangle, double scale);
+
+// The same at the window's scale.
 int ToWindow(int design_pixels);
-// A rectangle of the design: its edges scaled, so that neighbours keep their
-// gaps.
 QRect ToWindow(const QRect& design_rectangle);
 QRect ToWindow(const design::Control& control);
 

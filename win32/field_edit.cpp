@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "win32/wide_text.h"
@@ -11,6 +12,9 @@ namespace cintrelle::win32 {
 namespace {
 
 bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// A text is condensed down to this share of its width at most (percent).
+constexpr int kNarrowestStretch = 20;
 
 }  // namespace
 
@@ -39,8 +43,71 @@ std::wstring FieldEdit::ScreenText() const {
   return text;
 }
 
+void FieldEdit::SetFonts(WindowFonts& fonts) {
+  fonts_ = &fonts;
+  shown_font_ = fonts.Edit();
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(shown_font_), TRUE);
+  margins_ = SendMessageW(handle_, EM_GETMARGINS, 0, 0);
+  FitText();
+}
+
+void FieldEdit::FitText() {
+  if (fonts_ == nullptr) return;
+  const std::wstring text = ScreenText();
+  RECT format{};
+  SendMessageW(handle_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  // As the control decides whether to scroll: the text, then the caret.
+  const LONG available = format.right - format.left - 1;
+  HDC dc = GetDC(handle_);
+  HGDIOBJ before = GetCurrentObject(dc, OBJ_FONT);
+  const auto width_in = [&](HFONT font) {
+    SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  };
+  HFONT font = fonts_->Edit();
+  if (width_in(font) > available) {
+    // The widest letters that fit, within a few tries of the proportional.
+    const LONG natural = width_in(fonts_->Condensed(0));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const LONG full = metrics.tmAveCharWidth;
+    LONG average = natural > 0 ? std::min(full, full * available / natural) : full;
+    while (average > 0 && average * 100 >= full * kNarrowestStretch &&
+           width_in(fonts_->Condensed(static_cast<int>(average))) > available) {
+      --average;
+    }
+    if (average > 0 && average * 100 >= full * kNarrowestStretch) {
+      font = fonts_->Condensed(static_cast<int>(average));
+    }
+  }
+  SelectObject(dc, before);
+  ReleaseDC(handle_, dc);
+  ShowIn(font);
+}
+
+void FieldEdit::ShowIn(HFONT font) {
+  if (font == shown_font_) return;
+  shown_font_ = font;
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SendMessageW(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, margins_);
+  // Scrolled while the text was too wide: from its first letter again, the
+  // selection kept.
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  SendMessageW(handle_, EM_SETSEL, 0, 0);
+  SendMessageW(handle_, EM_SCROLLCARET, 0, 0);
+  SendMessageW(handle_, EM_SETSEL, start, static_cast<LPARAM>(end));
+  SendMessageW(handle_, EM_SCROLLCARET, 0, 0);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
 void FieldEdit::Changed() {
   if (writing_) return;
+  FitText();
   std::wstring text = ScreenText();
   if (!restoring_) {
     undo_.push_back(shown_);
@@ -84,6 +151,7 @@ void FieldEdit::TextWritten() {
   writing_ = true;
   SetWindowTextW(handle_, shown_.c_str());
   writing_ = false;
+  FitText();
   SendMessageW(handle_, EM_SETSEL, 0, 0);
 }
 

@@ -3,6 +3,9 @@
 // one user edit in the model; each text or colour the program writes is
 // shown without notifying the model again.
 //
+// A text too wide for the box is drawn narrower, so that it shows whole, as
+// far as a fifth of its width; beyond that it scrolls in the box as usual.
+//
 // Keys beside the control's own: Enter recalculates, Up and Down act as the
 // box's arrows when it has a spinner (Up being "suivant"), Ctrl+Z and Ctrl+Y
 // undo and redo as many edits as were made since the program last wrote the
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "win32/window_font.h"
 #include "window/design.h"
 #include "window/fields.h"
 
@@ -30,6 +34,9 @@ class FieldEdit : public EditView {
   HWND Handle() const { return handle_; }
   EditBox& Field() const { return field_; }
   const design::Control& Design() const { return control_; }
+
+  // The fonts it shows its text in: the window's bold, or a narrower one.
+  void SetFonts(WindowFonts& fonts);
 
   // The spinner whose arrows Up and Down press; none by default.
   void SetArrows(Spinner* arrows) { arrows_ = arrows; }
@@ -55,11 +62,16 @@ class FieldEdit : public EditView {
   bool Key(WPARAM key);
   void PutBack(std::wstring text);
   std::wstring ScreenText() const;
+  void FitText();
+  void ShowIn(HFONT font);
 
   EditBox& field_;
   const design::Control& control_;
   HWND handle_;
   Spinner* arrows_ = nullptr;
+  WindowFonts* fonts_ = nullptr;
+  HFONT shown_font_ = nullptr;
+  LRESULT margins_ = 0;     // the window's bold's, kept in every font
   bool writing_ = false;    // the program's own write is on its way to the screen
   bool restoring_ = false;  // an undo or redo is
   std::wstring shown_;      // the text before the latest change

@@ -16,6 +16,8 @@ namespace {
 constexpr wchar_t kClassName[] = L"CintrelleCalculateur";
 // Control identifiers: the design row's index from here.
 constexpr int kFirstControlId = 100;
+// Posted by an arrow's press to let go of it (wparam: its handle).
+constexpr UINT kLetGoOfArrows = WM_APP + 1;
 
 COLORREF ToColorRef(Color c) { return RGB(c.r, c.g, c.b); }
 
@@ -157,7 +159,8 @@ void MainWindow::AddHints() {
 
 void MainWindow::Lay(UINT dpi, const RECT& work_area) {
   scale_ = ScaleFor(dpi, work_area);
-  fonts_ = std::make_unique<WindowFonts>(scale_);
+  // The fonts the controls show go only once the new ones are set.
+  auto fonts = std::make_unique<WindowFonts>(scale_, TextRooms());
   auto place = [this](HWND control, const design::Control& design, HFONT font) {
     const RECT r = scale_.Of(design);
     SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
@@ -165,11 +168,11 @@ void MainWindow::Lay(UINT dpi, const RECT& work_area) {
     if (font != nullptr) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   };
   for (const Label& label : labels_) {
-    place(label.handle, *label.control, fonts_->Label());
+    place(label.handle, *label.control, fonts->Label());
     // Sized to its caption in the font it shows, as the design sized it in
     // its own.
     HDC dc = GetDC(label.handle);
-    HGDIOBJ before = SelectObject(dc, fonts_->Label());
+    HGDIOBJ before = SelectObject(dc, fonts->Label());
     const std::wstring caption = Wide(label.control->text);
     SIZE size{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
@@ -180,12 +183,24 @@ void MainWindow::Lay(UINT dpi, const RECT& work_area) {
                  std::max<LONG>(size.cy, r.bottom - r.top),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  for (const auto& edit : edits_) place(edit->Handle(), edit->Design(), fonts_->Edit());
+  for (const auto& edit : edits_) {
+    place(edit->Handle(), edit->Design(), nullptr);
+    edit->SetFonts(*fonts);
+  }
   for (const Arrows& arrows : arrows_) place(arrows.handle, *arrows.control, nullptr);
   if (hints_ != nullptr) {
-    SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Label()), FALSE);
+    SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts->Label()), FALSE);
   }
+  fonts_ = std::move(fonts);
   InvalidateRect(handle_, nullptr, TRUE);
+}
+
+std::vector<TextRoom> MainWindow::TextRooms() const {
+  std::vector<TextRoom> texts = CaptionRooms(scale_);
+  for (const auto& edit : edits_) {
+    texts.push_back(FigureRoom(scale_, edit->Design(), Wide(edit->Field().Text())));
+  }
+  return texts;
 }
 
 void MainWindow::PaintBackground(HDC dc) const {
@@ -248,12 +263,6 @@ void MainWindow::ShowAtStart(int show) {
 }
 
 LRESULT MainWindow::ArrowPressed(const NMUPDOWN& press) {
-  // A held arrow repeats, even while the error box is up; once a press has
-  // raised the box the arrow is let go instead of pressing again.
-  const auto let_go = [](HWND arrows) {
-    SendMessageW(arrows, WM_CANCELMODE, 0, 0);
-    if (GetCapture() == arrows) ReleaseCapture();
-  };
   for (const Arrows& arrows : arrows_) {
     if (arrows.handle != press.hdr.hwndFrom) continue;
     // Only a button held down presses: a repeat that outlived the error box
@@ -261,14 +270,22 @@ LRESULT MainWindow::ArrowPressed(const NMUPDOWN& press) {
     const bool held =
         (GetKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) != 0;
     if (error_box_.Showing() || !held) {
-      let_go(arrows.handle);
+      LetGoLater(arrows.handle);
       break;
     }
     const int shown_before = error_box_.ShownCount();
     arrows.spinner->Press(press.iDelta > 0 ? Arrow::kNext : Arrow::kPrevious);
-    if (error_box_.ShownCount() != shown_before) let_go(arrows.handle);
+    if (error_box_.ShownCount() != shown_before) LetGoLater(arrows.handle);
   }
   return TRUE;  // the control's own position stays where it is
+}
+
+void MainWindow::LetGoLater(HWND arrows) {
+  // A held arrow repeats, even while the error box is up; once a press has
+  // raised the box the arrow is let go instead of pressing again. Not here:
+  // the control takes the mouse only after this notification returns, and
+  // would then keep it with nothing pressed, swallowing every later click.
+  PostMessageW(handle_, kLetGoOfArrows, reinterpret_cast<WPARAM>(arrows), 0);
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -310,6 +327,12 @@ LRESULT MainWindow::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
         return 0;
       }
       break;
+    }
+    case kLetGoOfArrows: {
+      auto* arrows = reinterpret_cast<HWND>(wparam);
+      SendMessageW(arrows, WM_CANCELMODE, 0, 0);
+      if (GetCapture() == arrows) ReleaseCapture();
+      return 0;
     }
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lparam);

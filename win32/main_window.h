@@ -56,9 +56,12 @@ class MainWindow {
   void Build();
   void AddHints();
   void Lay(UINT dpi, const RECT& work_area);
+  // What the window's fonts must show whole, and in how many pixels.
+  std::vector<TextRoom> TextRooms() const;
   void PaintBackground(HDC dc) const;
   HBRUSH Brush(Color color);
   LRESULT ArrowPressed(const NMUPDOWN& press);
+  void LetGoLater(HWND arrows);
   FieldEdit* EditOf(HWND handle) const;
 
   CalculatorWindow& model_;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end test of the Windows window under wine, on a private X server.
 #
-#   win32_window_test.sh [PROGRAM.exe]
+#   win32_window_test.sh [PROGRAM.exe [CONSOLE.com]]
 #
 # Without an argument, the Windows build's program is looked for in
 # build/windows/ and build/win32/. When there is none, or wine is missing,
-# the test is skipped (status 77) and says why.
+# the test is skipped (status 77) and says why. The console program is looked
+# for beside it, then in ../console/.
 #
 # Starts Xvfb, openbox and wine in a prefix of its own (the raster fonts of
 # Debian's wine copied into it), then drives the window like a user with
@@ -51,6 +52,19 @@ if [ -z "$program" ] || [ ! -f "$program" ]; then
   skip "no Windows build of the window (build/windows/projet_cintrelle.exe): build it first"
 fi
 command -v wine >/dev/null 2>&1 || skip "wine is not installed (Debian: wine64)"
+# The console program: given, beside the window's, or where the build puts it.
+console=${2:-}
+if [ -z "$console" ]; then
+  for candidate in "$(dirname "$program")/projet_cintrelle.com" \
+                   "$(dirname "$program")/../console/projet_cintrelle.com"; do
+    if [ -f "$candidate" ]; then
+      console=$candidate
+      break
+    fi
+  done
+fi
+[ -f "$console" ] ||
+  fail "no console program (projet_cintrelle.com) beside $program nor in ../console/"
 
 require_tools 'Debian: xvfb openbox xdotool x11-utils xclip imagemagick' \
   Xvfb openbox xdotool xwininfo xprop xclip import convert
@@ -103,13 +117,31 @@ mapfile -t raster < <(find /usr -name '*.fon' -path '*wine*' 2>/dev/null)
 [ ${#raster[@]} -gt 0 ] || fail "no raster font of wine's (.fon) under /usr"
 cp "${raster[@]}" "$fonts/"
 
+# The window program started from $tmp, its window framed: sets app_pid,
+# window and its client area's left, top, width and height.
+start_window() {
+  (cd "$tmp" && exec wine ./projet_cintrelle.exe) >"$tmp/program.log" 2>&1 &
+  app_pid=$!
+  window=$(framed_window "$title" "$wait_limit") || fail "the window did not open within $wait_limit s"
+  read -r left top width height _ <<<"$(window_place "$window")"
+  note "window $window at $left,$top, $width x $height"
+}
+
+# Alt+F4, and the program ends.
+close_window() {
+  local deadline=$((SECONDS + wait_limit))
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  xdotool key alt+F4
+  while process_alive "$app_pid"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Alt+F4"
+    sleep 0.2
+  done
+  app_pid=''
+}
+
 step='start'
 cp "$program" "$tmp/projet_cintrelle.exe"
-(cd "$tmp" && exec wine ./projet_cintrelle.exe) >"$tmp/program.log" 2>&1 &
-app_pid=$!
-window=$(framed_window "$title" "$wait_limit") || fail "the window did not open within $wait_limit s"
-read -r left top width height _ <<<"$(window_place "$window")"
-note "window $window at $left,$top, $width x $height"
+start_window
 if [ "$width" != 834 ] || [ "$height" != 321 ]; then
   fail "client area $width x $height, not 834 x 321"
 fi
@@ -172,6 +204,106 @@ wait_gone() {
   done
 }
 
+# Clicks the OK button of every error box shown, at the foot of its middle,
+# until none is left.
+close_boxes_with_the_mouse() {
+  local box x y w h deadline=$((SECONDS + wait_limit))
+  while box=$(xdotool search --onlyvisible --name "^${box_title}\$" 2>/dev/null | head -n 1) &&
+        [ -n "$box" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "error boxes still open after $wait_limit s"
+    read -r x y w h _ <<<"$(window_place "$box")"
+    xdotool mousemove "$((x + w / 2))" "$((y + h - 20))" click 1
+    sleep 0.5
+  done
+}
+
+# --- Whole texts -------------------------------------------------------------
+# The design's captions that have a control beside them: name, left, top and
+# the left of that control (window/design.cpp). Each ends at least two pixels
+# before it, as the design's widest one does.
+readonly captions=(
+  'label1 199 37 288' 'Label3 199 69 288' 'Label4 199 101 288' 'Label28 199 133 288'
+  'Label29 199 165 288' 'Label33 199 197 288' 'Label17 327 37 360' 'Label30 327 165 352'
+  'Label5 487 61 632' 'Label6 487 85 632' 'Label7 487 109 632' 'Label8 487 133 632'
+  'Label21 487 157 632' 'Label10 487 181 632' 'Label34 487 205 632' 'Label22 207 269 232'
+  'Label24 279 269 343' 'Label23 343 269 368'
+)
+# The edit boxes in tab order: name, left, top, width, height.
+readonly edit_boxes=(
+  'ed_ep 288 32 33 21' 'ed_angle_pli 288 64 33 21' 'Ed_long 288 96 41 21'
+  'Ed_force 632 56 41 21' 'Ed_bord_mini 632 80 41 21' 'Ed_dl 632 104 41 21'
+  'Ed_p 632 128 41 21' 'Ed_tdef 632 176 41 21' 'Ed_cor 632 152 41 21' 'Ed_re 232 264 41 21'
+  'Ed_apcent 368 264 41 21' 'Ed_veconseil 288 128 81 21' 'ed_ve 288 160 33 21'
+  'Ed_ri 288 192 33 21' 'Ed_redux 632 200 41 21'
+)
+factor=1
+
+# The window's scale, to a thousandth, from its client area.
+find_factor() {
+  factor=$(awk -v w="$width" -v h="$height" 'BEGIN {
+    for (k = 300; k <= 3000; ++k) {
+      if (int(834 * k / 1000 + 0.5) == w && int(321 * k / 1000 + 0.5) == h) { print k / 1000; exit }
+    }
+    print 0 }')
+  [ "$factor" != 0 ] || fail "no scale lays the design out at $width x $height"
+}
+
+# Design pixels at the window's scale, rounded as the window rounds them.
+at() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", int(v * f + 0.5) }'; }
+
+# The pixels of the client area's rectangle X Y W H (window pixels) in SHOT.
+crop() {
+  convert "$1" -crop "${4}x${5}+$((left + $2))+$((top + $3))" +repage txt:- | grep -v '^#' |
+    awk '{ print $3 }'
+}
+
+# captions_whole SHOT: the two columns before the control beside each
+# caption show the panel's gray alone, on every row of the caption.
+captions_whole() {
+  local entry name x y next column colours
+  for entry in "${captions[@]}"; do
+    read -r name x y next <<<"$entry"
+    column=$(($(at "$next") - 2))
+    colours=$(crop "$1" "$column" "$(at "$y")" 2 "$(at 13)" | sort -u | tr '\n' ' ')
+    [ "$colours" = '#808080 ' ] ||
+      fail "the caption $name runs into the control beside it (columns $column and $((column + 1)): $colours)"
+  done
+}
+
+# box_whole NAME X Y W H: with the focus in the box, its text shows the same
+# pixels from its start (Home) as from its end (End), the focus gone: it is
+# not scrolled, so it shows whole.
+box_whole() {
+  local inner_x inner_y inner_w inner_h
+  inner_x=$(($(at "$2") + 2))
+  inner_y=$(($(at "$3") + 2))
+  inner_w=$(($(at $(($2 + $4))) - $(at "$2") - 4))
+  inner_h=$(($(at $(($3 + $5))) - $(at "$3") - 4))
+  xdotool key Home Tab
+  sleep 0.2
+  import -window root "$tmp/from-start.png"
+  xdotool key shift+Tab End Tab
+  sleep 0.2
+  import -window root "$tmp/from-end.png"
+  cmp -s <(crop "$tmp/from-start.png" "$inner_x" "$inner_y" "$inner_w" "$inner_h") \
+         <(crop "$tmp/from-end.png" "$inner_x" "$inner_y" "$inner_w" "$inner_h") ||
+    fail "the box $1 does not show its text whole: it scrolls to its end"
+}
+
+# every_text_whole: every caption, and every box's figure from the first box
+# on, the focus going round them once with Tab.
+every_text_whole() {
+  local entry name x y w h
+  # Away from every hint: the picture's logo has none.
+  xdotool mousemove --window "$window" 100 20
+  import -window root "$tmp/captions.png"
+  captions_whole "$tmp/captions.png"
+  for entry in "${edit_boxes[@]}"; do
+    read -r name x y w h <<<"$entry"
+    box_whole "$name" "$x" "$y" "$w" "$h"
+  done
+}
+
 # Where the force and deformation-rate boxes are coloured (design pixels).
 readonly force_x=670 force_y=66 rate_x=670 rate_y=186
 
@@ -186,6 +318,9 @@ expect_line $'FORCE de PLIAGE\t9\tTonnes'
 expect_line $'Taux de déformation\t33\t%\tFond rouge : taux de déformation égal ou supérieur à A%.'
 expect_colour 'the force' "$force_x" "$force_y" "$purple"
 expect_colour 'the deformation rate' "$rate_x" "$rate_y" "$red"
+
+step='whole-texts'
+every_text_whole
 
 step='typing'
 # The thickness box has the focus, its text selected.
@@ -296,6 +431,49 @@ click_at 300 74
 xdotool key ctrl+a
 xdotool type --delay 60 '90'
 
+# After a box closed with the mouse, whatever raised it (an arrow, a key,
+# Enter), the next click goes where it is made: into the bent length, where a
+# 5 typed runs the recalculation, whose box for the unreadable Re says that
+# the 5 went there.
+readonly bad_re='23a'
+click_at 250 274
+xdotool key ctrl+a
+xdotool type --delay 60 "$bad_re"
+for raiser in arrow key enter; do
+  step="click-after-$raiser-box"
+  case $raiser in
+    arrow) click_at 371 34 ;;  # the thickness's upper arrow (360,24 23x41)
+    key) click_at 300 42 && xdotool key Up ;;
+    enter) click_at 300 74 && xdotool key Return ;;
+  esac
+  framed_window "$box_title" "$wait_limit" >/dev/null || fail "no error box from the $raiser"
+  close_boxes_with_the_mouse
+  click_at 300 106
+  xdotool key ctrl+a
+  xdotool type --delay 60 '5'
+  framed_window "$box_title" 5 >/dev/null ||
+    fail "the click after the box missed the bent length: $(copied | grep -E '^(Re|Longueur)' | tr '\t\n' '| ')"
+  close_boxes_with_the_mouse
+  figures=$(copied) || fail "nothing copied"
+  expect_line $'Longueur pliée\t5\tmm'
+  expect_line $'Re\t'"$bad_re"$'\tN/mm²'
+done
+step='click-after-boxes'
+# The other arrows answer the mouse too.
+click_at 250 274
+xdotool key ctrl+a
+xdotool type --delay 60 '355'
+click_at 300 170
+xdotool key ctrl+a
+xdotool type --delay 60 '20'
+click_at 369 172
+sleep 0.5
+figures=$(copied) || fail "nothing copied"
+expect_line $'Vé choisi\t25\tmm'
+click_at 300 106
+xdotool key ctrl+a
+xdotool type --delay 60 '1500'
+
 step='chart'
 click_at 300 170
 xdotool key ctrl+a
@@ -351,12 +529,63 @@ wait_gone 'Développé'
 note "flat length $flat closed"
 
 step='close'
+close_window
+
+step='from-the-console'
+# Typed in a console, projet_cintrelle is the .com: without a command it
+# starts the window beside it and returns at once, with status 0 and none of
+# its output held by the window.
+cp "$console" "$tmp/projet_cintrelle.com"
+# shellcheck disable=SC2016  # the inner shell's own PIPESTATUS
+(cd "$tmp" && timeout "$wait_limit" bash -c 'wine ./projet_cintrelle.com | cat; exit "${PIPESTATUS[0]}"') \
+  >"$tmp/console.out" 2>"$tmp/console.err"
+status=$?
+[ "$status" = 0 ] || fail "the console program ended with status $status: $(cat "$tmp/console.err")"
+[ ! -s "$tmp/console.out" ] || fail "the console program wrote: $(cat "$tmp/console.out")"
+window=$(framed_window "$title" "$wait_limit") || fail "the console program opened no window"
+note "window $window opened from the console"
 xdotool windowactivate --sync "$window" 2>/dev/null
 xdotool key alt+F4
-deadline=$((SECONDS + wait_limit))
-while process_alive "$app_pid"; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Alt+F4"
-  sleep 0.2
-done
-app_pid=''
+wait_gone "$title"
+
+step='without-raster-fonts'
+# A prefix of wine's own, without the raster fonts: no MS Sans Serif, so a
+# scalable face that is installed, sized so that every text shows whole.
+wineserver -k >/dev/null 2>&1
+export WINEPREFIX="$tmp/prefix-without-raster-fonts"
+wineboot -i >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
+wineserver -w
+start_window
+if [ "$width" != 834 ] || [ "$height" != 321 ]; then
+  fail "client area $width x $height, not 834 x 321"
+fi
+sleep 1
+shot without-raster-fonts
+every_text_whole
+
+step='long-figure'
+# A figure too wide for its box is drawn narrower, whole.
+click_at 300 106
+xdotool key ctrl+a
+xdotool type --delay 60 '123456789'
+sleep 0.5
+shot long-figure
+box_whole Ed_long 288 96 41 21
+close_window
+
+step='small-screen'
+# An 800 x 600 screen: the window shrinks to fit it, and still every text
+# shows whole.
+wineserver -k >/dev/null 2>&1
+stop_processes "$wm_pid" "$xvfb_pid"
+mkdir "$tmp/small-screen"
+start_x_session "$tmp/small-screen" 10 800x600x24 -br
+start_window
+[ "$width" -lt 834 ] || fail "client area $width x $height on an 800 x 600 screen"
+find_factor
+note "at the scale $factor"
+sleep 1
+shot small-screen
+every_text_whole
+close_window
 echo "PASS"

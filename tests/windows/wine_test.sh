@@ -146,6 +146,22 @@ compare flat_short developpe --cotes 0.5,0.5 --angles 90 --format json </dev/nul
 compare flat_lot developpe --lot - --format json \
   < <(printf 'epaisseur,ve,cotes,angles\n2,16,"50,100,50","90,90"\n2,16,"50,9,50","90,90"\n%s\n' \
               '2,16,"4.6,9.2,4.6","90,90"')
+
+# Asked for the window (no command, "--", a window option), the console
+# program starts the window program beside it (tests/e2e/win32_window_test.sh
+# sees it open); without one beside it, it says so, naming it.
+mkdir -p "$tmp/alone"
+cp "$windows_program" "$tmp/alone/"
+expected="projet_cintrelle : la fenêtre ne peut pas s'ouvrir : son programme « $(winepath -w "$tmp/alone/projet_cintrelle.exe" 2>/dev/null) » est introuvable"
+for words in '' '--' '-style fusion'; do
+  read -r -a list <<<"$words"
+  (cd "$tmp/alone" && wine ./projet_cintrelle.com "${list[@]}" >out 2>err </dev/null)
+  status=$?
+  [ "$status" = 1 ] || fail "projet_cintrelle.com $words alone: status $status, not 1"
+  [ ! -s "$tmp/alone/out" ] || fail "projet_cintrelle.com $words alone wrote $(cat "$tmp/alone/out")"
+  [ "$(cat "$tmp/alone/err")" = "$expected" ] ||
+    fail "projet_cintrelle.com $words alone said '$(cat "$tmp/alone/err")', not '$expected'"
+done
 echo "command line: $compared runs compared with Linux's, $parts random parts" \
      "($failed_rows of them failing alike) with seed $seed ($((SECONDS - started)) s)"
 
