@@ -31,8 +31,9 @@ linux_packages=(
   clang libclang-rt-14-dev
   # Tests on a real X display
   xvfb xdotool openbox x11-utils xauth imagemagick
-  # The bending chart read back from its PDF
-  poppler-utils
+  # The bending chart read back from its PDF, le développé's DXF by a real
+  # DXF reader
+  poppler-utils python3-ezdxf
   # Accessibility test: the window read through AT-SPI
   dbus at-spi2-core python3-pyatspi
   # The command line's tests: the chart's PDF read back, what each command
