@@ -6,14 +6,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "flat_length_words.h"
 #include "run_command_line.h"
 #include "tests/support/row_name.h"
+#include "tests/support/scratch_folder.h"
 #include "window/quoted_text.h"
 
 namespace cintrelle {
@@ -22,13 +22,8 @@ namespace {
 using testing_support::CommandRun;
 using testing_support::RunWords;
 
-std::vector<std::string> Developpe(std::vector<std::string> options) {
-  options.insert(options.begin(), "developpe");
-  return options;
-}
-
-const std::vector<std::string> kWorkedExample = {"--epaisseur", "2",         "--ve",     "16",
-                                                 "--cotes",     "50,100,50", "--angles", "90,90"};
+using testing_support::Developpe;
+using testing_support::kWorkedExample;
 
 std::vector<std::string> With(std::vector<std::string> words, std::vector<std::string> more) {
   words.insert(words.end(), more.begin(), more.end());
@@ -37,25 +32,15 @@ std::vector<std::string> With(std::vector<std::string> words, std::vector<std::s
 
 class PartFileCommand : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("pfc_" + std::to_string(std::random_device()()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Path(const std::string& name) const { return scratch_.Path(name); }
   static std::string Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return testing_support::ScratchFolder::Contents(path);
   }
   void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
+    scratch_.Write(name, bytes);
   }
 
-  std::filesystem::path folder_;
+  testing_support::ScratchFolder scratch_;
 };
 
 TEST(FlatLengthDirectionsTest, GivenTheyStandAfterTheAngles) {

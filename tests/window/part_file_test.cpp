@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "tests/support/row_name.h"
+#include "tests/support/scratch_folder.h"
 #include "window/part_file.h"
 #include "window/quoted_text.h"
 
@@ -158,25 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PartFileOnDisk : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() /
-        ("part_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Path(const std::string& name) const { return scratch_.Path(name); }
   static std::string Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return testing_support::ScratchFolder::Contents(path);
   }
 
-  std::filesystem::path folder_;
+  testing_support::ScratchFolder scratch_;
+  const std::filesystem::path& folder_ = scratch_.Folder();
 };
 
 TEST_F(PartFileOnDisk, SavedThenOpenedIsThePart) {
