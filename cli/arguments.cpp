@@ -21,6 +21,31 @@ PartInputs Arguments::Inputs() const {
   return inputs;
 }
 
+std::optional<std::string> FlatLengthListsProblem(const FlatLengthLists& lists) {
+  const std::size_t count = ListSize(lists.dimensions);
+  if (count == 0) {
+    return "developpe demande --cotes : les cotes de la pièce, séparées par des virgules";
+  }
+  const std::size_t angles = ListSize(lists.angles);
+  if (angles + 1 != count) {
+    return lists.dimensions_source + " donne " + CountOf(count, "aucune cote", "cote") + " et " +
+           lists.angles_source + " " + CountOf(angles, "aucun angle", "angle") +
+           " ; il faut un angle de moins que de cotes";
+  }
+  if (!lists.directions) return std::nullopt;
+  const std::size_t directions = ListSize(*lists.directions);
+  if (directions != angles) {
+    return lists.angles_source + " donne " + CountOf(angles, "aucun angle", "angle") + " et " +
+           lists.directions_source + " " +
+           (directions == 0 ? std::string("aucun") : std::to_string(directions)) +
+           " sens ; il faut un sens par pli";
+  }
+  if (std::optional<std::string> problem = DirectionsProblem(*lists.directions, angles)) {
+    return lists.directions_source + " : " + *problem;
+  }
+  return std::nullopt;
+}
+
 std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> words) {
   Arguments arguments;
   if (words.empty()) return arguments;
@@ -51,6 +76,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
   std::optional<std::string_view> material;
   bool typed = false;  // an input or a material given
   bool batch = false;
+  bool output_given = false;
   bool options = options_first;
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string_view word = words[i];
@@ -100,6 +126,19 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
         break;
       case Option::kOutput:
         arguments.output_file = std::string(*value);
+        output_given = true;
+        break;
+      case Option::kDirections:
+        arguments.directions = std::string(*value);
+        typed = true;
+        break;
+      case Option::kReference:
+        arguments.reference = std::string(*value);
+        typed = true;
+        break;
+      case Option::kPartFile:
+        arguments.part_file = std::string(*value);
+        typed = true;
         break;
       case Option::kDimensions:
         arguments.dimensions = std::string(*value);
@@ -123,19 +162,16 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
   if (batch) {
     arguments.command =
         arguments.command == Command::kFlatLength ? Command::kFlatLengthBatch : Command::kBatch;
-    if (typed) {
+    if (typed || output_given) {
       return refuse("--lot ne se combine qu'avec --format : chaque ligne du lot donne ses valeurs");
     }
-  } else if (arguments.command == Command::kFlatLength) {
-    const std::size_t count = ListSize(arguments.dimensions);
-    if (count == 0) {
-      return refuse("developpe demande --cotes : les cotes de la pièce, séparées par des virgules");
-    }
-    const std::size_t angles = ListSize(arguments.angles);
-    if (angles + 1 != count) {
-      return refuse("--cotes donne " + CountOf(count, "aucune cote", "cote") + " et --angles " +
-                    CountOf(angles, "aucun angle", "angle") +
-                    " ; il faut un angle de moins que de cotes");
+  } else if (arguments.command == Command::kFlatLength && arguments.part_file.empty()) {
+    // A part's file gives the lists it lacks once it is read.
+    const std::string dimensions = arguments.dimensions.value_or("");
+    const std::string angles = arguments.angles.value_or("");
+    const FlatLengthLists lists{dimensions, angles, arguments.directions};
+    if (std::optional<std::string> problem = FlatLengthListsProblem(lists)) {
+      return refuse(std::move(*problem));
     }
   }
   const std::span<const Format> formats = batch ? BatchFormats() : command->formats;
@@ -151,6 +187,11 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
     return refuse(std::string(command->name) + " demande " + FormatChoices(formats));
   } else {
     arguments.format = formats.front();
+  }
+  // The bent length is the blank's width, which no other output has.
+  if (arguments.command == Command::kFlatLength && arguments.format != Format::kDxf &&
+      arguments.texts[*InputIndex("longueur")]) {
+    return refuse("--longueur ne sert qu'au flan : --format dxf");
   }
   return arguments;
 }

@@ -5,7 +5,9 @@
 // ends the options: every word after it is an argument, which no command
 // takes. --help anywhere after a command asks for the help; --help, -h or
 // --version alone, with no word after it. A développé needs its dimensions
-// and one angle fewer than them.
+// and one angle fewer than them, and one direction per bend when they are
+// given: from the options, or with --piece once its file is read
+// (FlatLengthListsProblem); --longueur is the DXF's only.
 #pragma once
 
 #include <optional>
@@ -26,8 +28,10 @@ struct Arguments {
   std::array<std::optional<std::string>, kInputCount> texts;
   const Material* material = nullptr;
   std::string material_name;  // as given
-  // A développé's lists, as given (cli/list_text.h).
-  std::string dimensions, angles;
+  // A développé's lists, as given (cli/list_text.h); none: not given.
+  std::optional<std::string> dimensions, angles, directions;
+  std::optional<std::string> reference;
+  std::string part_file;   // developpe --piece; empty: none
   std::string batch_file;  // "-": standard input
   Format format = Format::kText;
   std::string output_file = "-";  // "-": standard output
@@ -45,5 +49,19 @@ struct UsageError {
 
 // The words after the program's name.
 std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> words);
+
+// A développé's lists, each named as the user gave it ("--cotes", or the
+// part's file quoted) for the message.
+struct FlatLengthLists {
+  std::string_view dimensions, angles;
+  std::optional<std::string_view> directions;  // none: every bend up
+  std::string dimensions_source = "--cotes";
+  std::string angles_source = "--angles";
+  std::string directions_source = "--sens";
+};
+
+// Why the lists make no part's, as a usage error says it; nothing when they
+// do: dimensions given, one angle fewer, one direction h or b per bend.
+std::optional<std::string> FlatLengthListsProblem(const FlatLengthLists& lists);
 
 }  // namespace cintrelle::cli

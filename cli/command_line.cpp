@@ -8,8 +8,11 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
+#include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/program_identity.h"
 #include "cli/arguments.h"
@@ -21,6 +24,7 @@
 #include "cli/flat_length_batch.h"
 #include "cli/flat_length_calculator.h"
 #include "cli/flat_length_output.h"
+#include "cli/flat_length_part.h"
 #include "cli/help_text.h"
 #include "cli/materials_output.h"
 #include "cli/output_file.h"
@@ -28,6 +32,9 @@
 #include "cli/part_calculator.h"
 #include "cli/part_output.h"
 #include "cli/quoted_text.h"
+#include "window/application.h"
+#include "window/flat_blank_dxf.h"
+#include "window/part_file.h"
 
 namespace cintrelle::cli {
 
@@ -115,39 +122,103 @@ int Part(const Arguments& arguments, const Environment& env) {
   return Put(env, "-", text) ? 0 : 1;
 }
 
+// A développé's file into `bytes`: the part kept, or its flat blank for a
+// cutting machine; the window's message when a figure cannot be drawn.
+std::optional<std::string> AppendFlatLengthFile(std::string& bytes, const Arguments& arguments,
+                                                const FlatLengthPart& part,
+                                                const FlatLengthCalculator& calculator) {
+  if (arguments.format == Format::kPart) {
+    bytes += PartFileText(PartFileOf(part, calculator));
+    return std::nullopt;
+  }
+  try {
+    const std::vector<BendDirection> directions = part.Directions();
+    const FlatBlank blank{calculator.Result(), directions,
+                          BentLength(calculator.Fields(), NumberFormat{}), part.reference,
+                          part.material_name};
+    bytes += FlatBlankDxf(blank);
+  } catch (const Exception& e) {
+    return ErrorBoxText(e.Message());
+  }
+  return std::nullopt;
+}
+
 int FlatLength(const Arguments& arguments, const Environment& env) {
-  FlatLengthInputs inputs;
-  inputs.thickness = arguments.texts[kThicknessInput];
-  inputs.die = arguments.texts[kDieInput];
-  inputs.radius = arguments.texts[kRadiusInput];
-  inputs.material = arguments.material;
-  inputs.dimensions = arguments.dimensions;
-  inputs.angles = arguments.angles;
+  std::optional<PartFile> file;
+  if (!arguments.part_file.empty()) {
+    std::variant<PartFile, std::string> opened = OpenPartFile(arguments.part_file);
+    if (const std::string* sentence = std::get_if<std::string>(&opened)) {
+      env.err << kProgram << " : " << *sentence << '\n';
+      return 2;
+    }
+    file = std::get<PartFile>(std::move(opened));
+  }
+  const FlatLengthPart part =
+      PartOf(arguments, file, "la pièce " + QuotedText(arguments.part_file));
+  const Material* material = arguments.material;
+  if (file) {
+    if (std::optional<std::string> lists = FlatLengthListsProblem(part.Lists())) {
+      return Usage({*lists, Synopsis(*FindCommand("developpe"))}, env.err);
+    }
+    if (material == nullptr && !part.material_name.empty()) {
+      material = MaterialNamed(part.material_name);
+      if (material == nullptr) {
+        env.err << kProgram << " : pièce " << QuotedText(arguments.part_file)
+                << " : matériau inconnu " << QuotedText(part.material_name)
+                << " (la liste : " << kProgram << " materiaux)\n";
+        return 2;
+      }
+    }
+  }
   FlatLengthCalculator calculator;
-  const bool worked = calculator.Compute(inputs);
+  const bool worked = calculator.Compute(part.Inputs(material));
   NoteRadiusNotTaken(arguments, calculator.Die(), calculator.Radius(), env.err);
-  if (!worked) {
-    env.err << calculator.Error() << '\n';
+  // A file is replaced by a whole result only.
+  const auto failed = [&](const std::string& error) {
+    env.err << error << '\n';
+    if (arguments.output_file != "-") {
+      env.err << kProgram << " : " << QuotedText(arguments.output_file) << " est laissé tel quel\n";
+    }
     return 1;
-  }
-  const FlatLengthRow row{{calculator.Thickness(), calculator.Die(), calculator.Radius(),
-                           arguments.material_name, arguments.dimensions, arguments.angles},
-                          &calculator.Result(),
-                          {}};
+  };
+  if (!worked) return failed(calculator.Error());
+
   std::string text;
-  switch (arguments.format) {
-    case Format::kCsv:
-      AppendFlatLengthCsvHeader(text);
-      AppendFlatLengthCsvRow(text, row);
-      break;
-    case Format::kJson:
-      AppendFlatLengthJsonRow(text, row);
-      break;
-    default:
-      AppendFlatLengthSheet(text, row);
-      break;
+  if (arguments.format == Format::kPart || arguments.format == Format::kDxf) {
+    if (std::optional<std::string> error =
+            AppendFlatLengthFile(text, arguments, part, calculator)) {
+      return failed(*error);
+    }
+  } else {
+    // The directions given stand after the angles, where a batch's sens
+    // column does.
+    const std::vector<BendDirection> directions = part.Directions();
+    const std::string directions_name(kFlatLengthDirectionsColumn);
+    const std::string_view directions_text =
+        part.directions ? std::string_view(*part.directions) : std::string_view();
+    FlatLengthRow row{{calculator.Thickness(), calculator.Die(), calculator.Radius(),
+                       part.material_name, part.dimensions, part.angles},
+                      &calculator.Result(),
+                      {}};
+    if (part.directions) {
+      row.copied_names = {&directions_name, 1};
+      row.copied_texts = {&directions_text, 1};
+      row.directions = directions;
+    }
+    switch (arguments.format) {
+      case Format::kCsv:
+        AppendFlatLengthCsvHeader(text, row.copied_names);
+        AppendFlatLengthCsvRow(text, row);
+        break;
+      case Format::kJson:
+        AppendFlatLengthJsonRow(text, row);
+        break;
+      default:
+        AppendFlatLengthSheet(text, row);
+        break;
+    }
   }
-  return Put(env, "-", text) ? 0 : 1;
+  return Put(env, arguments.output_file, text) ? 0 : 1;
 }
 
 int Batch(const Arguments& arguments, const Environment& env) {

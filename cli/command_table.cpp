@@ -34,6 +34,14 @@ constexpr std::array kOptions = {
     OptionEntry{"angles", Option::kAngles, 0, "A1...", "A1,...",
                 "angles des plis, degrés, un de moins que de cotes (90 : pli d'équerre, 180 : "
                 "pas de pli)"},
+    OptionEntry{"sens", Option::kDirections, 0, "S1...", "S1,...",
+                "sens des plis, un par pli : h vers le haut (par défaut), b vers le bas ; pour "
+                "la pièce et le DXF, la somme n'en dépend pas"},
+    OptionEntry{"reference", Option::kReference, 0, "REF", "REF",
+                "la référence de la pièce, que --format piece et dxf écrivent"},
+    OptionEntry{"piece", Option::kPartFile, 0, "FICHIER", "FICHIER",
+                "une pièce enregistrée par --format piece ; les options données à côté "
+                "l'emportent sur ses valeurs"},
     // Its description is the command's formats.
     OptionEntry{"format", Option::kFormat, 0, "", "F", ""},
     OptionEntry{"lot", Option::kBatch, 0, "FICHIER|-", "FICHIER",
@@ -71,8 +79,14 @@ constexpr std::array kPartOptions = {
     Optional("ve"),        Optional("rayon"),       Optional("format"),
 };
 constexpr std::array kFlatLengthOptions = {
-    Required("cotes"), Optional("angles"),   Optional("epaisseur"), Optional("ve"),
-    Optional("rayon"), Optional("materiau"), Optional("format"),
+    Required("cotes"),    Optional("angles"), Optional("sens"),     Optional("epaisseur"),
+    Optional("ve"),       Optional("rayon"),  Optional("materiau"), Optional("reference"),
+    Optional("longueur"), Optional("format"), Optional("o"),
+};
+constexpr std::array kFlatLengthFileOptions = {
+    Required("piece"),     Optional("cotes"),    Optional("angles"), Optional("sens"),
+    Optional("epaisseur"), Optional("ve"),       Optional("rayon"),  Optional("materiau"),
+    Optional("reference"), Optional("longueur"), Optional("format"), Optional("o"),
 };
 constexpr std::array kChartOptions = {
     Optional("re"),       Optional("allongement"), Optional("materiau"), Optional("angle"),
@@ -81,14 +95,17 @@ constexpr std::array kChartOptions = {
 constexpr std::array kMaterialsOptions = {Optional("format")};
 
 constexpr std::array kTextCsvJson = {Format::kText, Format::kCsv, Format::kJson};
+constexpr std::array kFlatLengthFormats = {Format::kText, Format::kCsv, Format::kJson,
+                                           Format::kPart, Format::kDxf};
 constexpr std::array kCsvPdf = {Format::kCsv, Format::kPdf};
 constexpr std::array kCsvJson = {Format::kCsv, Format::kJson};
 
 constexpr std::array<CommandEntry, 4> kCommands = {{
     {"calcul", Command::kPart, kPartOptions, kTextCsvJson, true,
      "une pièce, comme la fenêtre la calcule", "une pièce par ligne d'un fichier CSV"},
-    {"developpe", Command::kFlatLength, kFlatLengthOptions, kTextCsvJson, true,
-     "le développé d'une pièce de plusieurs plis", "un développé par ligne d'un fichier CSV"},
+    {"developpe", Command::kFlatLength, kFlatLengthOptions, kFlatLengthFormats, true,
+     "le développé d'une pièce de plusieurs plis", "un développé par ligne d'un fichier CSV",
+     kFlatLengthFileOptions, "le développé d'une pièce enregistrée"},
     {"abaque", Command::kChart, kChartOptions, kCsvPdf, false,
      "l'abaque de pliage (20 épaisseurs x 20 vés)", ""},
     {"materiaux", Command::kMaterials, kMaterialsOptions, kTextCsvJson, false,
@@ -100,15 +117,20 @@ static_assert([] {
     for (const OptionUse& use : command.options) {
       if (use.option == nullptr) return false;
     }
+    for (const OptionUse& use : command.file_options) {
+      if (use.option == nullptr) return false;
+    }
   }
   return true;
 }());
 
-constexpr std::array<FormatName, 4> kFormats = {{
+constexpr std::array<FormatName, 6> kFormats = {{
     {"texte", Format::kText},
     {"csv", Format::kCsv},
     {"json", Format::kJson},
     {"pdf", Format::kPdf},
+    {"piece", Format::kPart},
+    {"dxf", Format::kDxf},
 }};
 
 }  // namespace
@@ -211,13 +233,17 @@ std::string_view FormatText(Format format) {
 
 bool Takes(const CommandEntry& command, const OptionEntry& option) {
   if (command.batch && &option == &BatchOption()) return true;
-  return std::any_of(command.options.begin(), command.options.end(),
-                     [&](const OptionUse& use) { return use.option == &option; });
+  const auto named = [&](const OptionUse& use) { return use.option == &option; };
+  return std::any_of(command.options.begin(), command.options.end(), named) ||
+         std::any_of(command.file_options.begin(), command.file_options.end(), named);
 }
 
 std::string Synopsis(const CommandEntry& command) {
   std::string synopsis;
   AppendForm(synopsis, command, command.options, command.formats);
+  if (!command.file_options.empty()) {
+    AppendForm(synopsis, command, command.file_options, command.formats);
+  }
   if (command.batch) {
     const std::array batch = {OptionUse{&BatchOption(), true}, Optional("format")};
     AppendForm(synopsis, command, batch, kCsvJson);

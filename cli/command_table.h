@@ -5,7 +5,8 @@
 // it.
 //
 //   calcul     [--epaisseur T] ... [--format texte|csv|json]   and --lot
-//   developpe  --cotes C1,C2... [--angles A1...] ...            and --lot
+//   developpe  --cotes C1,C2... [--angles A1...] ...            and --lot,
+//              --piece FICHIER [--cotes C1,C2...] ...
 //   abaque     [--re T] ... --format csv|pdf [-o FICHIER]
 //   materiaux  [--format texte|csv|json]
 #pragma once
@@ -31,8 +32,19 @@ enum class Command {
   kChart,
   kMaterials
 };
-enum class Format { kText, kCsv, kJson, kPdf };
-enum class Option { kInput, kMaterial, kDimensions, kAngles, kFormat, kBatch, kOutput };
+enum class Format { kText, kCsv, kJson, kPdf, kPart, kDxf };
+enum class Option {
+  kInput,
+  kMaterial,
+  kDimensions,
+  kAngles,
+  kFormat,
+  kBatch,
+  kOutput,
+  kDirections,
+  kPartFile,
+  kReference
+};
 
 struct OptionEntry {
   std::string_view key;  // the name without its dashes: "epaisseur", "o"
@@ -68,6 +80,10 @@ struct CommandEntry {
   // What it does, on its line of --help.
   std::string_view help_summary;
   std::string_view help_batch_summary;  // for --lot, when it takes it
+  // A form that reads its inputs from a file, the options beside it
+  // overriding its values (developpe --piece), and what it does.
+  std::span<const OptionUse> file_options = {};
+  std::string_view help_file_summary = {};
 };
 
 std::span<const OptionEntry> Options();
@@ -93,7 +109,8 @@ bool IsQtOption(std::string_view word);
 // An option as a synopsis shows it: "[--epaisseur T]", "--format csv|pdf".
 std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats);
 
-// The command's synopsis, one form per line, as a usage error shows it:
+// The command's synopsis, one form per line (the options, the file's, --lot),
+// as a usage error shows it:
 // "projet_cintrelle calcul [--epaisseur T] ...", lines broken before a word
 // that would pass kSynopsisWidth characters.
 std::string Synopsis(const CommandEntry& command);

@@ -1,16 +1,11 @@
-// Why a file could not be opened, read or written, in French, for the end of
-// a message: "impossible de lire « lot.csv » : c'est un dossier".
+// The French reasons of a file that cannot be opened, read or written: the
+// window model's (window/error_reason.h), which its files share.
 #pragma once
 
-#include <string>
-#include <system_error>
+#include "window/error_reason.h"
 
 namespace cintrelle::cli {
 
-// The usual reasons in our words; the system's own for the rare ones.
-std::string ErrorReason(int error);
-// The same for an error a stream reported; a stream's own error without a
-// system reason is a read error.
-std::string ErrorReason(const std::error_code& error);
+using ::cintrelle::ErrorReason;
 
 }  // namespace cintrelle::cli

@@ -1,20 +1,11 @@
-// A file named on the command line, as the system opens it. The words are
-// UTF-8; Windows would read a narrow name in the user's code page, so there
-// the name goes through UTF-16. Linux takes the bytes as they are, whatever
-// they are.
+// A file named in UTF-8, as the system opens it: the window model's
+// (window/file_path.h).
 #pragma once
 
-#include <filesystem>
-#include <string>
+#include "window/file_path.h"
 
 namespace cintrelle::cli {
 
-inline std::filesystem::path FilePath(const std::string& utf8) {
-#ifdef _WIN32
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-#else
-  return std::filesystem::path(utf8);
-#endif
-}
+using ::cintrelle::FilePath;
 
 }  // namespace cintrelle::cli

@@ -1,5 +1,7 @@
 #include "cli/flat_length_batch.h"
 
+#include <cctype>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,19 @@ namespace {
 std::optional<std::string_view> Given(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return text;
+}
+
+// The row's directions: the cell of its column "sens" (case and blanks
+// ignored), which is copied as it stands; empty when there is none.
+std::string_view DirectionsCell(const BatchRowTexts& row) {
+  for (std::size_t c = 0; c < row.copied_names.size() && c < row.copied_texts.size(); ++c) {
+    std::string name;
+    for (const char ch : row.copied_names[c]) {
+      if (ch != ' ') name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    if (name == kFlatLengthDirectionsColumn) return row.copied_texts[c];
+  }
+  return {};
 }
 
 class FlatLengthRows : public BatchRows {
@@ -36,6 +51,13 @@ class FlatLengthRows : public BatchRows {
                  " ; il faut un angle de moins que de cotes",
              out);
       return false;
+    }
+    const std::string_view directions = DirectionsCell(row);
+    if (!directions.empty()) {
+      if (std::optional<std::string> problem = DirectionsProblem(directions, angles)) {
+        Refuse(row, AtLine(row.line) + *problem, out);
+        return false;
+      }
     }
     FlatLengthInputs inputs;
     inputs.thickness = Given(row.given[kThicknessText]);

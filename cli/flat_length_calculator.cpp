@@ -13,6 +13,7 @@ bool FlatLengthCalculator::Compute(const FlatLengthInputs& inputs) {
   part.texts[*InputIndex("epaisseur")] = inputs.thickness;
   part.texts[*InputIndex("ve")] = inputs.die;
   part.texts[*InputIndex("rayon")] = inputs.radius;
+  part.texts[*InputIndex("longueur")] = inputs.length;
   part.material = inputs.material;
   part_.Enter(part);
   SplitList(inputs.dimensions, dimensions_);

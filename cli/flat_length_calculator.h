@@ -1,5 +1,5 @@
-// One développé worked out on the window as it starts: the thickness, die
-// and radius given typed into their boxes (the others keep their start-up
+// One développé worked out on the window as it starts: the thickness, die,
+// radius and bent length given typed into their boxes (the others keep their start-up
 // texts), then the window model's own rule, which writes nothing into them.
 // The failure is the error box's text, as for a part.
 //
@@ -20,6 +20,7 @@ namespace cintrelle::cli {
 
 struct FlatLengthInputs {
   std::optional<std::string_view> thickness, die, radius;  // none: the start-up text
+  std::optional<std::string_view> length;                  // the bent length, for a blank
   const Material* material = nullptr;
   // Comma-separated lists (cli/list_text.h), one angle fewer than dimensions.
   std::string_view dimensions, angles;
@@ -36,6 +37,8 @@ class FlatLengthCalculator {
   const std::string& Thickness() const { return part_.Fields().thickness.Text(); }
   const std::string& Die() const { return part_.Fields().chosen_die.Text(); }
   const std::string& Radius() const { return radius_; }
+  // The window the part was typed into (its bent length, for a blank).
+  const WindowFields& Fields() const { return part_.Fields(); }
 
  private:
   PartCalculator part_;

@@ -29,4 +29,9 @@ inline constexpr std::array<std::string_view, 9> kFlatLengthKeyNames = {
 // The inputs come first; a batch's copied columns stand after them.
 inline constexpr std::size_t kFlatLengthInputKeys = 6;
 
+// The bends' directions, h or b, for a drawing only: a batch's column, copied
+// as it stands, and the command's when --sens or a part's file gives them,
+// where a copied column stands.
+inline constexpr std::string_view kFlatLengthDirectionsColumn = "sens";
+
 }  // namespace cintrelle::cli

@@ -1,6 +1,7 @@
 #include "cli/flat_length_output.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "cli/aligned_lines.h"
@@ -110,8 +111,10 @@ void AppendFlatLengthSheet(std::string& out, const FlatLengthRow& row) {
     rows.push_back({"Cote " + std::to_string(i + 1), dimensions[i], "mm"});
     if (i < angles.size()) {
       const bool deduced = row.result != nullptr && i < row.result->deduction_texts.size();
-      rows.push_back({"Pli " + std::to_string(i + 1), angles[i], "d°", "DeltaL",
-                      deduced ? row.result->deduction_texts[i] : std::string(), "mm"});
+      SheetRow bend = {"Pli " + std::to_string(i + 1), angles[i], "d°"};
+      if (i < row.directions.size()) bend.emplace_back(DirectionText(row.directions[i]));
+      bend.insert(bend.end(), {"DeltaL", deduced ? row.result->deduction_texts[i] : "", "mm"});
+      rows.push_back(std::move(bend));
     }
   }
   rows.push_back(

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "cli/flat_length_keys.h"
+#include "window/bend_direction.h"
 #include "window/flat_length.h"
 
 namespace cintrelle::cli {
@@ -30,14 +31,17 @@ struct FlatLengthRow {
   std::string_view error;
   std::span<const std::string> copied_names{};
   std::span<const std::string_view> copied_texts{};
+  // One per bend when the directions were given (--sens, a part's file):
+  // the sheet says them; none otherwise.
+  std::span<const BendDirection> directions{};
 };
 
 void AppendFlatLengthCsvHeader(std::string& out, std::span<const std::string> copied_names = {});
 void AppendFlatLengthCsvRow(std::string& out, const FlatLengthRow& row);
 void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row);
 // For a person, aligned: the thickness, die and radius, the material when
-// given, one line per flange and per bend (its angle and ΔL), then the flat
-// length.
+// given, one line per flange and per bend (its angle, its direction when
+// given, and its ΔL), then the flat length.
 void AppendFlatLengthSheet(std::string& out, const FlatLengthRow& row);
 
 }  // namespace cintrelle::cli

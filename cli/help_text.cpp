@@ -103,19 +103,26 @@ std::string BatchHelp(const OptionEntry& batch, std::span<const std::string> col
 bool Folded(const CommandEntry& command, const OptionUse& use) {
   const auto typed = [](const OptionUse& u) {
     return !u.required &&
-           (u.option->option == Option::kInput || u.option->option == Option::kMaterial);
+           (u.option->option == Option::kInput || u.option->option == Option::kMaterial ||
+            u.option->option == Option::kReference || u.option->option == Option::kDirections);
   };
   if (typed(use)) return true;
   return !use.required && use.option->option == Option::kFormat &&
          std::any_of(command.options.begin(), command.options.end(), typed);
 }
 
-// "calcul [OPTIONS]", "abaque [OPTIONS] --format csv|pdf [-o FICHIER]".
-std::string ShortUsage(const CommandEntry& command) {
+// "calcul [OPTIONS]", "abaque [OPTIONS] --format csv|pdf [-o FICHIER]"; -o
+// right after folded options is one of them; a form that reads a file folds
+// every option beside it: "developpe --piece FICHIER [OPTIONS]".
+std::string ShortUsage(const CommandEntry& command, std::span<const OptionUse> options,
+                       bool fold_all = false) {
   std::string usage(command.name);
   bool folded = false;
-  for (const OptionUse& use : command.options) {
-    if (Folded(command, use)) {
+  bool last_folded = false;  // an -o right after folded options joins them
+  for (const OptionUse& use : options) {
+    const bool output = !use.required && use.option->option == Option::kOutput && last_folded;
+    last_folded = Folded(command, use) || (fold_all && !use.required) || output;
+    if (last_folded) {
       if (!folded) usage += " [OPTIONS]";
       folded = true;
     } else {
@@ -157,7 +164,10 @@ std::string Help() {
   out += "Usage :\n";
   AppendUsage(out, "", "ouvre la fenêtre du calculateur");
   for (const CommandEntry& command : Commands()) {
-    AppendUsage(out, ShortUsage(command), command.help_summary);
+    AppendUsage(out, ShortUsage(command, command.options), command.help_summary);
+    if (!command.file_options.empty()) {
+      AppendUsage(out, ShortUsage(command, command.file_options, true), command.help_file_summary);
+    }
     if (command.batch) {
       const std::string synopsis = Synopsis(command);
       AppendUsage(
@@ -184,8 +194,16 @@ std::string Help() {
       "\nLe développé (longueur à plat du flan) : la somme des cotes extérieures et\n"
       "du DeltaL de chaque pli (celui que la fenêtre montre pour le vé, l'épaisseur\n"
       "et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.\n";
-  for (const OptionUse& use : flat_length.options) {
-    if (!Takes(part, *use.option)) AppendOption(out, *use.option, use.option->help);
+  std::vector<const OptionEntry*> own;
+  for (const std::span<const OptionUse> form : {flat_length.options, flat_length.file_options}) {
+    for (const OptionUse& use : form) {
+      if (Takes(part, *use.option) || use.option->option == Option::kOutput ||
+          std::find(own.begin(), own.end(), use.option) != own.end()) {
+        continue;
+      }
+      own.push_back(use.option);
+      AppendOption(out, *use.option, use.option->help);
+    }
   }
   std::vector<std::string> flat_length_columns;
   for (std::size_t i = 0; i < kFlatLengthInputKeys; ++i) {
@@ -194,10 +212,20 @@ std::string Help() {
       flat_length_columns.back() += " (requise)";
     }
   }
+  flat_length_columns.emplace_back(kFlatLengthDirectionsColumn);
+  // The bent length is the blank's only: said with its format.
+  std::vector<std::string> shared =
+      SharedOptions(flat_length, std::array{Option::kBatch, Option::kFormat});
+  std::erase(shared, "--longueur");
   AppendWrapped(out, "  ",
-                Joined(SharedOptions(flat_length, std::array{Option::kBatch}), ", ") +
-                    " comme pour calcul ; " + batch.Name() + ' ' + std::string(batch.help_value) +
-                    " : colonnes parmi " + FrenchList(flat_length_columns) +
+                Joined(shared, ", ") + " comme pour calcul ; --format " +
+                    FormatsHelp(flat_length.formats) +
+                    " : piece écrit la pièce en JSON, que --piece relit, et dxf son flan "
+                    "pour la découpe (R12, en mm), large de --longueur T, la longueur pliée "
+                    "comme pour calcul ; -o FICHIER (par défaut la sortie standard), remplacé "
+                    "seulement par un résultat calculé et écrit en entier. " +
+                    batch.Name() + ' ' + std::string(batch.help_value) + " : colonnes parmi " +
+                    FrenchList(flat_length_columns) +
                     ", une liste par cellule entre guillemets (\"50,100,50\").",
                 2, kOptionsWidth + 1);
   out +=

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "window/bend_direction.h"
+#include "window/quoted_text.h"
+
 namespace cintrelle::cli {
 
 void SplitList(std::string_view text, std::vector<std::string>& items) {
@@ -16,6 +19,23 @@ void SplitList(std::string_view text, std::vector<std::string>& items) {
 
 std::size_t ListSize(std::string_view text) {
   return text.empty() ? 0 : static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1;
+}
+
+std::optional<std::string> DirectionsProblem(std::string_view directions, std::size_t bends) {
+  std::vector<std::string> letters;
+  SplitList(directions, letters);
+  if (letters.size() != bends) {
+    return CountOf(bends, "aucun angle", "angle") + " et " +
+           (letters.empty() ? std::string("aucun") : std::to_string(letters.size())) +
+           " sens ; il faut un sens par pli";
+  }
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (!DirectionOfLetter(letters[i])) {
+      return "le sens du pli " + std::to_string(i + 1) + " " + QuotedText(letters[i]) +
+             " n'est ni h (vers le haut) ni b (vers le bas)";
+    }
+  }
+  return std::nullopt;
 }
 
 std::string CountOf(std::size_t n, std::string_view none, std::string_view noun) {

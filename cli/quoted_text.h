@@ -1,14 +1,10 @@
-// A user's text quoted in a message on standard error: between French
-// quotation marks, on one line whatever it holds. Control characters show as
-// U+FFFD, as in the window's error box, and a text longer than 60 characters
-// keeps its first and last 30 around "…".
+// A user's text quoted in a message: the window model's (window/quoted_text.h).
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "window/quoted_text.h"
 
 namespace cintrelle::cli {
 
-std::string QuotedText(std::string_view text);
+using ::cintrelle::QuotedText;
 
 }  // namespace cintrelle::cli

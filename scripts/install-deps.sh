@@ -9,6 +9,8 @@ set -euo pipefail
 # (python3); tested under wine.
 windows_packages=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3 wixl msitools
+  # The part files' JSON, header only: its headers alone go into the cross build
+  nlohmann-json3-dev
   wine wine64
   # The window's picture and icon (convert), and its test on a private X
   # display, read back through the clipboard
@@ -20,9 +22,10 @@ linux_packages=(
   g++ cmake ninja-build pkg-config git clang-format shellcheck
   # The window
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-wine fonts-urw-base35 fonts-dejavu-core
-  # Tests and benchmarks; MPFR, the sine's reference, and nlohmann-json, the
-  # json lines read back, in the tests only
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev nlohmann-json3-dev
+  # The part files' JSON (nlohmann-json, header only), which the tests also
+  # read the json lines back with; tests and benchmarks; MPFR, the sine's
+  # reference, in the tests only
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
   # The pictures repainted on emulated processors
   qemu-user
   # Locale sources, built by the tests into a folder of their own
@@ -31,8 +34,9 @@ linux_packages=(
   clang libclang-rt-14-dev
   # Tests on a real X display
   xvfb xdotool openbox x11-utils xauth imagemagick
-  # The bending chart read back from its PDF
-  poppler-utils
+  # The bending chart read back from its PDF, le développé's DXF by a real
+  # DXF reader
+  poppler-utils python3-ezdxf
   # Accessibility test: the window read through AT-SPI
   dbus at-spi2-core python3-pyatspi
   # The command line's tests: the chart's PDF read back, what each command

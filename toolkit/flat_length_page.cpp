@@ -11,6 +11,7 @@
 #include "toolkit/page_text.h"
 #include "toolkit/part_profile.h"
 #include "toolkit/qt_text.h"
+#include "window/flange_convention.h"
 
 namespace cintrelle::toolkit {
 
@@ -162,10 +163,9 @@ void PaintFooter(QPainter& painter) {
   painter.setPen(Qt::black);
   painter.setFont(PageFont(kNotePoints));
   const QRectF line(kLeft, kFooterTop + 10, kRight - kLeft, 60);
-  painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Cotes extérieures : au sommet fictif des plis, à la tangente "
-                                  "extérieure des plis aigus. Chiffres tronqués, comme dans la "
-                                  "fenêtre."));
+  painter.drawText(
+      line, Qt::AlignLeft | Qt::AlignVCenter,
+      ToQString(kFlangeConvention) + QStringLiteral(" Chiffres tronqués, comme dans la fenêtre."));
   painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("Calculateur de pliage " CINTRELLE_VERSION));
 }

@@ -29,10 +29,6 @@ ErrorText FailureOf(const Exception& e) {
 
 }  // namespace
 
-const char* DirectionText(BendDirection direction) {
-  return direction == BendDirection::kUp ? "vers le haut" : "vers le bas";
-}
-
 std::string FlatLengthSheet::Written(long double value) const { return FormatReal(value, format); }
 
 std::string FlatLengthSheet::RadiusText() const { return part ? Written(part->radius) : ""; }

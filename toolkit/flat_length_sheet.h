@@ -20,16 +20,14 @@
 #include <vector>
 
 #include "window/application.h"
+#include "window/bend_direction.h"
 #include "window/flat_length.h"
 #include "window/window_fields.h"
 
 namespace cintrelle::toolkit {
 
-// Which way a bend turns the next flange, on the drawing only: seen along
-// the part from its first flange, up is to the left.
-enum class BendDirection { kUp, kDown };
-
-const char* DirectionText(BendDirection direction);
+using ::cintrelle::BendDirection;
+using ::cintrelle::DirectionText;
 
 struct PartRows {
   std::vector<std::string> dimensions;

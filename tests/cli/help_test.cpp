@@ -33,6 +33,8 @@ Usage :
                                     une pièce par ligne d'un fichier CSV
   projet_cintrelle developpe --cotes C1,C2... [--angles A1...] [OPTIONS]
                                     le développé d'une pièce de plusieurs plis
+  projet_cintrelle developpe --piece FICHIER [OPTIONS]
+                                    le développé d'une pièce enregistrée
   projet_cintrelle developpe --lot FICHIER|- [--format csv|json]
                                     un développé par ligne d'un fichier CSV
   projet_cintrelle abaque [OPTIONS] --format csv|pdf [-o FICHIER]
@@ -71,9 +73,21 @@ et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.
                     de la face extérieure d'un pli aigu)
   --angles A1,...   angles des plis, degrés, un de moins que de cotes (90 :
                     pli d'équerre, 180 : pas de pli)
-  --epaisseur, --ve, --rayon, --materiau, --format comme pour calcul ; --lot
-  FICHIER : colonnes parmi epaisseur, ve, rayon, materiau, cotes (requise) et
-  angles, une liste par cellule entre guillemets ("50,100,50").
+  --sens S1,...     sens des plis, un par pli : h vers le haut (par défaut),
+                    b vers le bas ; pour la pièce et le DXF, la somme n'en
+                    dépend pas
+  --reference REF   la référence de la pièce, que --format piece et dxf
+                    écrivent
+  --piece FICHIER   une pièce enregistrée par --format piece ; les options
+                    données à côté l'emportent sur ses valeurs
+  --epaisseur, --ve, --rayon, --materiau comme pour calcul ; --format texte
+  (par défaut), csv, json, piece ou dxf : piece écrit la pièce en JSON, que
+  --piece relit, et dxf son flan pour la découpe (R12, en mm), large de
+  --longueur T, la longueur pliée comme pour calcul ; -o FICHIER (par défaut
+  la sortie standard), remplacé seulement par un résultat calculé et écrit en
+  entier. --lot FICHIER : colonnes parmi epaisseur, ve, rayon, materiau,
+  cotes (requise), angles et sens, une liste par cellule entre guillemets
+  ("50,100,50").
   Exemple : developpe --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90
   donne -4 pour chaque pli (vé 16 : rayon 2.6) et un développé de 191.9 mm.
   Clés : epaisseur ve rayon materiau cotes angles deltal developpe erreur

@@ -102,13 +102,13 @@ const Misuse kMisuses[] = {
      "projet_cintrelle : option inconnue « --angle » pour « developpe »"},
     {"FlatLengthOfALength",
      {"developpe", "--cotes", "50,50", "--angles", "90", "--longueur", "9"},
-     "projet_cintrelle : option inconnue « --longueur » pour « developpe »"},
+     "projet_cintrelle : --longueur ne sert qu'au flan : --format dxf"},
     {"ListsForAPart",
      {"calcul", "--cotes", "50,50"},
      "projet_cintrelle : option inconnue « --cotes » pour « calcul »"},
     {"FlatLengthAsPdf",
      {"developpe", "--cotes", "50,50", "--angles", "90", "--format", "pdf"},
-     "projet_cintrelle : format « pdf » inconnu ici : texte, csv ou json"},
+     "projet_cintrelle : format « pdf » inconnu ici : texte, csv, json, piece ou dxf"},
     {"FlatLengthBatchWithLists",
      {"developpe", "--lot", "-", "--cotes", "50,50"},
      "projet_cintrelle : --lot ne se combine qu'avec --format : chaque ligne du lot donne ses "
@@ -179,10 +179,14 @@ TEST(UsageTest, TheFlatLengthsUsage) {
             "projet_cintrelle : --cotes donne 2 cotes et --angles aucun angle ; il faut un angle "
             "de moins que de cotes\n"
             "Usage :\n"
-            "  projet_cintrelle developpe --cotes C1,C2... [--angles A1...] [--epaisseur T] "
-            "[--ve T]\n"
-            "                             [--rayon T] [--materiau NOM] [--format "
-            "texte|csv|json]\n"
+            "  projet_cintrelle developpe --cotes C1,C2... [--angles A1...] [--sens S1...]\n"
+            "                             [--epaisseur T] [--ve T] [--rayon T] [--materiau NOM]\n"
+            "                             [--reference REF] [--longueur T]\n"
+            "                             [--format texte|csv|json|piece|dxf] [-o FICHIER]\n"
+            "  projet_cintrelle developpe --piece FICHIER [--cotes C1,C2...] [--angles A1...]\n"
+            "                             [--sens S1...] [--epaisseur T] [--ve T] [--rayon T]\n"
+            "                             [--materiau NOM] [--reference REF] [--longueur T]\n"
+            "                             [--format texte|csv|json|piece|dxf] [-o FICHIER]\n"
             "  projet_cintrelle developpe --lot FICHIER|- [--format csv|json]\n"
             "Aide : projet_cintrelle --help\n");
 }

@@ -269,7 +269,12 @@ class FlatLengthPageTest : public QObject {
     for (const char* words :
          {"Epaisseur 2 mm", "Vé choisi 16 mm", "Rayon interieur Ri 2.6 mm", "Re 235 N/mm²",
           "A% 33 %", "1 50 90 vers le haut -4", "2 100 90 vers le haut -4", "3 50 ",
-          "Développé : 191.9 mm", "Échelle 1:1", "Calculateur de pliage 1.0.0"}) {
+          "Développé : 191.9 mm", "Échelle 1:1", "Calculateur de pliage 1.0.0",
+          // How the flanges are measured, in the window model's words ("fi"
+          // comes back as a ligature).
+          "Cotes extérieures : au sommet ",
+          "ctif d'un pli de 90° ou plus, à la tangente de la "
+          "face extérieure d'un pli aigu."}) {
       QVERIFY2(text.contains(QString::fromUtf8(words)),
                qPrintable(QString::fromUtf8(words) + "\n" + text));
     }

@@ -7,7 +7,8 @@
 # 2. The command line against the Linux one, byte for byte (standard output,
 #    standard error, exit status): random parts in batches (csv and json, from
 #    a file and from a pipe), some of them one by one in every format, the
-#    chart as csv, the material table, usage errors, --help, --version.
+#    chart as csv, the material table, usage errors, --help, --version; le
+#    développé's part files and flat blanks (DXF), written and read back.
 #    CINTRELLE_RANDOM_SEED and CINTRELLE_RANDOM_PARTS set the parts.
 # 3. The installer: installed, the program run from where it went, the Start
 #    menu entry there, uninstalled, nothing left.
@@ -137,6 +138,37 @@ echo keep >"$tmp/keep.csv"
 cmp -s "$tmp/keep.csv" <("$linux_program" abaque --format csv) ||
   fail "-o: a good chart did not replace the file"
 [ -z "$(find "$tmp" -maxdepth 1 -name 'keep.csv.*')" ] || fail "-o: a temporary file was left"
+# Le développé's part files and flat blanks, on random parts: the same bytes
+# as Linux's, to standard output, and from a part's file read back.
+awk -v seed="$seed" 'BEGIN {
+  srand(seed)
+  for (n = 0; n < 30; n++) {
+    flanges = 2 + int(rand() * 6); cotes = ""; angles = ""; sens = ""
+    for (i = 0; i < flanges; i++) {
+      cotes = cotes (i ? "," : "") (30 + int(rand() * 700)) (rand() < 0.3 ? ".25" : "")
+      if (i + 1 == flanges) break
+      angles = angles (i ? "," : "") (1 + int(rand() * 180))
+      sens = sens (i ? "," : "") (rand() < 0.5 ? "h" : "b")
+    }
+    printf "--epaisseur %s --ve %d --cotes %s --angles %s --sens %s --reference P%d\n",
+      (rand() < 0.5 ? "2" : "1.5"), (rand() < 0.5 ? 16 : 25), cotes, angles, sens, n
+  }
+}' >"$tmp/flat_parts"
+part=0
+while read -r -a options; do
+  compare "blank_$part" developpe "${options[@]}" --format dxf --longueur 1250.5 </dev/null
+  compare "part_file_$part" developpe "${options[@]}" --format piece </dev/null
+  cp "$tmp/linux/part_file_$part.out" "$tmp/part_$part.json"
+  compare "opened_$part" developpe --piece "part_$part.json" --format dxf --ve 20 </dev/null
+  part=$((part + 1))
+done <"$tmp/flat_parts"
+# A part's file saved by the Windows program is Linux's, and is read back.
+(cd "$tmp" && wine "$windows_program" developpe --cotes 50,100,50 --angles 90,135 --sens b,h \
+  --format piece -o saved.json >/dev/null 2>&1)
+cmp -s "$tmp/saved.json" <("$linux_program" developpe --cotes 50,100,50 --angles 90,135 --sens b,h \
+  --format piece) || fail "-o: the part's file saved on Windows is not Linux's"
+printf '{"type": "piece", "version": 1}' >"$tmp/damaged.json"
+compare damaged_part developpe --piece damaged.json </dev/null
 # Arguments in UTF-8 whatever the code page: the material's name, quoted back.
 compare accents calcul --materiau 'Acier inoxydable à 20 °C' </dev/null
 compare header_crlf calcul --lot - < <(printf '\xEF\xBB\xBFepaisseur,angle\r\n2,90\r\n"x",8\r\n')

@@ -1,9 +1,9 @@
-#include "cli/error_reason.h"
+#include "window/error_reason.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace cintrelle::cli {
+namespace cintrelle {
 
 std::string ErrorReason(int error) {
   switch (error) {
@@ -41,4 +41,4 @@ std::string ErrorReason(const std::error_code& error) {
   return "erreur de lecture";
 }
 
-}  // namespace cintrelle::cli
+}  // namespace cintrelle

@@ -1,11 +1,11 @@
-#include "cli/quoted_text.h"
+#include "window/quoted_text.h"
 
 #include <cstddef>
 #include <vector>
 
 #include "calc/utf8.h"
 
-namespace cintrelle::cli {
+namespace cintrelle {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::string QuotedText(std::string_view text) {
   return quoted + " »";
 }
 
-}  // namespace cintrelle::cli
+}  // namespace cintrelle

@@ -1,4 +1,4 @@
-#include "cli/output_file.h"
+#include "window/whole_file.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -13,11 +13,11 @@
 #include <memory>
 #include <random>
 
-#include "cli/error_reason.h"
-#include "cli/file_path.h"
-#include "cli/quoted_text.h"
+#include "window/error_reason.h"
+#include "window/file_path.h"
+#include "window/quoted_text.h"
 
-namespace cintrelle::cli {
+namespace cintrelle {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
 
 #endif
 
-}  // namespace cintrelle::cli
+}  // namespace cintrelle
