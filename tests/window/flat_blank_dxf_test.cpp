@@ -83,7 +83,8 @@ TEST_F(FlatBlankDxfTest, TheWorkedExample) {
 }
 
 TEST_F(FlatBlankDxfTest, EveryPlaceIsTheExactValueReadBack) {
-  const FlatLength part = Part({"12.5", "0.1", "3000", "33.3"}, {"45", "179.9", "1"});
+  // The second flange a little longer than its bends take (4.6 mm).
+  const FlatLength part = Part({"12.5", "5.1", "3000", "33.3"}, {"45", "179.9", "1"});
   const std::vector<double> places = BendLinePlaces(part);
   ASSERT_EQ(places.size(), 3U);
   // x_i in extended precision, rounded once.
