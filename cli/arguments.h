@@ -5,7 +5,9 @@
 // ends the options: every word after it is an argument, which no command
 // takes. --help anywhere after a command asks for the help; --help, -h or
 // --version alone, with no word after it. A développé needs its dimensions
-// and one angle fewer than them.
+// and one angle fewer than them. verifier looks a material it does not find
+// in the cited table up in the shop, later: material is then null and
+// material_name says it.
 #pragma once
 
 #include <optional>
@@ -15,6 +17,7 @@
 #include <variant>
 
 #include "calc/materials.h"
+#include "cli/check_keys.h"
 #include "cli/command_table.h"
 #include "cli/part_calculator.h"
 
@@ -31,6 +34,12 @@ struct Arguments {
   std::string batch_file;  // "-": standard input
   Format format = Format::kText;
   std::string output_file = "-";  // "-": standard output
+  // The load check's quantities and tools' names, by kCheckInputNames.
+  std::array<std::optional<std::string>, kCheckInputCount> check_texts;
+  std::optional<std::string> shop_file;  // --atelier
+  bool tensile_rule = false;             // --force rm
+  std::string table;                     // --table, as given
+  std::optional<std::string> import_file, export_file;
 
   // The texts and material as a part's inputs; they point into this object.
   PartInputs Inputs() const;

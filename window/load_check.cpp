@@ -188,7 +188,7 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
   // Rm: typed, or the material's.
   std::optional<Real> Rm;
   if (!inputs.rm.empty()) {
-    Rm = ReadReal(CheckedCell(SpecOf(ShopTable::kMaterials).columns[shop_material::kTensileMax],
+    Rm = ReadReal(CheckedCell(SpecOf(ShopTable::kShopMaterials).columns[shop_material::kTensileMax],
                               inputs.rm, format),
                   NumberFormat{});
   } else if (!inputs.material.empty()) {
@@ -196,7 +196,7 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
     if (const Material* cited = MaterialNamed(inputs.material)) {
       low = cited->tensile_min;
       if (cited->tensile_max != 0) high = cited->tensile_max;
-    } else if (const ShopRow* own = RowNamed(shop, ShopTable::kMaterials, inputs.material)) {
+    } else if (const ShopRow* own = RowNamed(shop, ShopTable::kShopMaterials, inputs.material)) {
       low = CellValue(*own, shop_material::kTensileMin);
       high = CellValue(*own, shop_material::kTensileMax);
     } else {

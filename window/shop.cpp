@@ -60,7 +60,7 @@ constexpr std::array<ShopTableSpec, 4> kTables = {{
     {ShopTable::kPresses, "presses", "presse", "Presses", kPressColumns},
     {ShopTable::kDies, "matrices", "matrice", "Matrices", kDieColumns},
     {ShopTable::kPunches, "poincons", "poinçon", "Poinçons", kPunchColumns},
-    {ShopTable::kMaterials, "materiaux", "matériau", "Matériaux", kMaterialColumns},
+    {ShopTable::kShopMaterials, "materiaux", "matériau", "Matériaux", kMaterialColumns},
 }};
 
 bool WithinLimit(CellLimit limit, long double x) {

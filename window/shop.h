@@ -27,7 +27,7 @@
 
 namespace cintrelle {
 
-enum class ShopTable { kPresses, kDies, kPunches, kMaterials };
+enum class ShopTable { kPresses, kDies, kPunches, kShopMaterials };
 
 enum class CellKind { kText, kReal, kInteger };
 

@@ -21,7 +21,7 @@ Shop TestShop() {
                                  {"V25 sans charge", "25", "88", ""},
                                  {"V10", "10", "88", "100"}};
   shop.Rows(ShopTable::kPunches) = {{"P88", "0.8", "88", "100"}, {"Lame", "0.2", "", "30"}};
-  shop.Rows(ShopTable::kMaterials) = {{"Alu maison", "200", "300", "", "8", ""}};
+  shop.Rows(ShopTable::kShopMaterials) = {{"Alu maison", "200", "300", "", "8", ""}};
   return shop;
 }
 

@@ -61,7 +61,7 @@ TEST(ShopJson, ReadsEveryTableAndWritesItBackAsItWas) {
             (std::vector<ShopRow>{{"V16 88°", "16", "88", "60.5"}, {"V25", "25", "", ""}}));
   EXPECT_EQ(shop.Rows(ShopTable::kPunches),
             (std::vector<ShopRow>{{"P88 R0.8", "0.8", "88", "100"}}));
-  EXPECT_EQ(shop.Rows(ShopTable::kMaterials),
+  EXPECT_EQ(shop.Rows(ShopTable::kShopMaterials),
             (std::vector<ShopRow>{{"1.4301 lot 7", "230", "540", "750", "", "certificat 3.1"}}));
   EXPECT_EQ(ShopJson(shop), kExample);
 }
