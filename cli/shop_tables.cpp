@@ -1,6 +1,8 @@
 #include "cli/shop_tables.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fstream>
 #include <cstddef>
 #include <optional>
 
@@ -9,7 +11,9 @@
 #include "cli/batch_header.h"
 #include "cli/csv_field.h"
 #include "cli/csv_reader.h"
+#include "cli/error_reason.h"
 #include "cli/json_string.h"
+#include "cli/output_file.h"
 #include "cli/quoted_text.h"
 
 namespace cintrelle::cli {
@@ -145,6 +149,24 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
     return "ligne " + std::to_string(reader.ErrorLine()) + " : erreur de lecture";
   }
   return rows;
+}
+
+TableCsvCodec ShopTableCsvCodec() {
+  TableCsvCodec codec;
+  codec.read = [](const std::filesystem::path& path, const ShopTableSpec& table)
+      -> std::variant<std::vector<ShopRow>, std::string> {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "impossible d'ouvrir : " + ErrorReason(errno);
+    return ReadTableCsv(in, table);
+  };
+  codec.write = [](const std::filesystem::path& path, const Shop& shop,
+                   const ShopTableSpec& table) -> std::optional<std::string> {
+    std::string bytes;
+    AppendTableCsv(bytes, shop, table);
+    const std::u8string name = path.u8string();
+    return WriteWholeFile(std::string(name.begin(), name.end()), bytes);
+  };
+  return codec;
 }
 
 }  // namespace cintrelle::cli

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "window/shop.h"
+#include "window/shop_editor.h"
 
 namespace cintrelle::cli {
 
@@ -28,5 +29,9 @@ void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& tab
 // a row of empty cells is no row.
 std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
                                                              const ShopTableSpec& table);
+
+// The same reader and writer for the "Atelier" dialog, on files: an export
+// is written whole or not at all (cli/output_file.h).
+TableCsvCodec ShopTableCsvCodec();
 
 }  // namespace cintrelle::cli
