@@ -57,8 +57,8 @@ constexpr std::array kOptions = {
                 "entrées ; sortie csv (par défaut) ou json, une ligne par pièce, dans l'ordre"},
     OptionEntry{"o", Option::kOutput, 0, "FICHIER", "FICHIER", ""},
     CheckOption("rm", "R",
-                "résistance à la traction Rm, N/mm² (l'emporte sur celle du matériau : sa "
-                "borne haute)"),
+                "résistance à la traction Rm, N/mm² (l'emporte sur celle d'un matériau, "
+                "la borne haute de sa plage)"),
     CheckOption("presse", "NOM", "une presse de l'atelier"),
     CheckOption("matrice", "NOM", "une matrice de l'atelier (sans elle : celle du vé choisi)"),
     CheckOption("poincon", "NOM", "un poinçon de l'atelier"),
