@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "calc/errors.h"
@@ -20,8 +21,13 @@ namespace cintrelle::cli {
 
 namespace {
 
-std::array<std::string, kCheckKeyNames.size()> Values(const LoadCheck* check) {
+std::array<std::string, kCheckKeyNames.size()> Values(const LoadCheck* check, bool checked) {
   if (check == nullptr) return {};
+  if (!checked) {
+    std::array<std::string, kCheckKeyNames.size()> failed{};
+    failed.back() = JoinedNotes(*check);
+    return failed;
+  }
   const auto word = [](CheckState state) { return std::string(StateWord(state)); };
   return {check->rm,
           check->tensile_force,
@@ -60,20 +66,22 @@ void AppendCheckCsvHeader(std::string& out, std::span<const std::string> copied_
   out += '\n';
 }
 
-void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* check) {
+void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* check,
+                       bool checked) {
   AppendCsvRow(out, part);
   DropLineEnd(out, 1);
-  for (const std::string& value : Values(check)) {
+  for (const std::string& value : Values(check, checked)) {
     out += ',';
     AppendCsvField(out, value);
   }
   out += '\n';
 }
 
-void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check) {
+void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check,
+                        bool checked) {
   AppendJsonRow(out, part);
   DropLineEnd(out, 2);
-  const auto values = Values(check);
+  const auto values = Values(check, checked);
   for (std::size_t k = 0; k < kCheckKeyNames.size(); ++k) {
     out += ",\"";
     out += kCheckKeyNames[k];
@@ -115,6 +123,10 @@ constexpr std::array<std::string_view, kOutputKeyNames.size() + kCheckKeyNames.s
   return names;
 }();
 
+constexpr std::size_t kReInput = 3;
+constexpr std::size_t kElongationInput = 4;
+static_assert(kInputNames[kReInput] == "re" && kInputNames[kElongationInput] == "allongement");
+
 class CheckRows : public BatchRows {
  public:
   CheckRows(BatchFormat format, const Shop& shop, std::atomic<bool>& exceeded)
@@ -126,6 +138,14 @@ class CheckRows : public BatchRows {
       if (!row.given[i].empty()) inputs.texts[i] = row.given[i];
     }
     inputs.material = material;
+    if (material == nullptr && !row.material.empty()) {
+      // One of the shop's own: its Re and A%, unless the row gives them.
+      const ShopRow& own = *RowNamed(shop_, ShopTable::kShopMaterials, row.material);
+      for (const auto& [input, column] : {std::pair{kReInput, shop_material::kYield},
+                                          std::pair{kElongationInput, shop_material::kElongation}}) {
+        if (!inputs.texts[input] && !own[column].empty()) inputs.texts[input] = own[column];
+      }
+    }
     const bool worked = calculator_.Compute(inputs);
     std::string error = worked ? std::string() : calculator_.Error();
     LoadCheck check;
@@ -149,13 +169,20 @@ class CheckRows : public BatchRows {
         check = WorkOutLoadCheck(calculator_.Fields(), shop_, check_inputs, NumberFormat{});
         checked = true;
       } catch (const Exception& e) {
-        error = ErrorBoxText(e.Message());
+        // calcul's keys stay as calcul writes them: the check's own failure
+        // is its notes, every other key of it empty.
+        check = LoadCheck{};
+        check.notes = {ErrorBoxText(e.Message())};
       }
     }
     if (checked && AnyExceeded(check)) exceeded_ = true;
     PartRow part{&calculator_.Fields(), !worked, error};
-    Write(row, part, checked ? &check : nullptr, out);
+    Write(row, part, worked ? &check : nullptr, checked, out);
     return checked;
+  }
+
+  bool OwnMaterial(std::string_view designation) const override {
+    return RowNamed(shop_, ShopTable::kShopMaterials, designation) != nullptr;
   }
 
   void Refuse(const BatchRowTexts& row, std::string_view error, std::string& out) override {
@@ -163,18 +190,18 @@ class CheckRows : public BatchRows {
     for (std::size_t i = 0; i < kInputCount; ++i) given[i] = row.given[i];
     PartRow part{nullptr, true, error};
     part.given = &given;
-    Write(row, part, nullptr, out);
+    Write(row, part, nullptr, false, out);
   }
 
  private:
-  void Write(const BatchRowTexts& row, PartRow& part, const LoadCheck* check,
+  void Write(const BatchRowTexts& row, PartRow& part, const LoadCheck* check, bool checked,
              std::string& out) const {
     part.copied_names = row.copied_names;
     part.copied_texts = row.copied_texts;
     if (format_ == BatchFormat::kCsv) {
-      AppendCheckCsvRow(out, part, check);
+      AppendCheckCsvRow(out, part, check, checked);
     } else {
-      AppendCheckJsonRow(out, part, check);
+      AppendCheckJsonRow(out, part, check, checked);
     }
   }
 

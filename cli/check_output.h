@@ -2,7 +2,9 @@
 // copied columns of a batch after the inputs, its erreur in its place), then
 // the load check's (cli/check_keys.h): figures and names as strings, states
 // as the words ok, attention, depasse and inconnu, the notes as one text
-// joined by " ; ". A part whose calculation or check failed has them empty.
+// joined by " ; ". A part whose calculation failed has them empty; one whose
+// check failed (an Rm that does not read, a tool the shop has not) has its
+// message as its notes, and the rest empty.
 //
 // verifier --lot: a batch of parts (cli/batch_engine.h) whose columns are
 // calcul's and the check's quantities and tools' names, each row checked
@@ -23,9 +25,12 @@
 namespace cintrelle::cli {
 
 void AppendCheckCsvHeader(std::string& out, std::span<const std::string> copied_names = {});
-// `check` null: the part or its check failed.
-void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* check);
-void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check);
+// `check` null: the part failed; `checked` false: the check failed, its
+// notes the message.
+void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* check,
+                       bool checked = true);
+void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check,
+                        bool checked = true);
 // For a person: calcul's sheet, a blank line, the check's rows, aligned.
 void AppendCheckSheet(std::string& out, const WindowFields& fields, const LoadCheck& check);
 
