@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,10 +14,12 @@ namespace cintrelle::testing_support {
 class TemporaryFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "cintrelle_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    // A name no other test takes, on every system.
+    std::random_device random;
+    do {
+      folder_ = std::filesystem::temp_directory_path() /
+                ("cintrelle_test." + std::to_string(random()) + std::to_string(random()));
+    } while (!std::filesystem::create_directory(folder_));
   }
   void TearDown() override {
     std::error_code ignored;
