@@ -4,6 +4,7 @@
 
 #include "calc/errors.h"
 #include "calc/real.h"
+#include "calc/utf8.h"
 
 namespace cintrelle {
 
@@ -97,13 +98,35 @@ bool Shop::Empty() const {
                                      [](const std::vector<ShopRow>& t) { return t.empty(); });
 }
 
+namespace {
+
+// A text as every writer writes it: a NUL byte, or a byte that is not part
+// of well-formed UTF-8, as U+FFFD; kept so, it reads back the same from the
+// file and from a CSV file.
+std::string WellFormed(std::string_view text) {
+  std::string kept;
+  while (!text.empty()) {
+    const std::size_t length = text.front() == '\0' ? 0 : CodePointLength(text);
+    if (length == 0) {
+      kept += "\xEF\xBF\xBD";
+      text.remove_prefix(1);
+      continue;
+    }
+    kept += text.substr(0, length);
+    text.remove_prefix(length);
+  }
+  return kept;
+}
+
+}  // namespace
+
 std::string CheckedCell(const ShopColumn& column, const std::string& text,
                         const NumberFormat& format) {
   if (column.kind == CellKind::kText) {
     if (column.required && text.empty()) {
       throw ImpossibleInput("Le nom ne peut pas être vide");
     }
-    return text;
+    return WellFormed(text);
   }
   if (text.empty() && !column.required) return {};
   if (column.kind == CellKind::kInteger) {

@@ -95,8 +95,9 @@ struct Shop {
   friend bool operator==(const Shop&, const Shop&) = default;
 };
 
-// A cell's text checked for its column: a text as it stands (a name must
-// not be empty), a number read in `format` and returned in the shop's form.
+// A cell's text checked for its column: a text as it stands, a NUL byte or
+// one that is no UTF-8 as U+FFFD (a name must not be empty), a number read
+// in `format` and returned in the shop's form.
 // Throws the window's messages: "'abc' n'est pas une valeur en virgule
 // flottante correcte", an integer's, or the column's limit.
 std::string CheckedCell(const ShopColumn& column, const std::string& text,

@@ -85,10 +85,17 @@ class LineMap : public nlohmann::json_sax<Json> {
     stack_.pop_back();
     return true;
   }
-  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                   const nlohmann::detail::exception& /*error*/) override {
+  bool parse_error(std::size_t position, const std::string& /*token*/,
+                   const nlohmann::detail::exception& error) override {
+    error_position = position;
+    // 406: a number beyond a double.
+    number_overflow = error.id == 406;
     return false;
   }
+
+  // Where the parser stopped, as bytes read (from 1), when it did.
+  std::size_t error_position = 0;
+  bool number_overflow = false;
 
   long LineOf(const std::string& path) const {
     const auto found = lines_.find(path);
@@ -202,7 +209,8 @@ Shop ShopFromJson(const Json& root) {
       if (!object.is_object()) {
         throw Fault{row_path, name, "chaque " + std::string(spec->singular) + " est un objet"};
       }
-      for (const auto& [key, value] : object.items()) {
+      for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         const bool known = std::any_of(spec->columns.begin(), spec->columns.end(),
                                        [&](const ShopColumn& c) { return c.key == key; });
         if (!known) throw Fault{row_path + "/" + key, key, "clé inconnue"};
@@ -240,12 +248,12 @@ std::variant<Shop, std::string> ReadShopJson(std::string_view text) {
   LineMap lines(text, &taken);
   const CountingIterator begin(text.data(), &taken);
   const CountingIterator end(text.data() + text.size(), &taken);
-  Json root;
-  try {
-    Json::sax_parse(begin, end, &lines);
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    const std::size_t at = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+  if (!Json::sax_parse(begin, end, &lines)) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+      return std::string("le fichier est vide");
+    }
+    const std::size_t read = lines.error_position;
+    const std::size_t at = std::min<std::size_t>(read == 0 ? 0 : read - 1, text.size());
     long line = 1;
     std::size_t line_start = 0;
     for (std::size_t i = 0; i < at; ++i) {
@@ -254,15 +262,13 @@ std::variant<Shop, std::string> ReadShopJson(std::string_view text) {
         line_start = i + 1;
       }
     }
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-      return std::string("le fichier est vide");
-    }
-    if (e.byte > text.size()) {
+    if (read > text.size() && !lines.number_overflow) {
       return "ligne " + std::to_string(line) + " : le fichier s'arrête au milieu";
     }
     return "ligne " + std::to_string(line) + ", colonne " + std::to_string(at - line_start + 1) +
-           " : JSON incorrect";
+           (lines.number_overflow ? " : nombre trop grand" : " : JSON incorrect");
   }
+  const Json root = Json::parse(text);
   try {
     return ShopFromJson(root);
   } catch (const Fault& fault) {

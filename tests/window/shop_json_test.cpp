@@ -123,10 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "ligne 3, clé « capacité » : clé inconnue"},
         FaultRow{"TableNotAnArray", "{\"version\": 1,\n \"presses\": {}}",
                  "ligne 2, clé « presses » : un tableau est attendu"},
+        // Beyond a double: a fault of the file, never an exception.
+        FaultRow{"NumberTooLarge", "{\"version\": 1,\n \"presses\": [{\"nom\": \"P\", \"capacite\": 1E400}]}",
+                 "ligne 2, colonne 43 : nombre trop grand"},
         FaultRow{"MarginOfAHundred",
                  "{\"version\": 1, \"presses\": [{\"nom\": \"P\", \"marge\": 100}]}",
                  "ligne 1, clé « marge » : la marge doit être comprise entre 0 et moins de 100 %"}),
     testing_support::RowName());
+
+// A name keeps what every writer writes: a NUL byte, and a byte that is no
+// UTF-8, as U+FFFD, so that it reads back the same from the file and a CSV.
+TEST(ShopCells, ATextKeepsWhatEveryWriterWrites) {
+  const ShopColumn& name = SpecOf(ShopTable::kDies).columns[die::kName];
+  EXPECT_EQ(CheckedCell(name, std::string("V\0""16\xFF", 5), NumberFormat{}),
+            "V\xEF\xBF\xBD""16\xEF\xBF\xBD");
+  EXPECT_EQ(CheckedCell(name, "V16 88°", NumberFormat{}), "V16 88°");
+}
 
 }  // namespace
 }  // namespace cintrelle
