@@ -1,6 +1,7 @@
 #include "window/load_check_dialog.h"
 #include "tests/window/window_fixture.h"
 #include "window/results_text.h"
+#include "window/shop_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,17 @@ TEST_F(LoadCheckDialogTest, CopiesItsRowsSeparatedByTabs) {
             "Rm\n"
             "Note\tMatrice de l'atelier pour le vé 16 : V16 88°\n"
             "Matrices qui conviennent\tV16 88°\n");
+}
+
+// The menu's two commands: their own shortcuts, none of the window's
+// (Ctrl+Shift+C, Ctrl+P, Ctrl+D).
+TEST(ShopCommands, TakeShortcutsOfTheirOwn) {
+  EXPECT_EQ(kShopCommands[0].label, "Contrôle de charge…");
+  EXPECT_EQ(kShopCommands[1].label, "Atelier…");
+  for (const WindowCommand& command : kShopCommands) {
+    EXPECT_TRUE(command.key != 'C' && command.key != 'P' && command.key != 'D');
+  }
+  EXPECT_NE(kShopCommands[0].shift, kShopCommands[1].shift);
 }
 
 // The window itself is left as it was: the dialog reads, never writes.
