@@ -91,13 +91,17 @@ std::error_code WriteToDisk(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReplaceFileWhole(const fs::path& path, std::string_view bytes) {
+std::variant<fs::path, std::string> WriteBeside(const fs::path& path, std::string_view bytes) {
   const fs::path temporary = TemporaryBeside(path);
   if (const std::error_code error = WriteToDisk(temporary, bytes)) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     return FileErrorReason(error);
   }
+  return temporary;
+}
+
+std::optional<std::string> RenameOver(const fs::path& temporary, const fs::path& path) {
   std::error_code error;
   fs::rename(temporary, path, error);
   if (error) {
@@ -106,6 +110,12 @@ std::optional<std::string> ReplaceFileWhole(const fs::path& path, std::string_vi
     return FileErrorReason(error);
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ReplaceFileWhole(const fs::path& path, std::string_view bytes) {
+  std::variant<fs::path, std::string> written = WriteBeside(path, bytes);
+  if (const std::string* why = std::get_if<std::string>(&written)) return *why;
+  return RenameOver(std::get<fs::path>(written), path);
 }
 
 }  // namespace cintrelle

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 
 namespace cintrelle {
 
@@ -24,6 +25,14 @@ FileBytes ReadFileBytes(const std::filesystem::path& path);
 // Nothing when written; otherwise why not.
 std::optional<std::string> ReplaceFileWhole(const std::filesystem::path& path,
                                             std::string_view bytes);
+
+// Its two steps: the bytes on disk in a temporary file beside the path (its
+// name, or why not, nothing left behind), then renamed over it (removed when
+// it cannot be).
+std::variant<std::filesystem::path, std::string> WriteBeside(const std::filesystem::path& path,
+                                                             std::string_view bytes);
+std::optional<std::string> RenameOver(const std::filesystem::path& temporary,
+                                      const std::filesystem::path& path);
 
 // The usual reasons in our words; the system's own for the rare ones.
 std::string FileErrorReason(const std::error_code& error);

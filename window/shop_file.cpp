@@ -123,14 +123,20 @@ SaveOutcome ShopFile::Apply(const ShopChange& change) {
   std::error_code error;
   if (!path_.parent_path().empty()) fs::create_directories(path_.parent_path(), error);
   if (error) return {false, not_saved + FileErrorReason(error)};
+  // The new file on disk first: a disk too full for it touches neither the
+  // file nor its .bak.
+  std::variant<fs::path, std::string> written = WriteBeside(path_, bytes);
+  if (const std::string* why = std::get_if<std::string>(&written)) return {false, not_saved + *why};
+  const fs::path& temporary = std::get<fs::path>(written);
   if (now.exists) {
     fs::path backup = path_;
     backup += ".bak";
     if (const std::optional<std::string> why = ReplaceFileWhole(backup, now.bytes)) {
+      fs::remove(temporary, error);
       return {false, not_saved + "la copie " + Quoted(backup) + " ne s'écrit pas : " + *why};
     }
   }
-  if (const std::optional<std::string> why = ReplaceFileWhole(path_, bytes)) {
+  if (const std::optional<std::string> why = RenameOver(temporary, path_)) {
     return {false, not_saved + *why};
   }
   shop_ = std::move(changed);

@@ -101,6 +101,7 @@ TEST_F(ShopFileTest, AFileTruncatedInTheMiddleIsReadOnlyAndNeverWritten) {
 // no temporary file is left, and the change is not taken.
 TEST_F(ShopFileTest, AFullDiskLeavesTheFileAsItWas) {
   Write("atelier.json", one_press_);
+  Write("atelier.json.bak", "la copie d'avant");
   ShopFile file(Path("atelier.json"));
   file.Load();
   ShopRow big(4);
@@ -119,6 +120,7 @@ TEST_F(ShopFileTest, AFullDiskLeavesTheFileAsItWas) {
   EXPECT_EQ(saved.message,
             "L'atelier n'est pas enregistré dans « " + File() + " » : fichier trop gros");
   EXPECT_EQ(Read("atelier.json"), one_press_);
+  EXPECT_EQ(Read("atelier.json.bak"), "la copie d'avant");
   EXPECT_TRUE(file.Content().Rows(ShopTable::kDies).empty());
   EXPECT_EQ(Entries(), (std::set<std::string>{"atelier.json", "atelier.json.bak"}));
 }
@@ -159,10 +161,8 @@ TEST_F(ShopFileTest, AReadOnlyFolderLeavesTheFileAsItWas) {
   const SaveOutcome saved = file.Apply(AddDie({"V16", "16", "", ""}));
   MakeWritable(Path("ro"));
   EXPECT_FALSE(saved.saved);
-  const std::string bak = (Path("ro") / "atelier.json.bak").string();
   EXPECT_EQ(saved.message, "L'atelier n'est pas enregistré dans « " +
-                               (Path("ro") / "atelier.json").string() + " » : la copie « " + bak +
-                               " » ne s'écrit pas : accès refusé");
+                               (Path("ro") / "atelier.json").string() + " » : accès refusé");
   EXPECT_EQ(Read("ro/atelier.json"), one_press_);
   EXPECT_EQ(std::distance(fs::directory_iterator(Path("ro")), fs::directory_iterator()), 1);
 }
