@@ -145,7 +145,8 @@ compare header_crlf calcul --lot - < <(printf '\xEF\xBB\xBFepaisseur,angle\r\n2,
 
 # L'atelier: the load check, the shop's listing and tables, the chart from
 # Rm. Linux's default shop is a folder of the test's own; Windows' is in the
-# prefix's %APPDATA%, where there is none either.
+# prefix's %APPDATA%, where there is none either (the listing names it: each
+# system's own place, not compared).
 export XDG_CONFIG_HOME="$tmp/config"
 cat >"$tmp/atelier.json" <<'SHOP'
 {
@@ -166,7 +167,7 @@ for words in 'verifier --epaisseur 2 --ve 16 --rm 450' \
              'verifier --atelier atelier.json --presse Grande' 'verifier --atelier absent.json' \
              'verifier --atelier atelier.json --rm 4,5' 'atelier --atelier atelier.json' \
              'atelier --atelier atelier.json --format json' \
-             'atelier --atelier atelier.json --table matrices --exporter -' 'atelier' \
+             'atelier --atelier atelier.json --table matrices --exporter -' \
              'atelier --format csv' 'abaque --force rm --rm 750 --format csv' \
              'abaque --force rm --materiau 1.4301 --angle 120 --format csv' 'abaque --force rm --format csv'; do
   eval "list=($words)"
