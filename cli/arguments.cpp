@@ -50,7 +50,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
   arguments.command = command->command;
   std::optional<std::string_view> format;
   std::optional<std::string_view> material;
-  bool typed = false;  // an input or a material given
+  bool typed = false;    // an input or a material given
   bool checked = false;  // a quantity of the load check given
   std::optional<std::string_view> force;
   bool batch = false;

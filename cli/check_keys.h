@@ -12,8 +12,8 @@
 namespace cintrelle::cli {
 
 inline constexpr std::array<std::string_view, 11> kCheckInputNames = {
-    "rm",     "presse",         "matrice",       "poincon",        "capacite",     "longueur_utile",
-    "marge",  "charge_matrice", "angle_matrice", "charge_poincon", "angle_poincon"};
+    "rm",    "presse",         "matrice",       "poincon",        "capacite",     "longueur_utile",
+    "marge", "charge_matrice", "angle_matrice", "charge_poincon", "angle_poincon"};
 
 inline constexpr std::size_t kCheckInputCount = kCheckInputNames.size();
 
@@ -23,11 +23,26 @@ inline constexpr std::size_t kRm = 0, kPress = 1, kDie = 2, kPunch = 3, kCapacit
                              kPunchLoad = 9, kPunchAngle = 10;
 }
 
-inline constexpr std::array<std::string_view, 20> kCheckKeyNames = {
-    "rm",           "force_rm",      "force_retenue",  "charge_metre",   "presse",
-    "capacite",     "marge",         "longueur_utile", "etat_presse",    "etat_longueur",
-    "matrice",      "charge_matrice", "angle_matrice", "etat_matrice",   "poincon",
-    "charge_poincon", "angle_poincon", "etat_poincon", "verdict",        "notes"};
+inline constexpr std::array<std::string_view, 20> kCheckKeyNames = {"rm",
+                                                                    "force_rm",
+                                                                    "force_retenue",
+                                                                    "charge_metre",
+                                                                    "presse",
+                                                                    "capacite",
+                                                                    "marge",
+                                                                    "longueur_utile",
+                                                                    "etat_presse",
+                                                                    "etat_longueur",
+                                                                    "matrice",
+                                                                    "charge_matrice",
+                                                                    "angle_matrice",
+                                                                    "etat_matrice",
+                                                                    "poincon",
+                                                                    "charge_poincon",
+                                                                    "angle_poincon",
+                                                                    "etat_poincon",
+                                                                    "verdict",
+                                                                    "notes"};
 
 inline std::optional<std::size_t> CheckInputIndex(std::string_view name) {
   for (std::size_t i = 0; i < kCheckInputCount; ++i) {

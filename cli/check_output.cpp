@@ -141,8 +141,9 @@ class CheckRows : public BatchRows {
     if (material == nullptr && !row.material.empty()) {
       // One of the shop's own: its Re and A%, unless the row gives them.
       const ShopRow& own = *RowNamed(shop_, ShopTable::kShopMaterials, row.material);
-      for (const auto& [input, column] : {std::pair{kReInput, shop_material::kYield},
-                                          std::pair{kElongationInput, shop_material::kElongation}}) {
+      for (const auto& [input, column] :
+           {std::pair{kReInput, shop_material::kYield},
+            std::pair{kElongationInput, shop_material::kElongation}}) {
         if (!inputs.texts[input] && !own[column].empty()) inputs.texts[input] = own[column];
       }
     }
@@ -213,8 +214,8 @@ class CheckRows : public BatchRows {
 
 }  // namespace
 
-int RunCheckBatch(std::istream& in, std::string_view source, std::ostream& out,
-                  std::ostream& err, BatchFormat format, const BatchPlan& plan, const Shop& shop) {
+int RunCheckBatch(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err,
+                  BatchFormat format, const BatchPlan& plan, const Shop& shop) {
   std::atomic<bool> exceeded = false;
   BatchCommand command;
   command.keys = {kColumns, kKeys, {}};

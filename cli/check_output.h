@@ -38,7 +38,7 @@ void AppendCheckSheet(std::string& out, const WindowFields& fields, const LoadCh
 bool AnyExceeded(const LoadCheck& check);
 
 // The status of a batch: 2 before 1 before 3 (a check beyond) before 0.
-int RunCheckBatch(std::istream& in, std::string_view source, std::ostream& out,
-                  std::ostream& err, BatchFormat format, const BatchPlan& plan, const Shop& shop);
+int RunCheckBatch(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err,
+                  BatchFormat format, const BatchPlan& plan, const Shop& shop);
 
 }  // namespace cintrelle::cli

@@ -313,10 +313,9 @@ int Check(const Arguments& arguments, const Environment& env) {
   const Shop& shop = file->Content();
   const CommandEntry& command = *FindCommand("verifier");
   // The tools named must be the shop's: a usage error, as an unknown material.
-  for (const auto& [index, table] :
-       {std::pair{check_input::kPress, ShopTable::kPresses},
-        std::pair{check_input::kDie, ShopTable::kDies},
-        std::pair{check_input::kPunch, ShopTable::kPunches}}) {
+  for (const auto& [index, table] : {std::pair{check_input::kPress, ShopTable::kPresses},
+                                     std::pair{check_input::kDie, ShopTable::kDies},
+                                     std::pair{check_input::kPunch, ShopTable::kPunches}}) {
     const std::optional<std::string>& name = arguments.check_texts[index];
     if (name && RowNamed(shop, table, *name) == nullptr) {
       return Usage({"l'atelier n'a pas de " + std::string(SpecOf(table).singular) + " " +
@@ -331,9 +330,9 @@ int Check(const Arguments& arguments, const Environment& env) {
     // A material of the shop's own types its Re and A% as one of the table does.
     const ShopRow* own = RowNamed(shop, ShopTable::kShopMaterials, arguments.material_name);
     if (own == nullptr) {
-      return Usage({"matériau inconnu " + QuotedText(arguments.material_name) + " (la liste : " +
-                        std::string(kProgram) + " materiaux, ou " + std::string(kProgram) +
-                        " atelier)",
+      return Usage({"matériau inconnu " + QuotedText(arguments.material_name) +
+                        " (la liste : " + std::string(kProgram) + " materiaux, ou " +
+                        std::string(kProgram) + " atelier)",
                     Synopsis(command)},
                    env.err);
     }
@@ -400,8 +399,8 @@ int Shop(const Arguments& arguments, const Environment& env) {
         ReadTableCsv(name == "-" ? env.in : input, *table);
     if (const std::string* why = std::get_if<std::string>(&rows)) {
       env.err << kProgram << " : "
-              << (name == "-" ? std::string("l'entrée standard") : QuotedText(name)) << ", "
-              << *why << '\n';
+              << (name == "-" ? std::string("l'entrée standard") : QuotedText(name)) << ", " << *why
+              << '\n';
       return 2;
     }
     ShopChange change;

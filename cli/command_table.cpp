@@ -113,19 +113,33 @@ constexpr std::array kFlatLengthOptions = {
     Optional("rayon"), Optional("materiau"), Optional("format"),
 };
 constexpr std::array kChartOptions = {
-    Optional("re"),       Optional("allongement"), Optional("materiau"),
-    Optional("angle"),    Optional("longueur"),    Optional("force"),
-    Optional("rm"),       Required("format"),      Optional("o"),
+    Optional("re"),    Optional("allongement"), Optional("materiau"),
+    Optional("angle"), Optional("longueur"),    Optional("force"),
+    Optional("rm"),    Required("format"),      Optional("o"),
 };
 constexpr std::array kMaterialsOptions = {Optional("format")};
 constexpr std::array kCheckOptions = {
-    Optional("epaisseur"),      Optional("angle"),          Optional("longueur"),
-    Optional("re"),             Optional("allongement"),    Optional("materiau"),
-    Optional("ve"),             Optional("rayon"),          Optional("rm"),
-    Optional("presse"),         Optional("matrice"),        Optional("poincon"),
-    Optional("capacite"),       Optional("longueur-utile"), Optional("marge"),
-    Optional("charge-matrice"), Optional("angle-matrice"),  Optional("charge-poincon"),
-    Optional("angle-poincon"),  Optional("atelier"),        Optional("format"),
+    Optional("epaisseur"),
+    Optional("angle"),
+    Optional("longueur"),
+    Optional("re"),
+    Optional("allongement"),
+    Optional("materiau"),
+    Optional("ve"),
+    Optional("rayon"),
+    Optional("rm"),
+    Optional("presse"),
+    Optional("matrice"),
+    Optional("poincon"),
+    Optional("capacite"),
+    Optional("longueur-utile"),
+    Optional("marge"),
+    Optional("charge-matrice"),
+    Optional("angle-matrice"),
+    Optional("charge-poincon"),
+    Optional("angle-poincon"),
+    Optional("atelier"),
+    Optional("format"),
 };
 constexpr std::array kShopOptions = {
     Optional("atelier"),  Optional("table"),  Optional("importer"),

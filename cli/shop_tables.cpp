@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <cstddef>
+#include <fstream>
 #include <optional>
 
 #include "calc/errors.h"
@@ -118,7 +118,8 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
   std::vector<ShopRow> rows;
   while (reader.Next(record)) {
     const std::string at = "ligne " + std::to_string(record.Line());
-    if (record.Fault() != CsvFault::kNone) return at + " : " + std::string(CsvFaultText(record.Fault()));
+    if (record.Fault() != CsvFault::kNone)
+      return at + " : " + std::string(CsvFaultText(record.Fault()));
     bool blank = true;
     for (std::size_t i = 0; i < record.Size(); ++i) blank = blank && record.Field(i).empty();
     if (blank) continue;
@@ -153,8 +154,8 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
 
 TableCsvCodec ShopTableCsvCodec() {
   TableCsvCodec codec;
-  codec.read = [](const std::filesystem::path& path, const ShopTableSpec& table)
-      -> std::variant<std::vector<ShopRow>, std::string> {
+  codec.read = [](const std::filesystem::path& path,
+                  const ShopTableSpec& table) -> std::variant<std::vector<ShopRow>, std::string> {
     std::ifstream in(path, std::ios::binary);
     if (!in) return "impossible d'ouvrir : " + ErrorReason(errno);
     return ReadTableCsv(in, table);

@@ -30,8 +30,8 @@ namespace cintrelle::fuzz {
 namespace {
 
 void CheckReason(const std::string& why) {
-  REQUIRE(why.starts_with("ligne ") || why == "le fichier est vide",
-          "a reason names its line", Quoted(why));
+  REQUIRE(why.starts_with("ligne ") || why == "le fichier est vide", "a reason names its line",
+          Quoted(why));
   REQUIRE(why.find('\n') == std::string::npos, "a reason is one line", Quoted(why));
 }
 

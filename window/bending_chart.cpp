@@ -38,13 +38,15 @@ BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat&
   BendingChart chart;
   Real Rm = 0;
   if (rule.tensile) {
-    const ShopColumn& column = SpecOf(ShopTable::kShopMaterials).columns[shop_material::kTensileMax];
+    const ShopColumn& column =
+        SpecOf(ShopTable::kShopMaterials).columns[shop_material::kTensileMax];
     Rm = ReadReal(CheckedCell(column, rule.rm, format), NumberFormat{});
     chart.footer = "La force est calculée à partir de la résistance à la traction Rm = " +
                    FormatReal(Rm.value(), format) + " N/mm² : F = " + FormatReal(1.42L, format) +
                    " × Rm × e² × L / V.";
   } else {
-    chart.footer = "La force est calculée à partir de la limite d'élasticité Re : F = Re × e² × L / (4 V).";
+    chart.footer =
+        "La force est calculée à partir de la limite d'élasticité Re : F = Re × e² × L / (4 V).";
   }
   chart.yield_strength = window.yield_strength.Text();
   chart.elongation = window.elongation.Text();

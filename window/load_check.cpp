@@ -81,8 +81,7 @@ CheckState Worst(CheckState a, CheckState b) {
 // A die or a punch: the load per metre against its allowable load, the bend
 // angle against its own.
 CheckLine ToolCheck(std::string_view what, const std::string& name, const Quantity& load,
-                    const Quantity& angle, Real load_per_metre, Real bend_angle,
-                    const Reading& r) {
+                    const Quantity& angle, Real load_per_metre, Real bend_angle, const Reading& r) {
   CheckLine line;
   std::string head = std::string(what);
   if (!name.empty()) head += " " + name;
@@ -105,8 +104,8 @@ CheckLine ToolCheck(std::string_view what, const std::string& name, const Quanti
   }
   if (angle.value) {
     if (bend_angle >= *angle.value) {
-      parts.push_back("pli de " + r.Whole(bend_angle.value()) + "° pour un angle de " +
-                      angle.text + "°");
+      parts.push_back("pli de " + r.Whole(bend_angle.value()) + "° pour un angle de " + angle.text +
+                      "°");
     } else {
       exceeded = true;
       parts.push_back("pli de " + r.Whole(bend_angle.value()) + "° sous son angle de " +
@@ -115,7 +114,7 @@ CheckLine ToolCheck(std::string_view what, const std::string& name, const Quanti
   } else {
     parts.emplace_back("angle inconnu");
   }
-  line.state = exceeded ? CheckState::kExceeded
+  line.state = exceeded                    ? CheckState::kExceeded
                : load.value && angle.value ? CheckState::kOk
                                            : CheckState::kUnknown;
   line.sentence = head + " : " + parts[0] + ", " + parts[1];
@@ -205,9 +204,9 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
     }
     if (high) {
       Rm = *high;
-      check.notes.push_back(
-          "Rm " + r.Whole(*high) + " N/mm², borne haute de " + inputs.material + " (" +
-          (low ? r.Whole(*low) + " à " : std::string()) + r.Whole(*high) + " N/mm²)");
+      check.notes.push_back("Rm " + r.Whole(*high) + " N/mm², borne haute de " + inputs.material +
+                            " (" + (low ? r.Whole(*low) + " à " : std::string()) + r.Whole(*high) +
+                            " N/mm²)");
     } else if (low) {
       Rm = *low;
       check.notes.push_back("Rm " + r.Whole(*low) + " N/mm² : " + inputs.material +
@@ -223,8 +222,7 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
     if (tensile > held) held = tensile;
     if (tensile > window_force * 1.1L) {
       check.notes.push_back("La force de la fenêtre, sur Re (" + check.window_force +
-                            " t), sous-estime ce matériau : " + check.tensile_force +
-                            " t sur Rm");
+                            " t), sous-estime ce matériau : " + check.tensile_force + " t sur Rm");
     }
   } else {
     check.notes.emplace_back("Rm inconnue : la force retenue est celle de la fenêtre, sur Re");
@@ -252,10 +250,10 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
                                                 capacity.text + " t, sous la marge de " +
                                                 margin.text + " % (" + r.Cut(limit) + " t)"};
     } else if (held <= *capacity.value) {
-      check.press_check = {CheckState::kAttention,
-                           press_head + " : " + check.held_force + " t dans la marge de " +
-                               margin.text + " % (" + r.Cut(limit) + " t à " + capacity.text +
-                               " t)"};
+      check.press_check = {CheckState::kAttention, press_head + " : " + check.held_force +
+                                                       " t dans la marge de " + margin.text +
+                                                       " % (" + r.Cut(limit) + " t à " +
+                                                       capacity.text + " t)"};
     } else {
       check.press_check = {CheckState::kExceeded, press_head + " : " + check.held_force +
                                                       " t, au-delà de sa capacité de " +
@@ -266,13 +264,12 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
   }
   const std::string bent = r.Whole(millimetres.value());
   if (length.value) {
-    check.length_check = millimetres <= *length.value
-                             ? CheckLine{CheckState::kOk, "Longueur utile : " + bent +
-                                                              " mm pliés sur " + length.text +
-                                                              " mm"}
-                             : CheckLine{CheckState::kExceeded,
-                                         "Longueur utile : " + bent + " mm pliés, au-delà de " +
-                                             length.text + " mm"};
+    check.length_check =
+        millimetres <= *length.value
+            ? CheckLine{CheckState::kOk,
+                        "Longueur utile : " + bent + " mm pliés sur " + length.text + " mm"}
+            : CheckLine{CheckState::kExceeded, "Longueur utile : " + bent +
+                                                   " mm pliés, au-delà de " + length.text + " mm"};
   } else {
     check.length_check = {CheckState::kUnknown, "Longueur utile inconnue"};
   }
@@ -302,8 +299,7 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
   const ShopRow* punch = Named(shop, ShopTable::kPunches, inputs.punch);
   if (punch != nullptr) check.punch = (*punch)[punch::kName];
   const Quantity punch_load = r.Of(inputs.punch_load, punch, ShopTable::kPunches, punch::kLoad);
-  const Quantity punch_angle =
-      r.Of(inputs.punch_angle, punch, ShopTable::kPunches, punch::kAngle);
+  const Quantity punch_angle = r.Of(inputs.punch_angle, punch, ShopTable::kPunches, punch::kAngle);
   check.punch_load = punch_load.text;
   check.punch_angle = punch_angle.text;
   check.punch_check = ToolCheck("Poinçon", check.punch, punch_load, punch_angle, load, alpha, r);

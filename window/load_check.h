@@ -56,7 +56,7 @@ inline constexpr Color kCheckOrange{255, 140, 0};
 // them, in the window's format; empty, not given.
 struct LoadCheckInputs {
   std::string rm;
-  std::string material;  // a designation of the cited table or of the shop's
+  std::string material;           // a designation of the cited table or of the shop's
   std::string press, die, punch;  // names in the shop; no die: the one of the window's V
   // A quantity given overrides the named tool's.
   std::string capacity, working_length, margin;

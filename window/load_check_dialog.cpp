@@ -19,8 +19,8 @@ std::vector<std::string> Names(std::string_view first, const std::vector<ShopRow
 
 }  // namespace
 
-LoadCheckDialog::LoadCheckDialog(const WindowFields& window, const NumberFormat& format,
-                                 Shop shop, std::string shop_problem)
+LoadCheckDialog::LoadCheckDialog(const WindowFields& window, const NumberFormat& format, Shop shop,
+                                 std::string shop_problem)
     : window_(window),
       format_(format),
       shop_(std::move(shop)),
@@ -91,8 +91,8 @@ void LoadCheckDialog::Refresh() {
 std::vector<LoadCheckDialog::Line> LoadCheckDialog::Lines() const {
   std::vector<Line> lines;
   if (!check_) return lines;
-  for (const CheckLine* line : {&check_->press_check, &check_->length_check, &check_->die_check,
-                                &check_->punch_check}) {
+  for (const CheckLine* line :
+       {&check_->press_check, &check_->length_check, &check_->die_check, &check_->punch_check}) {
     lines.push_back({std::string(StateText(line->state)), StateColor(line->state), line->sentence});
   }
   return lines;

@@ -101,8 +101,8 @@ SaveOutcome ShopFile::Apply(const ShopChange& change) {
     if (now.exists) {
       std::variant<Shop, std::string> read = ReadShopJson(now.bytes);
       if (const std::string* why = std::get_if<std::string>(&read)) {
-        return {false, not_saved + "un autre programme l'a modifié et il ne se lit plus (" +
-                           *why + ")"};
+        return {false,
+                not_saved + "un autre programme l'a modifié et il ne se lit plus (" + *why + ")"};
       }
       base = std::move(std::get<Shop>(read));
     } else {

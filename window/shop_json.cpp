@@ -59,9 +59,7 @@ class LineMap : public nlohmann::json_sax<Json> {
   bool boolean(bool /*value*/) override { return Value(); }
   bool number_integer(number_integer_t /*value*/) override { return Value(); }
   bool number_unsigned(number_unsigned_t /*value*/) override { return Value(); }
-  bool number_float(number_float_t /*value*/, const string_t& /*raw*/) override {
-    return Value();
-  }
+  bool number_float(number_float_t /*value*/, const string_t& /*raw*/) override { return Value(); }
   bool string(string_t& /*value*/) override { return Value(); }
   bool binary(binary_t& /*value*/) override { return Value(); }
   bool start_object(std::size_t /*size*/) override {
@@ -178,7 +176,8 @@ std::string CellFromJson(const ShopColumn& column, const Json& value, const std:
     return CheckedCell(column, text, NumberFormat{});
   } catch (const Exception& e) {
     std::string what = e.Message();
-    if (!what.empty()) what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+    if (!what.empty())
+      what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
     throw Fault{path, key, what};
   }
 }

@@ -148,13 +148,26 @@ Shown AsTheDialogSays(const RandomPart& part, const Shop& shop) {
     const auto word = [](CheckState s) { return std::string(StateWord(s)); };
     std::string notes;
     for (const std::string& note : c->notes) notes += (notes.empty() ? "" : " ; ") + note;
-    shown.values = {c->rm,           c->tensile_force,    c->held_force,
-                    c->load_per_metre, c->press,          c->capacity,
-                    c->margin,       c->working_length,   word(c->press_check.state),
-                    word(c->length_check.state), c->die, c->die_load,
-                    c->die_angle,    word(c->die_check.state), c->punch,
-                    c->punch_load,   c->punch_angle,      word(c->punch_check.state),
-                    word(c->verdict), notes};
+    shown.values = {c->rm,
+                    c->tensile_force,
+                    c->held_force,
+                    c->load_per_metre,
+                    c->press,
+                    c->capacity,
+                    c->margin,
+                    c->working_length,
+                    word(c->press_check.state),
+                    word(c->length_check.state),
+                    c->die,
+                    c->die_load,
+                    c->die_angle,
+                    word(c->die_check.state),
+                    c->punch,
+                    c->punch_load,
+                    c->punch_angle,
+                    word(c->punch_check.state),
+                    word(c->verdict),
+                    notes};
   }
   return shown;
 }
@@ -258,32 +271,51 @@ TEST_P(CheckStatuses, SayWhatHappened) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, CheckStatuses,
     testing::Values(
-        StatusRow{"EveryCheckHolds", {"--epaisseur", "2", "--ve", "16", "--rm", "450", "--presse", "PPE 100"}, 0, ""},
-        StatusRow{"OneCheckBeyond", {"--epaisseur", "3", "--ve", "25", "--rm", "750", "--presse", "Petite"}, 3, ""},
-        StatusRow{"NothingKnownIsNoFault", {"--ve", "50", "--capacite", "100", "--charge-matrice", "0.5"}, 3, ""},
-        StatusRow{"TheWindowRefusesThePart", {"--epaisseur", "x", "--presse", "PPE 100"}, 1,
+        StatusRow{"EveryCheckHolds",
+                  {"--epaisseur", "2", "--ve", "16", "--rm", "450", "--presse", "PPE 100"},
+                  0,
+                  ""},
+        StatusRow{"OneCheckBeyond",
+                  {"--epaisseur", "3", "--ve", "25", "--rm", "750", "--presse", "Petite"},
+                  3,
+                  ""},
+        StatusRow{"NothingKnownIsNoFault",
+                  {"--ve", "50", "--capacite", "100", "--charge-matrice", "0.5"},
+                  3,
+                  ""},
+        StatusRow{"TheWindowRefusesThePart",
+                  {"--epaisseur", "x", "--presse", "PPE 100"},
+                  1,
                   "'x' n'est pas une valeur en virgule flottante correcte.\n"},
-        StatusRow{"AnRmThatDoesNotRead", {"--rm", "4,5"}, 1,
+        StatusRow{"AnRmThatDoesNotRead",
+                  {"--rm", "4,5"},
+                  1,
                   "'4,5' n'est pas une valeur en virgule flottante correcte.\n"},
-        StatusRow{"APressTheShopHasNot", {"--presse", "PPE 200"}, 2,
+        StatusRow{"APressTheShopHasNot",
+                  {"--presse", "PPE 200"},
+                  2,
                   "projet_cintrelle : l'atelier n'a pas de presse « PPE 200 » (la liste : "
                   "projet_cintrelle atelier)\n"},
-        StatusRow{"AMaterialOfNeitherTable", {"--materiau", "Bois"}, 2,
+        StatusRow{"AMaterialOfNeitherTable",
+                  {"--materiau", "Bois"},
+                  2,
                   "projet_cintrelle : matériau inconnu « Bois » (la liste : projet_cintrelle "
                   "materiaux, ou projet_cintrelle atelier)\n"}),
     testing_support::RowName());
 
 // A shop's own material types its Re as the cited ones do, and gives Rm.
 TEST_F(CheckCommandTest, AShopsMaterialGivesItsReAndRm) {
-  const auto records =
-      Records(Verify({"--epaisseur", "2", "--ve", "16", "--materiau", "Inox maison", "--format", "csv"}).out);
+  const auto records = Records(
+      Verify({"--epaisseur", "2", "--ve", "16", "--materiau", "Inox maison", "--format", "csv"})
+          .out);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[1][3], "250");
   EXPECT_EQ(records[1][cli::kOutputKeys.size()], "720");
 }
 
 TEST_F(CheckCommandTest, AShopFileThatCannotBeReadIsSaidWithItsLineAndKey) {
-  Write("atelier.json", "{\"version\": 1,\n \"matrices\": [{\"nom\": \"V\", \"ve\": 16,\n \"charge\": -3}]}");
+  Write("atelier.json",
+        "{\"version\": 1,\n \"matrices\": [{\"nom\": \"V\", \"ve\": 16,\n \"charge\": -3}]}");
   const CommandRun run = Verify({});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "projet_cintrelle : impossible de lire l'atelier « " + Shop() +
@@ -304,7 +336,8 @@ TEST_F(CheckCommandTest, TheBatchsStatusIsItsWorstRow) {
   EXPECT_EQ(status(holds + holds), 0);
   EXPECT_EQ(status(holds + beyond), 3);
   EXPECT_EQ(status(beyond + fails), 1);
-  EXPECT_EQ(RunWords({"verifier", "--lot", "-", "--atelier", Shop()}, "pas,de,colonne\n").status, 2);
+  EXPECT_EQ(RunWords({"verifier", "--lot", "-", "--atelier", Shop()}, "pas,de,colonne\n").status,
+            2);
 }
 
 // Exported, imported and exported again: the same bytes; the file keeps
@@ -345,8 +378,9 @@ TEST_P(ImportRefusals, ChangeNothingAndSayWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ImportRefusals,
     testing::Values(
-        ImportRow{"NegativeLoad", "nom,ve,charge\nV16,16,60\nV20,20,-5\n",
-                  "ligne 3, colonne « charge » : La charge admissible doit être supérieure à 0 t/m"},
+        ImportRow{
+            "NegativeLoad", "nom,ve,charge\nV16,16,60\nV20,20,-5\n",
+            "ligne 3, colonne « charge » : La charge admissible doit être supérieure à 0 t/m"},
         ImportRow{"UnreadableNumber", "nom,ve,angle\nV16,16,88°\n",
                   "ligne 2, colonne « angle » : '88°' n'est pas une valeur en virgule flottante "
                   "correcte"},
@@ -363,9 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CheckCommandTest, AnImportIntoAFileThatCannotBeReadNeverWritesIt) {
   Write("atelier.json", "{\"version\": 2}");
-  const CommandRun run = RunWords({"atelier", "--atelier", Shop(), "--table", "matrices",
-                                   "--importer", "-"},
-                                  "nom,ve\nV16,16\n");
+  const CommandRun run =
+      RunWords({"atelier", "--atelier", Shop(), "--table", "matrices", "--importer", "-"},
+               "nom,ve\nV16,16\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(Read("atelier.json"), "{\"version\": 2}");
 }

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 

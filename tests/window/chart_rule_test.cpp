@@ -14,8 +14,9 @@ using ChartRuleTest = testing_support::WindowTest;
 
 TEST_F(ChartRuleTest, WithoutTheChoiceTheFootSaysTheWindowsRule) {
   const BendingChart chart = ComputeBendingChart(w, w.Format());
-  EXPECT_EQ(chart.footer,
-            "La force est calculée à partir de la limite d'élasticité Re : F = Re × e² × L / (4 V).");
+  EXPECT_EQ(
+      chart.footer,
+      "La force est calculée à partir de la limite d'élasticité Re : F = Re × e² × L / (4 V).");
 }
 
 TEST_F(ChartRuleTest, EachCellTheForceOnRmCutToWholeTonnes) {

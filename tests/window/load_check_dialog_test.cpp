@@ -38,7 +38,8 @@ class LoadCheckDialogTest : public testing_support::WindowTest {
 TEST_F(LoadCheckDialogTest, OffersTheShopsToolsAfterNone) {
   const LoadCheckDialog dialog(w, w.Format(), TwoPressesShop());
   EXPECT_EQ(dialog.PressChoices(), (std::vector<std::string>{"aucun", "PPE 100", "Petite"}));
-  EXPECT_EQ(dialog.DieChoices(), (std::vector<std::string>{"celle du vé choisi", "V16 88°", "V25"}));
+  EXPECT_EQ(dialog.DieChoices(),
+            (std::vector<std::string>{"celle du vé choisi", "V16 88°", "V25"}));
   EXPECT_EQ(dialog.PunchChoices(), (std::vector<std::string>{"aucun", "P88"}));
   const std::vector<std::string> materials = dialog.MaterialChoices();
   EXPECT_EQ(materials.front(), "aucun (Rm saisie)");

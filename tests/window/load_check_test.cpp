@@ -84,23 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"StainlessOverThreeMetresIsInTheMargin", "2", "16", "3000", "90", "230",
                  With("750", "PPE 100", "", "P88"), "81.4", "81.4", "27.1", S::kAttention, S::kOk,
                  S::kOk, S::kOk, S::kAttention},
-        CheckRow{"BeyondTheCapacity", "2", "16", "1000", "90", "235", With("750", "Petite"),
-                 "27.1", "27.1", "27.1", S::kOk, S::kOk, S::kOk, S::kUnknown, S::kOk},
+        CheckRow{"BeyondTheCapacity", "2", "16", "1000", "90", "235", With("750", "Petite"), "27.1",
+                 "27.1", "27.1", S::kOk, S::kOk, S::kOk, S::kUnknown, S::kOk},
         CheckRow{"BeyondTheCapacityOfTheSmallPress", "3", "25", "1900", "90", "235",
                  With("750", "Petite"), "74.2", "74.2", "39", S::kExceeded, S::kOk, S::kUnknown,
                  S::kUnknown, S::kExceeded},
         CheckRow{"LongerThanThePress", "2", "16", "3200", "90", "235", With("450", "PPE 100"),
-                 "52.1", "52.1", "16.2", S::kOk, S::kExceeded, S::kOk, S::kUnknown,
-                 S::kExceeded},
+                 "52.1", "52.1", "16.2", S::kOk, S::kExceeded, S::kOk, S::kUnknown, S::kExceeded},
         // A die of 88° cannot give 85°.
         CheckRow{"SharperThanTheDie", "2", "16", "1000", "85", "235", With("450", "PPE 100"),
                  "16.2", "16.2", "16.2", S::kOk, S::kOk, S::kExceeded, S::kUnknown, S::kExceeded},
         CheckRow{"OverTheDiesLoad", "2", "16", "1000", "90", "235",
-                 With("450", "PPE 100", "V16 30°", "Lame"), "16.2", "16.2", "16.2", S::kOk,
-                 S::kOk, S::kOk, S::kUnknown, S::kOk},
+                 With("450", "PPE 100", "V16 30°", "Lame"), "16.2", "16.2", "16.2", S::kOk, S::kOk,
+                 S::kOk, S::kUnknown, S::kOk},
         CheckRow{"OverThePunchsLoad", "3", "16", "1000", "90", "235",
-                 With("450", "PPE 100", "", "Lame"), "36.6", "36.6", "36.6", S::kOk, S::kOk,
-                 S::kOk, S::kExceeded, S::kExceeded},
+                 With("450", "PPE 100", "", "Lame"), "36.6", "36.6", "36.6", S::kOk, S::kOk, S::kOk,
+                 S::kExceeded, S::kExceeded},
         // Without Rm the window's force alone is held: 14.6875 t.
         CheckRow{"NoRmHoldsTheWindowsForce", "2", "16", "1000", "90", "235", With("", "PPE 100"),
                  "", "14.6", "14.6", S::kOk, S::kOk, S::kOk, S::kUnknown, S::kOk},
@@ -139,7 +138,8 @@ TEST_F(LoadCheckTest, SentencesSayTheFiguresAndTheToolsNames) {
   Bend("2", "16", "3000");
   w.yield_strength.SetTextSilently("230");
   const LoadCheck check = Check(With("750", "PPE 100", "", "P88"));
-  EXPECT_EQ(check.press_check.sentence, "Presse PPE 100 : 81.4 t dans la marge de 20 % (80 t à 100 t)");
+  EXPECT_EQ(check.press_check.sentence,
+            "Presse PPE 100 : 81.4 t dans la marge de 20 % (80 t à 100 t)");
   EXPECT_EQ(check.length_check.sentence, "Longueur utile : 3000 mm pliés sur 3100 mm");
   EXPECT_EQ(check.die_check.sentence,
             "Matrice V16 88° : 27.1 t/m pour 60 t/m admissibles, pli de 90° pour un angle de 88°");
@@ -221,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"UnreadableRm", With("abc", ""),
                    "'abc' n'est pas une valeur en virgule flottante correcte"},
         RefusalRow{"ZeroRm", With("0", ""), "Rm doit être supérieure à 0 N/mm²"},
-        RefusalRow{"UnknownPress", With("450", "PPE 200"), "L'atelier n'a pas de presse « PPE 200 »"},
+        RefusalRow{"UnknownPress", With("450", "PPE 200"),
+                   "L'atelier n'a pas de presse « PPE 200 »"},
         RefusalRow{"UnknownPunch", With("450", "", "", "X"), "L'atelier n'a pas de poinçon « X »"},
         RefusalRow{"NegativeLoadGiven", Quantities("100", "", "-5"),
                    "La charge admissible doit être supérieure à 0 t/m"},

@@ -76,19 +76,18 @@ TEST_P(ShopEditorRefusals, SayTheWindowsMessageAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ShopEditorRefusals,
-    testing::Values(
-        RefusalRow{"PointInACommaSession", ShopTable::kDies, die::kLoad, "60.5",
-                   "'60.5' n'est pas une valeur en virgule flottante correcte."},
-        RefusalRow{"AUnit", ShopTable::kPresses, press::kCapacity, "100 t",
-                   "'100 t' n'est pas une valeur en virgule flottante correcte."},
-        RefusalRow{"DieWidthNotWhole", ShopTable::kDies, die::kWidth, "16,5",
-                   "'16,5' n'est pas une valeur entière correcte."},
-        RefusalRow{"NegativeLoad", ShopTable::kDies, die::kLoad, "-3",
-                   "La charge admissible doit être supérieure à 0 t/m."},
-        RefusalRow{"EmptyName", ShopTable::kPresses, press::kName, "",
-                   "Le nom ne peut pas être vide."},
-        RefusalRow{"Overflow", ShopTable::kPresses, press::kCapacity, "1E400",
-                   "Débordement en virgule flottante."}),
+    testing::Values(RefusalRow{"PointInACommaSession", ShopTable::kDies, die::kLoad, "60.5",
+                               "'60.5' n'est pas une valeur en virgule flottante correcte."},
+                    RefusalRow{"AUnit", ShopTable::kPresses, press::kCapacity, "100 t",
+                               "'100 t' n'est pas une valeur en virgule flottante correcte."},
+                    RefusalRow{"DieWidthNotWhole", ShopTable::kDies, die::kWidth, "16,5",
+                               "'16,5' n'est pas une valeur entière correcte."},
+                    RefusalRow{"NegativeLoad", ShopTable::kDies, die::kLoad, "-3",
+                               "La charge admissible doit être supérieure à 0 t/m."},
+                    RefusalRow{"EmptyName", ShopTable::kPresses, press::kName, "",
+                               "Le nom ne peut pas être vide."},
+                    RefusalRow{"Overflow", ShopTable::kPresses, press::kCapacity, "1E400",
+                               "Débordement en virgule flottante."}),
     testing_support::RowName());
 
 // A file it cannot read: read-only with its message, never written.
@@ -96,9 +95,10 @@ TEST_F(ShopEditorTest, AFileItCannotReadIsReadOnly) {
   Write("atelier.json", "{\"version\": 1, \"presses\": [{\"nom\": 3}]}");
   ShopEditor editor(Path("atelier.json"), NumberFormat{});
   EXPECT_TRUE(editor.ReadOnly());
-  const std::string message = "L'atelier est ouvert en lecture seule : impossible de lire "
-                              "l'atelier « " + Path("atelier.json").string() +
-                              " » : ligne 1, clé « nom » : un texte est attendu.";
+  const std::string message =
+      "L'atelier est ouvert en lecture seule : impossible de lire "
+      "l'atelier « " +
+      Path("atelier.json").string() + " » : ligne 1, clé « nom » : un texte est attendu.";
   EXPECT_EQ(editor.Message(), message);
   EXPECT_FALSE(editor.AddRow(ShopTable::kDies, {"V16", "16"}));
   EXPECT_EQ(editor.Message(), message);
@@ -108,8 +108,8 @@ TEST_F(ShopEditorTest, AFileItCannotReadIsReadOnly) {
 // Import and export by the codec handed in; a refused import changes nothing.
 TEST_F(ShopEditorTest, ImportsAndExportsByItsCodec) {
   TableCsvCodec codec;
-  codec.read = [](const std::filesystem::path& path, const ShopTableSpec& table)
-      -> std::variant<std::vector<ShopRow>, std::string> {
+  codec.read = [](const std::filesystem::path& path,
+                  const ShopTableSpec& table) -> std::variant<std::vector<ShopRow>, std::string> {
     if (path.filename() == "mauvais.csv") return std::string("ligne 2, colonne « ve » : non");
     EXPECT_EQ(table.key, "matrices");
     return std::vector<ShopRow>{{"V25", "25", "", ""}};
@@ -126,7 +126,8 @@ TEST_F(ShopEditorTest, ImportsAndExportsByItsCodec) {
             "« " + Path("mauvais.csv").string() + " », ligne 2, colonne « ve » : non.");
   EXPECT_EQ(editor.RowCount(ShopTable::kDies), 1u);
   ASSERT_TRUE(editor.Import(ShopTable::kDies, Path("bon.csv"))) << editor.Message();
-  EXPECT_EQ(Reread().Content().Rows(ShopTable::kDies), (std::vector<ShopRow>{{"V25", "25", "", ""}}));
+  EXPECT_EQ(Reread().Content().Rows(ShopTable::kDies),
+            (std::vector<ShopRow>{{"V25", "25", "", ""}}));
   ASSERT_TRUE(editor.Export(ShopTable::kDies, Path("sortie.csv")));
   EXPECT_EQ(written, (std::vector<ShopRow>{{"V25", "25", "", ""}}));
 }

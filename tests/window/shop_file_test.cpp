@@ -7,8 +7,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fcntl.h>
+#include <csignal>
 #include <set>
 #include <string>
 
@@ -62,7 +62,8 @@ TEST_F(ShopFileTest, AMissingFileIsAnEmptyShopMadeAtTheFirstSave) {
   EXPECT_EQ(saved.message, "");
   ShopFile again(Path("sous-dossier") / "atelier.json");
   again.Load();
-  EXPECT_EQ(again.Content().Rows(ShopTable::kDies), (std::vector<ShopRow>{{"V16", "16", "88", "60"}}));
+  EXPECT_EQ(again.Content().Rows(ShopTable::kDies),
+            (std::vector<ShopRow>{{"V16", "16", "88", "60"}}));
   EXPECT_EQ(fs::exists(Path("sous-dossier") / "atelier.json.bak"), false);
 }
 
@@ -87,8 +88,8 @@ TEST_F(ShopFileTest, AFileTruncatedInTheMiddleIsReadOnlyAndNeverWritten) {
   ShopFile file(Path("atelier.json"));
   file.Load();
   EXPECT_TRUE(file.ReadOnly());
-  EXPECT_EQ(file.Problem(),
-            "impossible de lire l'atelier « " + File() + " » : ligne 1 : le fichier s'arrête au milieu");
+  EXPECT_EQ(file.Problem(), "impossible de lire l'atelier « " + File() +
+                                " » : ligne 1 : le fichier s'arrête au milieu");
   const SaveOutcome saved = file.Apply(AddDie({"V16", "16", "", ""}));
   EXPECT_FALSE(saved.saved);
   EXPECT_EQ(saved.message, "L'atelier n'est pas enregistré dans « " + File() +
@@ -176,8 +177,8 @@ TEST_F(ShopFileTest, TwoWindowsSavingInTurnKeepBothChanges) {
   first.Load();
   second.Load();
   ASSERT_TRUE(first.Apply(AddDie({"V16", "16", "", ""})).saved);
-  const SaveOutcome saved = second.Apply(
-      SetCell(ShopTable::kPresses, {"PPE 100", "100", "", ""}, press::kMargin, "15"));
+  const SaveOutcome saved =
+      second.Apply(SetCell(ShopTable::kPresses, {"PPE 100", "100", "", ""}, press::kMargin, "15"));
   EXPECT_TRUE(saved.saved);
   EXPECT_EQ(saved.message, "Un autre programme avait modifié l'atelier « " + File() +
                                " » : il est relu, et votre modification y est ajoutée");

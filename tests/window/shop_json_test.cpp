@@ -108,23 +108,27 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRow{"NoVersion", "{\"presses\": []}", "ligne 1, clé « version » : la version manque"},
         FaultRow{"UnknownVersion", "{\n  \"version\": 2\n}",
                  "ligne 2, clé « version » : version 2 inconnue (ce programme lit la version 1)"},
-        FaultRow{"WrongType",
-                 "{\"version\": 1,\n \"presses\": [\n  {\"nom\": \"P\",\n   \"capacite\": \"100\"}]}",
-                 "ligne 4, clé « capacite » : un nombre est attendu"},
+        FaultRow{
+            "WrongType",
+            "{\"version\": 1,\n \"presses\": [\n  {\"nom\": \"P\",\n   \"capacite\": \"100\"}]}",
+            "ligne 4, clé « capacite » : un nombre est attendu"},
         FaultRow{"NegativeLoad",
                  "{\"version\": 1,\n \"matrices\": [{\"nom\": \"V16\", \"ve\": 16},\n"
                  "  {\"nom\": \"V25\", \"ve\": 25,\n   \"charge\": -40}]}",
                  "ligne 4, clé « charge » : la charge admissible doit être supérieure à 0 t/m"},
-        FaultRow{"DieWidthNotWhole", "{\"version\": 1, \"matrices\": [{\"nom\": \"V\", \"ve\": 16.5}]}",
+        FaultRow{"DieWidthNotWhole",
+                 "{\"version\": 1, \"matrices\": [{\"nom\": \"V\", \"ve\": 16.5}]}",
                  "ligne 1, clé « ve » : un nombre entier est attendu"},
         FaultRow{"MissingName", "{\"version\": 1,\n \"poincons\": [\n  {\"angle\": 88}]}",
                  "ligne 3, clé « nom » : la clé manque"},
-        FaultRow{"UnknownKey", "{\"version\": 1,\n \"presses\": [{\"nom\": \"P\",\n \"capacité\": 100}]}",
+        FaultRow{"UnknownKey",
+                 "{\"version\": 1,\n \"presses\": [{\"nom\": \"P\",\n \"capacité\": 100}]}",
                  "ligne 3, clé « capacité » : clé inconnue"},
         FaultRow{"TableNotAnArray", "{\"version\": 1,\n \"presses\": {}}",
                  "ligne 2, clé « presses » : un tableau est attendu"},
         // Beyond a double: a fault of the file, never an exception.
-        FaultRow{"NumberTooLarge", "{\"version\": 1,\n \"presses\": [{\"nom\": \"P\", \"capacite\": 1E400}]}",
+        FaultRow{"NumberTooLarge",
+                 "{\"version\": 1,\n \"presses\": [{\"nom\": \"P\", \"capacite\": 1E400}]}",
                  "ligne 2, colonne 43 : nombre trop grand"},
         FaultRow{"MarginOfAHundred",
                  "{\"version\": 1, \"presses\": [{\"nom\": \"P\", \"marge\": 100}]}",
@@ -135,8 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
 // UTF-8, as U+FFFD, so that it reads back the same from the file and a CSV.
 TEST(ShopCells, ATextKeepsWhatEveryWriterWrites) {
   const ShopColumn& name = SpecOf(ShopTable::kDies).columns[die::kName];
-  EXPECT_EQ(CheckedCell(name, std::string("V\0""16\xFF", 5), NumberFormat{}),
-            "V\xEF\xBF\xBD""16\xEF\xBF\xBD");
+  EXPECT_EQ(CheckedCell(name,
+                        std::string("V\0"
+                                    "16\xFF",
+                                    5),
+                        NumberFormat{}),
+            "V\xEF\xBF\xBD"
+            "16\xEF\xBF\xBD");
   EXPECT_EQ(CheckedCell(name, "V16 88°", NumberFormat{}), "V16 88°");
 }
 
