@@ -126,30 +126,25 @@ TEST_F(ShopFileTest, AFullDiskLeavesTheFileAsItWas) {
   EXPECT_EQ(Entries(), (std::set<std::string>{"atelier.json", "atelier.json.bak"}));
 }
 
-// Read-only even for root: the folder made immutable where chmod is not
-// enough.
-void MakeReadOnly(const fs::path& folder) {
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::geteuid() != 0) return;
+// Read-only even for root: the folder made immutable as well, where chmod
+// is not enough.
+void SetImmutable(const fs::path& folder, bool immutable) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(fd, 0);
   int flags = 0;
   ASSERT_EQ(::ioctl(fd, FS_IOC_GETFLAGS, &flags), 0);
-  flags |= FS_IMMUTABLE_FL;
-  ASSERT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &flags), 0) << "the test needs an immutable folder";
+  flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  EXPECT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &flags), 0) << "the test needs an immutable folder";
   ::close(fd);
 }
 
+void MakeReadOnly(const fs::path& folder) {
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() == 0) SetImmutable(folder, true);
+}
+
 void MakeWritable(const fs::path& folder) {
-  if (::geteuid() == 0) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags &= ~FS_IMMUTABLE_FL;
-      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    if (fd >= 0) ::close(fd);
-  }
+  if (::geteuid() == 0) SetImmutable(folder, false);
   fs::permissions(folder, fs::perms::owner_all);
 }
 
