@@ -123,20 +123,30 @@ SaveOutcome ShopFile::Apply(const ShopChange& change) {
   std::error_code error;
   if (!path_.parent_path().empty()) fs::create_directories(path_.parent_path(), error);
   if (error) return {false, not_saved + FileErrorReason(error)};
+  // A link to the file (a folder of settings kept elsewhere): the file it
+  // names is replaced, not the link, and keeps its permissions.
+  fs::path target = path_;
+  if (fs::is_symlink(path_, error)) {
+    const fs::path linked = fs::canonical(path_, error);
+    if (!error) target = linked;
+    error.clear();
+  }
   // The new file on disk first: a disk too full for it touches neither the
   // file nor its .bak.
-  std::variant<fs::path, std::string> written = WriteBeside(path_, bytes);
+  std::variant<fs::path, std::string> written = WriteBeside(target, bytes);
   if (const std::string* why = std::get_if<std::string>(&written)) return {false, not_saved + *why};
   const fs::path& temporary = std::get<fs::path>(written);
   if (now.exists) {
-    fs::path backup = path_;
+    fs::permissions(temporary, fs::status(target, error).permissions(), error);
+    error.clear();
+    fs::path backup = target;
     backup += ".bak";
     if (const std::optional<std::string> why = ReplaceFileWhole(backup, now.bytes)) {
       fs::remove(temporary, error);
       return {false, not_saved + "la copie " + Quoted(backup) + " ne s'écrit pas : " + *why};
     }
   }
-  if (const std::optional<std::string> why = RenameOver(temporary, path_)) {
+  if (const std::optional<std::string> why = RenameOver(temporary, target)) {
     return {false, not_saved + *why};
   }
   shop_ = std::move(changed);

@@ -80,6 +80,24 @@ TEST_F(ShopFileTest, ASaveKeepsThePreviousFileAsBak) {
   EXPECT_EQ(Entries(), (std::set<std::string>{"atelier.json", "atelier.json.bak"}));
 }
 
+// A link to the file: the file it names is replaced, with its permissions,
+// and the link stays.
+TEST_F(ShopFileTest, ALinkedFileIsReplacedThroughItsLinkWithItsPermissions) {
+  fs::create_directory(Path("ailleurs"));
+  std::ofstream(Path("ailleurs") / "atelier.json", std::ios::binary) << one_press_;
+  fs::permissions(Path("ailleurs") / "atelier.json",
+                  fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(Path("ailleurs") / "atelier.json", Path("atelier.json"));
+  ShopFile file(Path("atelier.json"));
+  file.Load();
+  ASSERT_TRUE(file.Apply(AddDie({"V16", "16", "", ""})).saved);
+  EXPECT_TRUE(fs::is_symlink(Path("atelier.json")));
+  EXPECT_EQ(fs::status(Path("ailleurs") / "atelier.json").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Read("ailleurs/atelier.json.bak"), one_press_);
+  EXPECT_NE(Read("ailleurs/atelier.json").find("V16"), std::string::npos);
+}
+
 // A file cut in the middle (a crash of another program, a full disk) is
 // never written over: it opens read-only, saying why.
 TEST_F(ShopFileTest, AFileTruncatedInTheMiddleIsReadOnlyAndNeverWritten) {
