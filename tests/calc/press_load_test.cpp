@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "calc/cut_text.h"
@@ -21,6 +22,7 @@ struct ForceRow {
   std::string shown;
   std::string load_shown;  // t/m
 };
+void PrintTo(const ForceRow& row, std::ostream* out) { *out << row.name; }
 
 class TensileForceRows : public testing::TestWithParam<ForceRow> {};
 

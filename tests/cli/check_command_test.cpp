@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -259,6 +260,7 @@ struct StatusRow {
   int status;
   std::string err;
 };
+void PrintTo(const StatusRow& row, std::ostream* out) { *out << row.name; }
 
 class CheckStatuses : public CheckCommandTest, public testing::WithParamInterface<StatusRow> {};
 
@@ -363,6 +365,7 @@ struct ImportRow {
   std::string csv;
   std::string err;
 };
+void PrintTo(const ImportRow& row, std::ostream* out) { *out << row.name; }
 
 class ImportRefusals : public CheckCommandTest, public testing::WithParamInterface<ImportRow> {};
 

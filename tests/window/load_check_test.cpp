@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct CheckRow {
   std::string tensile, held, load;
   CheckState press, length_state, die_state, punch, verdict;
 };
+void PrintTo(const CheckRow& row, std::ostream* out) { *out << row.name; }
 
 using S = CheckState;
 
@@ -202,6 +204,7 @@ struct RefusalRow {
   LoadCheckInputs inputs;
   std::string message;
 };
+void PrintTo(const RefusalRow& row, std::ostream* out) { *out << row.name; }
 
 class LoadCheckRefusals : public testing_support::WindowTest,
                           public testing::WithParamInterface<RefusalRow> {};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ struct RefusalRow {
   std::string text;
   std::string message;
 };
+void PrintTo(const RefusalRow& row, std::ostream* out) { *out << row.name; }
 
 class ShopEditorRefusals : public ShopEditorTest, public testing::WithParamInterface<RefusalRow> {};
 

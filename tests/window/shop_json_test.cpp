@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -86,6 +87,7 @@ struct FaultRow {
   std::string text;
   std::string message;
 };
+void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
 
 class ShopJsonFaults : public testing::TestWithParam<FaultRow> {};
 
