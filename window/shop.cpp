@@ -136,7 +136,8 @@ std::string CheckedCell(const ShopColumn& column, const std::string& text,
   }
   // Kept as the file keeps it, a double: the text then reads back to the
   // same value from the file, a CSV file or the editor.
-  const std::string kept = FormatReal(ToDouble(ReadReal(text, format)), NumberFormat{});
+  const std::string kept =
+      FormatReal(static_cast<long double>(ToDouble(ReadReal(text, format))), NumberFormat{});
   if (!WithinLimit(column.limit, ReadReal(kept, NumberFormat{}))) {
     throw ImpossibleInput(std::string(column.out_of_limit));
   }

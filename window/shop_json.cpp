@@ -152,7 +152,7 @@ std::string Quoted(std::string_view text) { return "« " + std::string(text) + "
 std::string NumberText(const Json& value) {
   if (value.is_number_unsigned()) return std::to_string(value.get<std::uint64_t>());
   if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-  return FormatReal(value.get<double>(), NumberFormat{});
+  return FormatReal(static_cast<long double>(value.get<double>()), NumberFormat{});
 }
 
 std::string CellFromJson(const ShopColumn& column, const Json& value, const std::string& path) {
