@@ -6,7 +6,8 @@
 //
 // Invariants:
 // - The JSON reader gives a shop, or a French reason that starts with
-//   "ligne N" (or says the file is empty), on one line. A shop read is
+//   "ligne N" (or says the file is empty), on one line but for the text
+//   it quotes. A shop read is
 //   written, read back to the same shop, and written again to the same bytes;
 //   every row has its table's number of cells, a name that is not empty, and
 //   numbers that read back to themselves.
@@ -14,6 +15,7 @@
 //   "ligne N"; rows read are written as CSV and read back to the same rows,
 //   and written again to the same bytes.
 // Nothing escapes as an exception; AddressSanitizer finds no leak.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -32,7 +34,11 @@ namespace {
 void CheckReason(const std::string& why) {
   REQUIRE(why.starts_with("ligne ") || why == "le fichier est vide", "a reason names its line",
           Quoted(why));
-  REQUIRE(why.find('\n') == std::string::npos, "a reason is one line", Quoted(why));
+  // The user's text it quotes, as the window's message does, stands as it
+  // is, line breaks included; the rest is one line.
+  const std::size_t quoted = std::min(why.find("'"), why.find("« "));
+  REQUIRE(why.substr(0, quoted).find('\n') == std::string::npos, "a reason is one line",
+          Quoted(why));
 }
 
 void CheckRows(const Shop& shop) {
