@@ -80,11 +80,11 @@ void LoadCheckDialog::TypeRm(std::string text) {
 
 void LoadCheckDialog::Refresh() {
   check_.reset();
-  error_.clear();
+  error_ = {};
   try {
     check_ = WorkOutLoadCheck(window_, shop_, inputs_, format_);
   } catch (const Exception& e) {
-    error_ = ErrorBoxText(e.Message());
+    error_ = {ErrorBoxText(e.Message()), e.QuotedBegin(), e.QuotedLength()};
   }
 }
 
@@ -99,7 +99,7 @@ std::vector<LoadCheckDialog::Line> LoadCheckDialog::Lines() const {
 }
 
 LoadCheckDialog::Line LoadCheckDialog::Verdict() const {
-  if (!check_) return {{}, kGray, error_};
+  if (!check_) return {{}, kGray, error_.text};
   return {std::string(StateText(check_->verdict)), StateColor(check_->verdict), "Verdict"};
 }
 
@@ -114,7 +114,7 @@ std::string LoadCheckDialog::SuitableDies() const {
 }
 
 std::string LoadCheckDialog::CopyText() const {
-  if (!check_) return error_ + '\n';
+  if (!check_) return error_.text + '\n';
   return LoadCheckText(*check_);
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "window/application.h"
 #include "window/colors.h"
 #include "window/load_check.h"
 #include "window/shop.h"
@@ -74,7 +75,10 @@ class LoadCheckDialog {
   const std::string& ShopProblem() const { return shop_problem_; }
   // The failure's message as the error box would show it; empty when the
   // check was worked out.
-  const std::string& Error() const { return error_; }
+  const std::string& Error() const { return error_.text; }
+  // The same with the user's text it quotes, for the view to show as the
+  // window's error box does.
+  const ErrorText& ErrorShown() const { return error_; }
   // Null when it failed.
   const LoadCheck* Check() const { return check_ ? &*check_ : nullptr; }
 
@@ -100,7 +104,7 @@ class LoadCheckDialog {
   std::string shop_problem_;
   LoadCheckInputs inputs_;
   std::optional<LoadCheck> check_;
-  std::string error_;
+  ErrorText error_;
 };
 
 }  // namespace cintrelle

@@ -12,7 +12,7 @@ ShopEditor::ShopEditor(std::filesystem::path file, const NumberFormat& format, T
     : file_(std::move(file)), format_(format), codec_(std::move(codec)) {
   file_.Load();
   if (file_.ReadOnly()) {
-    message_ = "L'atelier est ouvert en lecture seule : " + file_.Problem() + ".";
+    message_.text = "L'atelier est ouvert en lecture seule : " + file_.Problem() + ".";
   }
 }
 
@@ -28,19 +28,24 @@ std::string ShopEditor::Heading(const ShopColumn& column) {
 }
 
 bool ShopEditor::Refuse(std::string message) {
-  message_ = std::move(message);
+  message_ = {std::move(message), 0, 0};
+  return false;
+}
+
+bool ShopEditor::Refuse(const Exception& e) {
+  message_ = {ErrorBoxText(e.Message()), e.QuotedBegin(), e.QuotedLength()};
   return false;
 }
 
 bool ShopEditor::Save(const ShopChange& change) {
   const SaveOutcome outcome = file_.Apply(change);
-  message_ = outcome.message.empty() ? std::string() : ErrorBoxText(outcome.message);
+  message_ = {outcome.message.empty() ? std::string() : ErrorBoxText(outcome.message), 0, 0};
   return outcome.saved;
 }
 
 bool ShopEditor::SetCell(ShopTable table, std::size_t row, std::size_t column,
                          const std::string& text) {
-  if (ReadOnly()) return Refuse(message_);
+  if (ReadOnly()) return Refuse(message_.text);
   const ShopTableSpec& spec = SpecOf(table);
   if (column >= spec.columns.size()) throw std::out_of_range("no such column");
   ShopChange change;
@@ -51,17 +56,17 @@ bool ShopEditor::SetCell(ShopTable table, std::size_t row, std::size_t column,
   try {
     change.text = CheckedCell(spec.columns[column], text, format_);
   } catch (const Exception& e) {
-    return Refuse(ErrorBoxText(e.Message()));
+    return Refuse(e);
   }
   if (change.text == change.before[column]) {
-    message_.clear();
+    message_ = {};
     return true;
   }
   return Save(change);
 }
 
 bool ShopEditor::AddRow(ShopTable table, const std::vector<std::string>& texts) {
-  if (ReadOnly()) return Refuse(message_);
+  if (ReadOnly()) return Refuse(message_.text);
   const ShopTableSpec& spec = SpecOf(table);
   ShopChange change;
   change.kind = ShopChange::Kind::kAddRow;
@@ -72,13 +77,13 @@ bool ShopEditor::AddRow(ShopTable table, const std::vector<std::string>& texts) 
           CheckedCell(spec.columns[c], c < texts.size() ? texts[c] : std::string(), format_));
     }
   } catch (const Exception& e) {
-    return Refuse(ErrorBoxText(e.Message()));
+    return Refuse(e);
   }
   return Save(change);
 }
 
 bool ShopEditor::RemoveRow(ShopTable table, std::size_t row) {
-  if (ReadOnly()) return Refuse(message_);
+  if (ReadOnly()) return Refuse(message_.text);
   ShopChange change;
   change.kind = ShopChange::Kind::kRemoveRow;
   change.table = table;
@@ -87,7 +92,7 @@ bool ShopEditor::RemoveRow(ShopTable table, std::size_t row) {
 }
 
 bool ShopEditor::Import(ShopTable table, const std::filesystem::path& csv) {
-  if (ReadOnly()) return Refuse(message_);
+  if (ReadOnly()) return Refuse(message_.text);
   if (!codec_.read) return Refuse("Ce programme n'importe pas de fichier CSV.");
   std::variant<std::vector<ShopRow>, std::string> rows = codec_.read(csv, SpecOf(table));
   if (const std::string* why = std::get_if<std::string>(&rows)) {
@@ -106,7 +111,7 @@ bool ShopEditor::Export(ShopTable table, const std::filesystem::path& csv) {
   if (const std::optional<std::string> why = codec_.write(csv, file_.Content(), SpecOf(table))) {
     return Refuse(ErrorBoxText(*why));
   }
-  message_.clear();
+  message_ = {};
   return true;
 }
 

@@ -20,7 +20,9 @@
 #include <variant>
 #include <vector>
 
+#include "calc/errors.h"
 #include "calc/number_text.h"
+#include "window/application.h"
 #include "window/shop.h"
 #include "window/shop_file.h"
 
@@ -50,7 +52,10 @@ class ShopEditor {
   bool ReadOnly() const { return file_.ReadOnly(); }
   // What the user must read: the file's fault (read-only), the last refusal
   // or failed save, another program's changes read in; empty otherwise.
-  const std::string& Message() const { return message_; }
+  const std::string& Message() const { return message_.text; }
+  // The same with the user's text it quotes, which the view shows as the
+  // window's error box does (an invisible character as U+FFFD).
+  const ErrorText& MessageText() const { return message_; }
   const std::filesystem::path& Path() const { return file_.Path(); }
 
   std::size_t RowCount(ShopTable table) const { return Rows(table).size(); }
@@ -71,11 +76,12 @@ class ShopEditor {
   const std::vector<ShopRow>& Rows(ShopTable table) const { return file_.Content().Rows(table); }
   bool Save(const ShopChange& change);
   bool Refuse(std::string message);
+  bool Refuse(const Exception& e);
 
   ShopFile file_;
   NumberFormat format_;
   TableCsvCodec codec_;
-  std::string message_;
+  ErrorText message_;
 };
 
 }  // namespace cintrelle

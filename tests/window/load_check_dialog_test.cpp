@@ -112,6 +112,8 @@ TEST_F(LoadCheckDialogTest, AFailureShowsTheWindowsMessageOnce) {
   LoadCheckDialog dialog(w, w.Format(), TwoPressesShop());
   dialog.TypeRm("4.5");
   EXPECT_EQ(dialog.Error(), "'4.5' n'est pas une valeur en virgule flottante correcte.");
+  const ErrorText& shown = dialog.ErrorShown();
+  EXPECT_EQ(shown.text.substr(shown.quoted_begin, shown.quoted_length), "4.5");
   EXPECT_EQ(dialog.Check(), nullptr);
   EXPECT_TRUE(dialog.Lines().empty());
   EXPECT_EQ(dialog.CopyText(), "'4.5' n'est pas une valeur en virgule flottante correcte.\n");

@@ -72,6 +72,13 @@ TEST_P(ShopEditorRefusals, SayTheWindowsMessageAndChangeNothing) {
   const RefusalRow& r = GetParam();
   EXPECT_FALSE(editor.SetCell(r.table, 0, r.column, r.text));
   EXPECT_EQ(editor.Message(), r.message);
+  // The text typed, where the message quotes it.
+  const ErrorText& shown = editor.MessageText();
+  if (r.message.starts_with('\'')) {
+    EXPECT_EQ(shown.text.substr(shown.quoted_begin, shown.quoted_length), r.text);
+  } else {
+    EXPECT_EQ(shown.quoted_length, 0u);
+  }
   EXPECT_EQ(Read("atelier.json"), before);
   EXPECT_FALSE(std::filesystem::exists(Path("atelier.json.bak")));
 }
