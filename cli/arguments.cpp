@@ -9,6 +9,7 @@
 #include "cli/list_text.h"
 #include "cli/output_keys.h"
 #include "cli/quoted_text.h"
+#include "window/shop.h"
 
 namespace cintrelle::cli {
 
@@ -74,7 +75,9 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
   arguments.command = command->command;
   std::optional<std::string_view> format;
   std::optional<std::string_view> material;
-  bool typed = false;  // an input or a material given
+  bool typed = false;    // an input or a material given
+  bool checked = false;  // a quantity of the load check given
+  std::optional<std::string_view> force;
   bool batch = false;
   bool output_given = false;
   bool options = options_first;
@@ -148,20 +151,74 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
         arguments.angles = std::string(*value);
         typed = true;
         break;
+      case Option::kCheck:
+        arguments.check_texts[option->input] = std::string(*value);
+        checked = true;
+        break;
+      case Option::kShopFile:
+        arguments.shop_file = std::string(*value);
+        break;
+      case Option::kForceRule:
+        force = *value;
+        break;
+      case Option::kTable:
+        arguments.table = std::string(*value);
+        break;
+      case Option::kImport:
+        arguments.import_file = std::string(*value);
+        break;
+      case Option::kExport:
+        arguments.export_file = std::string(*value);
+        break;
     }
   }
 
   if (material) {
     arguments.material_name = std::string(*material);
     arguments.material = MaterialNamed(*material);
-    if (arguments.material == nullptr) {
+    if (arguments.material == nullptr && command->command != Command::kCheck) {
       return refuse("matériau inconnu " + QuotedText(*material) +
                     " (la liste : " + std::string(kProgramName) + " materiaux)");
     }
   }
+  if (force) {
+    if (*force != "re" && *force != "rm") {
+      return refuse("force " + QuotedText(*force) + " inconnue : re ou rm");
+    }
+    arguments.tensile_rule = *force == "rm";
+  }
+  if (command->command == Command::kChart) {
+    const bool rm = arguments.check_texts[check_input::kRm].has_value();
+    if (arguments.tensile_rule && !rm && !material) {
+      return refuse("--force rm demande --rm ou --materiau : la résistance à la traction");
+    }
+    if (rm && !arguments.tensile_rule) return refuse("--rm ne compte qu'avec --force rm");
+  }
+  if (command->command == Command::kShop) {
+    if (arguments.import_file && arguments.export_file) {
+      return refuse("--importer et --exporter ne se combinent pas");
+    }
+    if (!arguments.table.empty() && TableNamed(arguments.table) == nullptr) {
+      return refuse("table " + QuotedText(arguments.table) +
+                    " inconnue : presses, matrices, poincons ou materiaux");
+    }
+    if ((arguments.import_file || arguments.export_file) && arguments.table.empty()) {
+      return refuse(std::string(arguments.import_file ? "--importer" : "--exporter") +
+                    " demande --table : presses, matrices, poincons ou materiaux");
+    }
+    if (format == "csv" && arguments.table.empty()) {
+      return refuse("--format csv demande --table : presses, matrices, poincons ou materiaux");
+    }
+  }
   if (batch) {
-    arguments.command =
-        arguments.command == Command::kFlatLength ? Command::kFlatLengthBatch : Command::kBatch;
+    arguments.command = arguments.command == Command::kFlatLength ? Command::kFlatLengthBatch
+                        : arguments.command == Command::kCheck    ? Command::kCheckBatch
+                                                                  : Command::kBatch;
+    if (arguments.command == Command::kCheckBatch && (typed || checked)) {
+      return refuse(
+          "--lot ne se combine qu'avec --format et --atelier : chaque ligne du lot donne ses "
+          "valeurs");
+    }
     if (typed || output_given) {
       return refuse("--lot ne se combine qu'avec --format : chaque ligne du lot donne ses valeurs");
     }

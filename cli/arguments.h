@@ -8,6 +8,8 @@
 // and one angle fewer than them, and one direction per bend when they are
 // given: from the options, or with --piece once its file is read
 // (FlatLengthListsProblem); --longueur is the DXF's only.
+// verifier looks a material it does not find in the cited table up in the
+// shop, later: material is then null and material_name says it.
 #pragma once
 
 #include <optional>
@@ -17,6 +19,7 @@
 #include <variant>
 
 #include "calc/materials.h"
+#include "cli/check_keys.h"
 #include "cli/command_table.h"
 #include "cli/part_calculator.h"
 
@@ -35,6 +38,12 @@ struct Arguments {
   std::string batch_file;  // "-": standard input
   Format format = Format::kText;
   std::string output_file = "-";  // "-": standard output
+  // The load check's quantities and tools' names, by kCheckInputNames.
+  std::array<std::optional<std::string>, kCheckInputCount> check_texts;
+  std::optional<std::string> shop_file;  // --atelier
+  bool tensile_rule = false;             // --force rm
+  std::string table;                     // --table, as given
+  std::optional<std::string> import_file, export_file;
 
   // The texts and material as a part's inputs; they point into this object.
   PartInputs Inputs() const;

@@ -152,7 +152,7 @@ class BlockWorker {
     const Material* material = nullptr;
     if (!texts.material.empty()) {
       material = MaterialNamed(texts.material);
-      if (material == nullptr) {
+      if (material == nullptr && !rows_->OwnMaterial(texts.material)) {
         return Refuse(block, texts,
                       AtLine(row.line) + "matériau inconnu " + QuotedText(texts.material));
       }

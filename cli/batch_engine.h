@@ -64,6 +64,9 @@ class BatchRows {
   virtual bool Work(const BatchRowTexts& row, const Material* material, std::string& out) = 0;
   // Appends a row that could not be entered: the texts it gave, and why.
   virtual void Refuse(const BatchRowTexts& row, std::string_view error, std::string& out) = 0;
+  // Whether a material the cited table does not have is one of the
+  // command's own (the shop's), which Work then gets as a null material.
+  virtual bool OwnMaterial(std::string_view /*designation*/) const { return false; }
 };
 
 struct BatchCommand {

@@ -18,6 +18,7 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/chart_csv.h"
+#include "cli/check_output.h"
 #include "cli/command_table.h"
 #include "cli/error_reason.h"
 #include "cli/file_path.h"
@@ -32,9 +33,12 @@
 #include "cli/part_calculator.h"
 #include "cli/part_output.h"
 #include "cli/quoted_text.h"
+#include "cli/shop_tables.h"
 #include "window/application.h"
 #include "window/flat_blank_dxf.h"
 #include "window/part_file.h"
+#include "window/load_check.h"
+#include "window/shop_file.h"
 
 namespace cintrelle::cli {
 
@@ -94,6 +98,25 @@ void NoteRadiusNotTaken(const Arguments& arguments, const std::string& die,
   if (!radius || radius_taken == *radius) return;
   err << kProgram << " : le vé " << die << " est un vé de la table : son rayon " << radius_taken
       << " est pris, --rayon " << QuotedText(*radius) << " ne compte pas\n";
+}
+
+// The shop: the file named, or the default one. A default file that is not
+// there is an empty shop; a named one must be there, unless it is to be
+// made. Nothing, said on err, when it cannot be read.
+std::optional<ShopFile> OpenShop(const Arguments& arguments, bool may_make, std::ostream& err) {
+  ShopFile file(arguments.shop_file ? FilePath(*arguments.shop_file) : DefaultShopPath());
+  if (file.Path().empty()) return file;
+  file.Load();
+  if (file.ReadOnly()) {
+    err << kProgram << " : " << file.Problem() << '\n';
+    return std::nullopt;
+  }
+  if (arguments.shop_file && !file.Exists() && !may_make) {
+    err << kProgram << " : impossible d'ouvrir " << QuotedText(*arguments.shop_file) << " : "
+        << ErrorReason(ENOENT) << '\n';
+    return std::nullopt;
+  }
+  return file;
 }
 
 int Part(const Arguments& arguments, const Environment& env) {
@@ -245,9 +268,16 @@ int Batch(const Arguments& arguments, const Environment& env) {
   const std::string source =
       standard_input ? std::string("l'entrée standard") : QuotedText(arguments.batch_file);
   const BatchPlan plan = BatchPlan::ForJobs(env.jobs);
-  const int status = arguments.command == Command::kFlatLengthBatch
-                         ? RunFlatLengthBatch(in, source, env.out, env.err, format, plan)
-                         : RunBatch(in, source, env.out, env.err, format, plan);
+  int status = 0;
+  if (arguments.command == Command::kCheckBatch) {
+    const std::optional<ShopFile> shop = OpenShop(arguments, false, env.err);
+    if (!shop) return 2;
+    status = RunCheckBatch(in, source, env.out, env.err, format, plan, shop->Content());
+  } else {
+    status = arguments.command == Command::kFlatLengthBatch
+                 ? RunFlatLengthBatch(in, source, env.out, env.err, format, plan)
+                 : RunBatch(in, source, env.out, env.err, format, plan);
+  }
   if (!env.out) {
     env.err << kProgram << " : erreur d'écriture\n";
     return 1;
@@ -255,10 +285,29 @@ int Batch(const Arguments& arguments, const Environment& env) {
   return status;
 }
 
+// A material's Rm for a force: the upper bound of its range, or its lower
+// one when it has none.
+std::string TensileUpperBound(const Arguments& arguments) {
+  if (arguments.material == nullptr) return {};
+  const Material& m = *arguments.material;
+  return IntegerText(m.tensile_max != 0 ? m.tensile_max : m.tensile_min);
+}
+
 int Chart(const Arguments& arguments, const Environment& env) {
   PartCalculator calculator;
   calculator.Enter(arguments.Inputs());
-  const BendingChart chart = ComputeBendingChart(calculator.Fields(), NumberFormat{});
+  ChartRule rule;
+  if (arguments.tensile_rule) {
+    rule.tensile = true;
+    rule.rm = arguments.check_texts[check_input::kRm].value_or(TensileUpperBound(arguments));
+  }
+  BendingChart chart;
+  try {
+    chart = ComputeBendingChart(calculator.Fields(), NumberFormat{}, rule);
+  } catch (const Exception& e) {
+    env.err << ErrorBoxText(e.Message()) << '\n';
+    return 1;
+  }
   const std::string error = chart.FirstError();
   // A file is replaced by a whole chart only; standard output gets the chart
   // as it is, its failing cells empty.
@@ -308,6 +357,148 @@ int Materials(const Arguments& arguments, const Environment& env) {
   return Put(env, "-", text) ? 0 : 1;
 }
 
+LoadCheckInputs CheckInputs(const Arguments& arguments) {
+  const auto given = [&](std::size_t i) { return arguments.check_texts[i].value_or(""); };
+  LoadCheckInputs inputs;
+  inputs.rm = given(check_input::kRm);
+  inputs.material = arguments.material_name;
+  inputs.press = given(check_input::kPress);
+  inputs.die = given(check_input::kDie);
+  inputs.punch = given(check_input::kPunch);
+  inputs.capacity = given(check_input::kCapacity);
+  inputs.working_length = given(check_input::kWorkingLength);
+  inputs.margin = given(check_input::kMargin);
+  inputs.die_load = given(check_input::kDieLoad);
+  inputs.die_angle = given(check_input::kDieAngle);
+  inputs.punch_load = given(check_input::kPunchLoad);
+  inputs.punch_angle = given(check_input::kPunchAngle);
+  return inputs;
+}
+
+int Check(const Arguments& arguments, const Environment& env) {
+  const std::optional<ShopFile> file = OpenShop(arguments, false, env.err);
+  if (!file) return 2;
+  const Shop& shop = file->Content();
+  const CommandEntry& command = *FindCommand("verifier");
+  // The tools named must be the shop's: a usage error, as an unknown material.
+  for (const auto& [index, table] : {std::pair{check_input::kPress, ShopTable::kPresses},
+                                     std::pair{check_input::kDie, ShopTable::kDies},
+                                     std::pair{check_input::kPunch, ShopTable::kPunches}}) {
+    const std::optional<std::string>& name = arguments.check_texts[index];
+    if (name && RowNamed(shop, table, *name) == nullptr) {
+      return Usage({"l'atelier n'a pas de " + std::string(SpecOf(table).singular) + " " +
+                        QuotedText(*name) + " (la liste : " + std::string(kProgram) + " atelier)",
+                    Synopsis(command)},
+                   env.err);
+    }
+  }
+  PartInputs inputs = arguments.Inputs();
+  std::string re, elongation;
+  if (!arguments.material_name.empty() && arguments.material == nullptr) {
+    // A material of the shop's own types its Re and A% as one of the table does.
+    const ShopRow* own = RowNamed(shop, ShopTable::kShopMaterials, arguments.material_name);
+    if (own == nullptr) {
+      return Usage({"matériau inconnu " + QuotedText(arguments.material_name) +
+                        " (la liste : " + std::string(kProgram) + " materiaux, ou " +
+                        std::string(kProgram) + " atelier)",
+                    Synopsis(command)},
+                   env.err);
+    }
+    re = (*own)[shop_material::kYield];
+    elongation = (*own)[shop_material::kElongation];
+    if (!inputs.texts[3] && !re.empty()) inputs.texts[3] = re;
+    if (!inputs.texts[4] && !elongation.empty()) inputs.texts[4] = elongation;
+  }
+  static_assert(kOutputKeys[3].name == "re" && kOutputKeys[4].name == "allongement");
+
+  PartCalculator calculator;
+  const bool worked = calculator.Compute(inputs);
+  NoteRadiusNotTaken(arguments, calculator.Fields().chosen_die.Text(),
+                     calculator.Fields().inner_radius.Text(), env.err);
+  if (!worked) {
+    env.err << calculator.Error() << '\n';
+    return 1;
+  }
+  LoadCheck check;
+  try {
+    check = WorkOutLoadCheck(calculator.Fields(), shop, CheckInputs(arguments), NumberFormat{});
+  } catch (const Exception& e) {
+    env.err << ErrorBoxText(e.Message()) << '\n';
+    return 1;
+  }
+  std::string text;
+  const PartRow row{&calculator.Fields(), false, {}};
+  switch (arguments.format) {
+    case Format::kCsv:
+      AppendCheckCsvHeader(text);
+      AppendCheckCsvRow(text, row, &check);
+      break;
+    case Format::kJson:
+      AppendCheckJsonRow(text, row, &check);
+      break;
+    default:
+      AppendCheckSheet(text, calculator.Fields(), check);
+      break;
+  }
+  if (!Put(env, "-", text)) return 1;
+  return AnyExceeded(check) ? 3 : 0;
+}
+
+int Shop(const Arguments& arguments, const Environment& env) {
+  const bool importing = arguments.import_file.has_value();
+  std::optional<ShopFile> file = OpenShop(arguments, importing, env.err);
+  if (!file) return 2;
+  const ShopTableSpec* table = arguments.table.empty() ? nullptr : TableNamed(arguments.table);
+  if (importing) {
+    if (file->Path().empty()) {
+      env.err << kProgram << " : aucun dossier pour l'atelier ; --atelier FICHIER le nomme\n";
+      return 2;
+    }
+    const std::string& name = *arguments.import_file;
+    std::ifstream input;
+    if (name != "-") {
+      input.open(FilePath(name), std::ios::binary);
+      if (!input) {
+        env.err << CannotOpen(name);
+        return 2;
+      }
+    }
+    std::variant<std::vector<ShopRow>, std::string> rows =
+        ReadTableCsv(name == "-" ? env.in : input, *table);
+    if (const std::string* why = std::get_if<std::string>(&rows)) {
+      env.err << kProgram << " : "
+              << (name == "-" ? std::string("l'entrée standard") : QuotedText(name)) << ", " << *why
+              << '\n';
+      return 2;
+    }
+    ShopChange change;
+    change.kind = ShopChange::Kind::kReplaceTable;
+    change.table = table->table;
+    change.rows_before = file->Content().Rows(table->table);
+    change.rows = std::move(std::get<std::vector<ShopRow>>(rows));
+    const SaveOutcome outcome = file->Apply(change);
+    if (!outcome.message.empty()) env.err << kProgram << " : " << outcome.message << '\n';
+    return outcome.saved ? 0 : 1;
+  }
+  std::string text;
+  if (arguments.export_file) {
+    AppendTableCsv(text, file->Content(), *table);
+    return Put(env, *arguments.export_file, text) ? 0 : 1;
+  }
+  switch (arguments.format) {
+    case Format::kCsv:
+      AppendTableCsv(text, file->Content(), *table);
+      break;
+    case Format::kJson:
+      AppendShopJson(text, file->Content(), table);
+      break;
+    default:
+      AppendShopText(text, file->Content(), file->Path().empty() ? "" : ShownPath(file->Path()));
+      break;
+  }
+  return Put(env, "-", text) ? 0 : 1;
+}
+
 }  // namespace
 
 bool WantsWindow(std::span<const std::string_view> words) {
@@ -339,6 +530,12 @@ int RunCommandLine(std::span<const std::string_view> words, const Environment& e
       return Chart(arguments, env);
     case Command::kMaterials:
       return Materials(arguments, env);
+    case Command::kCheck:
+      return Check(arguments, env);
+    case Command::kCheckBatch:
+      return Batch(arguments, env);
+    case Command::kShop:
+      return Shop(arguments, env);
   }
   return 2;
 }

@@ -4,10 +4,24 @@
 #include <vector>
 
 #include "calc/program_identity.h"
+#include "cli/check_keys.h"
 
 namespace cintrelle::cli {
 
 namespace {
+
+// The check's quantities as options: "longueur-utile".
+constexpr std::array<std::string_view, kCheckInputCount> kCheckOptionKeys = {
+    "rm",    "presse",         "matrice",       "poincon",        "capacite",     "longueur-utile",
+    "marge", "charge-matrice", "angle-matrice", "charge-poincon", "angle-poincon"};
+
+// A quantity of the load check: its key with "-" for "_".
+constexpr OptionEntry CheckOption(std::string_view key, std::string_view value,
+                                  std::string_view help) {
+  std::size_t input = 0;
+  while (input < kCheckInputCount && kCheckInputNames[input] != key) ++input;
+  return {kCheckOptionKeys.at(input), Option::kCheck, input, value, value, help};
+}
 
 // An option that types into the input box of its key.
 constexpr OptionEntry InputOption(std::string_view key, std::string_view help) {
@@ -50,6 +64,30 @@ constexpr std::array kOptions = {
                 "vides n'est pas une pièce ; les autres colonnes sont recopiées après les "
                 "entrées ; sortie csv (par défaut) ou json, une ligne par pièce, dans l'ordre"},
     OptionEntry{"o", Option::kOutput, 0, "FICHIER", "FICHIER", ""},
+    CheckOption("rm", "R",
+                "résistance à la traction Rm, N/mm² (l'emporte sur celle d'un matériau, "
+                "la borne haute de sa plage)"),
+    CheckOption("presse", "NOM", "une presse de l'atelier"),
+    CheckOption("matrice", "NOM", "une matrice de l'atelier (sans elle : celle du vé choisi)"),
+    CheckOption("poincon", "NOM", "un poinçon de l'atelier"),
+    CheckOption("capacite", "T", "capacité de la presse, t"),
+    CheckOption("longueur_utile", "MM", "longueur utile de la presse, mm"),
+    CheckOption("marge", "P", "marge de la presse, % (20 par défaut)"),
+    CheckOption("charge_matrice", "T", "charge admissible de la matrice, t/m"),
+    CheckOption("angle_matrice", "A", "angle de la matrice, degrés"),
+    CheckOption("charge_poincon", "T", "charge admissible du poinçon, t/m"),
+    CheckOption("angle_poincon", "A", "angle du poinçon, degrés"),
+    OptionEntry{"atelier", Option::kShopFile, 0, "FICHIER", "FICHIER",
+                "le fichier de l'atelier (par défaut ~/.config/calculateur-pliage/atelier.json)"},
+    OptionEntry{"force", Option::kForceRule, 0, "re|rm", "re|rm",
+                "la force de chaque case : re (par défaut) la règle de la fenêtre, rm celle "
+                "de la résistance à la traction (--rm, ou celle du matériau)"},
+    OptionEntry{"table", Option::kTable, 0, "NOM", "NOM",
+                "une table de l'atelier : presses, matrices, poincons ou materiaux"},
+    OptionEntry{"importer", Option::kImport, 0, "FICHIER|-", "FICHIER",
+                "remplace la table par celle d'un fichier CSV (« - » : l'entrée standard)"},
+    OptionEntry{"exporter", Option::kExport, 0, "FICHIER|-", "FICHIER",
+                "écrit la table en CSV (« - » : la sortie standard)"},
 };
 
 // Every input key has its option.
@@ -89,10 +127,38 @@ constexpr std::array kFlatLengthFileOptions = {
     Optional("reference"), Optional("longueur"), Optional("format"), Optional("o"),
 };
 constexpr std::array kChartOptions = {
-    Optional("re"),       Optional("allongement"), Optional("materiau"), Optional("angle"),
-    Optional("longueur"), Required("format"),      Optional("o"),
+    Optional("re"),    Optional("allongement"), Optional("materiau"),
+    Optional("angle"), Optional("longueur"),    Optional("force"),
+    Optional("rm"),    Required("format"),      Optional("o"),
 };
 constexpr std::array kMaterialsOptions = {Optional("format")};
+constexpr std::array kCheckOptions = {
+    Optional("epaisseur"),
+    Optional("angle"),
+    Optional("longueur"),
+    Optional("re"),
+    Optional("allongement"),
+    Optional("materiau"),
+    Optional("ve"),
+    Optional("rayon"),
+    Optional("rm"),
+    Optional("presse"),
+    Optional("matrice"),
+    Optional("poincon"),
+    Optional("capacite"),
+    Optional("longueur-utile"),
+    Optional("marge"),
+    Optional("charge-matrice"),
+    Optional("angle-matrice"),
+    Optional("charge-poincon"),
+    Optional("angle-poincon"),
+    Optional("atelier"),
+    Optional("format"),
+};
+constexpr std::array kShopOptions = {
+    Optional("atelier"),  Optional("table"),  Optional("importer"),
+    Optional("exporter"), Optional("format"),
+};
 
 constexpr std::array kTextCsvJson = {Format::kText, Format::kCsv, Format::kJson};
 constexpr std::array kFlatLengthFormats = {Format::kText, Format::kCsv, Format::kJson,
@@ -100,7 +166,7 @@ constexpr std::array kFlatLengthFormats = {Format::kText, Format::kCsv, Format::
 constexpr std::array kCsvPdf = {Format::kCsv, Format::kPdf};
 constexpr std::array kCsvJson = {Format::kCsv, Format::kJson};
 
-constexpr std::array<CommandEntry, 4> kCommands = {{
+constexpr std::array<CommandEntry, 6> kCommands = {{
     {"calcul", Command::kPart, kPartOptions, kTextCsvJson, true,
      "une pièce, comme la fenêtre la calcule", "une pièce par ligne d'un fichier CSV"},
     {"developpe", Command::kFlatLength, kFlatLengthOptions, kFlatLengthFormats, true,
@@ -110,6 +176,10 @@ constexpr std::array<CommandEntry, 4> kCommands = {{
      "l'abaque de pliage (20 épaisseurs x 20 vés)", ""},
     {"materiaux", Command::kMaterials, kMaterialsOptions, kTextCsvJson, false,
      "la table des matériaux et leurs sources", ""},
+    {"verifier", Command::kCheck, kCheckOptions, kTextCsvJson, true,
+     "une pièce contrôlée : presse, matrice, poinçon", "une pièce contrôlée par ligne d'un CSV"},
+    {"atelier", Command::kShop, kShopOptions, kTextCsvJson, false,
+     "l'atelier : ses tables, leur import et export", ""},
 }};
 
 static_assert([] {

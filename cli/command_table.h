@@ -9,6 +9,8 @@
 //              --piece FICHIER [--cotes C1,C2...] ...
 //   abaque     [--re T] ... --format csv|pdf [-o FICHIER]
 //   materiaux  [--format texte|csv|json]
+//   verifier   calcul's options, --rm R, --presse NOM ... and --lot
+//   atelier    [--atelier FICHIER] [--table NOM] [--importer|--exporter FICHIER|-]
 #pragma once
 
 #include <array>
@@ -30,7 +32,10 @@ enum class Command {
   kFlatLength,
   kFlatLengthBatch,
   kChart,
-  kMaterials
+  kMaterials,
+  kCheck,
+  kCheckBatch,
+  kShop
 };
 enum class Format { kText, kCsv, kJson, kPdf, kPart, kDxf };
 enum class Option {
@@ -43,13 +48,19 @@ enum class Option {
   kOutput,
   kDirections,
   kPartFile,
-  kReference
+  kReference,
+  kCheck,      // a quantity of the load check: `input` is its index in kCheckInputNames
+  kShopFile,   // --atelier
+  kForceRule,  // --force re|rm
+  kTable,      // --table
+  kImport,     // --importer
+  kExport      // --exporter
 };
 
 struct OptionEntry {
   std::string_view key;  // the name without its dashes: "epaisseur", "o"
   Option option;
-  std::size_t input = 0;        // kInput: the index of its key
+  std::size_t input = 0;        // kInput, kCheck: the index of its key
   std::string_view value;       // as a synopsis shows it: "T", "FICHIER|-"
   std::string_view help_value;  // as --help shows it: "T", "F"
   // --help's description, '\n' where a line must break; "{}" stands for the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/program_identity.h"
+#include "cli/check_keys.h"
 #include "cli/command_table.h"
 #include "cli/flat_length_keys.h"
 #include "cli/output_keys.h"
@@ -81,6 +82,11 @@ void AppendUsage(std::string& out, std::string_view usage, std::string_view summ
 // "  --epaisseur T     épaisseur de la tôle, mm".
 void AppendOption(std::string& out, const OptionEntry& option, std::string_view description) {
   std::string lead = "  " + option.Name() + ' ' + std::string(option.help_value);
+  // Too long for its column: the description starts on the next line.
+  if (lead.size() >= kDescriptionColumn) {
+    out += lead + '\n';
+    lead.clear();
+  }
   lead.resize(kDescriptionColumn, ' ');
   AppendWrapped(out, lead, description, kDescriptionColumn, kOptionsWidth);
 }
@@ -102,9 +108,22 @@ std::string BatchHelp(const OptionEntry& batch, std::span<const std::string> col
 // the material, given or not, and --format beside them.
 bool Folded(const CommandEntry& command, const OptionUse& use) {
   const auto typed = [](const OptionUse& u) {
-    return !u.required &&
-           (u.option->option == Option::kInput || u.option->option == Option::kMaterial ||
-            u.option->option == Option::kReference || u.option->option == Option::kDirections);
+    if (u.required) return false;
+    switch (u.option->option) {
+      case Option::kInput:
+      case Option::kMaterial:
+      case Option::kReference:
+      case Option::kDirections:
+      case Option::kCheck:
+      case Option::kShopFile:
+      case Option::kForceRule:
+      case Option::kTable:
+      case Option::kImport:
+      case Option::kExport:
+        return true;
+      default:
+        return false;
+    }
   };
   if (typed(use)) return true;
   return !use.required && use.option->option == Option::kFormat &&
@@ -241,6 +260,35 @@ std::string Help() {
                     " ; -o FICHIER (par défaut la sortie standard), remplacé seulement par un "
                     "abaque calculé et écrit en entier.",
                 0, kOptionsWidth + 3);
+  for (const OptionUse& use : chart.options) {
+    if (use.option->option == Option::kForceRule) AppendOption(out, *use.option, use.option->help);
+  }
+
+  const CommandEntry& check = CommandOf(Command::kCheck);
+  out +=
+      "\nContrôle de charge (verifier) : la force retenue est la plus grande de celle de\n"
+      "la fenêtre et de F = 1.42 x Rm x e² x L / V (en tonnes), contrôlée contre la\n"
+      "presse, sa longueur utile, la matrice et le poinçon ; options de calcul, et :\n";
+  for (const OptionUse& use : check.options) {
+    if (!Takes(part, *use.option)) AppendOption(out, *use.option, use.option->help);
+  }
+  std::vector<std::string> check_columns(kInputNames.begin(), kInputNames.end());
+  check_columns.emplace_back(kMaterialKey);
+  check_columns.insert(check_columns.end(), kCheckInputNames.begin(), kCheckInputNames.end());
+  AppendWrapped(out, "  ",
+                "Une quantité donnée l'emporte sur celle de l'outil nommé ; sans --matrice, "
+                "la matrice de l'atelier du vé choisi. États : ok, attention, depasse, "
+                "inconnu. --lot FICHIER : colonnes parmi " +
+                    FrenchList(check_columns) + ".",
+                2, kOptionsWidth + 1);
+  AppendWrapped(out, "  Clés, après celles de calcul : ", Joined(kCheckKeyNames, " "), 2,
+                kOptionsWidth);
+
+  const CommandEntry& shop = CommandOf(Command::kShop);
+  out += "\nL'atelier (atelier) : ses presses, matrices, poinçons et matériaux.\n";
+  for (const OptionUse& use : shop.options) {
+    if (use.option->option != Option::kFormat) AppendOption(out, *use.option, use.option->help);
+  }
 
   out += "\nClés des résultats (csv et json, dans cet ordre) :\n";
   AppendWrapped(out, "  ", Joined(kOutputKeyNames, " "), 2, kOptionsWidth);
@@ -250,7 +298,7 @@ std::string Help() {
       "d'erreur de la fenêtre sur la sortie d'erreur, ou dans la colonne erreur du\n"
       "lot), une sortie n'a pas pu être écrite ou le lot lu jusqu'au bout ; 2 ligne\n"
       "de commande ou en-tête de lot incorrects, fichier impossible à ouvrir ou à\n"
-      "lire.\n\n";
+      "lire ; 3 (verifier) un contrôle est dépassé.\n\n";
   out += "Voir aussi : man " + std::string(kProgramName) + '\n';
   return out;
 }

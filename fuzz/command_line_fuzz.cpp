@@ -135,6 +135,12 @@ void Check(std::string_view input) {
       return;
     }
     if (arguments->output_file != "-") return;
+    // They read or write the machine's own shop file.
+    if (arguments->command == cli::Command::kCheck ||
+        arguments->command == cli::Command::kCheckBatch ||
+        arguments->command == cli::Command::kShop) {
+      return;
+    }
   } else {
     const std::string& message = std::get<cli::UsageError>(parsed).message;
     REQUIRE(!message.empty(), "a usage error says what");
@@ -174,6 +180,10 @@ void Check(std::string_view input) {
       break;
     case cli::Command::kFlatLength:
       CheckFlatLength(*arguments, status, o, e);
+      break;
+    case cli::Command::kCheck:
+    case cli::Command::kCheckBatch:
+    case cli::Command::kShop:
       break;
     case cli::Command::kBatch:
     case cli::Command::kFlatLengthBatch:

@@ -14,7 +14,7 @@ seconds=${1:-5}
 shift || true
 build=build/fuzz
 targets=(read_real_fuzz read_integer_fuzz format_real_fuzz window_model_fuzz batch_fuzz
-         command_line_fuzz flat_length_fuzz part_file_fuzz)
+         command_line_fuzz flat_length_fuzz part_file_fuzz shop_file_fuzz)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

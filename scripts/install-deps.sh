@@ -9,7 +9,8 @@ set -euo pipefail
 # (python3); tested under wine.
 windows_packages=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3 wixl msitools
-  # The part files' JSON, header only: its headers alone go into the cross build
+  # The part files' and l'atelier's JSON, header only: its headers alone go into
+  # the cross build
   nlohmann-json3-dev
   wine wine64
   # The window's picture and icon (convert), and its test on a private X
@@ -20,12 +21,13 @@ windows_packages=(
 linux_packages=(
   # Build, and the checks of the sources and the shell scripts
   g++ cmake ninja-build pkg-config git clang-format shellcheck
+  # L'atelier's file, read and written by nlohmann-json (header only)
+  nlohmann-json3-dev
   # The window
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-wine fonts-urw-base35 fonts-dejavu-core
-  # The part files' JSON (nlohmann-json, header only), which the tests also
-  # read the json lines back with; tests and benchmarks; MPFR, the sine's
-  # reference, in the tests only
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+  # Tests and benchmarks; MPFR, the sine's reference (the json lines are read
+  # back by nlohmann-json, above)
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
   # The pictures repainted on emulated processors
   qemu-user
   # Locale sources, built by the tests into a folder of their own

@@ -197,15 +197,14 @@ void PaintLegend(QPainter& painter, qreal top) {
           "par le vé ; b mini : bord minimum. Chiffres tronqués, comme dans la fenêtre."));
 }
 
-void PaintFooter(QPainter& painter) {
+void PaintFooter(QPainter& painter, const BendingChart& chart) {
   painter.setPen(QPen(kGrid, kGridWidth));
   painter.drawLine(QPointF(kLeft, kFooterTop), QPointF(kRight, kFooterTop));
   painter.setPen(Qt::black);
   painter.setFont(PageFont(kNotePoints));
   const QRectF line(kLeft, kFooterTop + 10, kRight - kLeft, 60);
-  painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("La force est calculée à partir de la limite d'élasticité Re "
-                                  ": F = Re × e² × L / (4 V)."));
+  // The rule of the forces, as the chart says it.
+  painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, ToQString(chart.footer));
   painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("Calculateur de pliage " CINTRELLE_VERSION));
 }
@@ -223,7 +222,7 @@ void PaintChartPage(QPainter& painter, const QRectF& page, const BendingChart& c
   PaintHeader(painter, chart);
   const qreal table_bottom = PaintTable(painter, chart);
   PaintLegend(painter, table_bottom + 30);
-  PaintFooter(painter);
+  PaintFooter(painter, chart);
   painter.restore();
 }
 

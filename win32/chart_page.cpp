@@ -264,13 +264,11 @@ void PaintLegend(PageCanvas& canvas, double top) {
               kNotePoints, false, Align::kStart);
 }
 
-void PaintFooter(PageCanvas& canvas) {
+void PaintFooter(PageCanvas& canvas, const BendingChart& chart) {
   canvas.Line(kLeft, kFooterTop, kRight, kFooterTop, kGrid, kGridWidth);
   const Box line{kLeft, kFooterTop + 10, kRight - kLeft, 60};
-  DrawAligned(canvas, line,
-              L"La force est calculée à partir de la limite d'élasticité Re : F = Re × e² × L / "
-              L"(4 V).",
-              kNotePoints, false, Align::kStart);
+  // The rule of the forces, as the chart says it.
+  DrawAligned(canvas, line, Wide(chart.footer), kNotePoints, false, Align::kStart);
   DrawAligned(canvas, line, L"Calculateur de pliage " CINTRELLE_VERSION, kNotePoints, false,
               Align::kEnd);
 }
@@ -284,7 +282,7 @@ void PaintChartPage(PageCanvas& canvas, const BendingChart& chart) {
   PaintInputs(canvas, chart);
   const double table_bottom = PaintTable(canvas, chart);
   PaintLegend(canvas, table_bottom + 30);
-  PaintFooter(canvas);
+  PaintFooter(canvas, chart);
 }
 
 }  // namespace cintrelle::win32

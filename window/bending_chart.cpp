@@ -2,12 +2,15 @@
 
 #include <cstddef>
 
+#include "calc/cut_text.h"
 #include "calc/die_table.h"
 #include "calc/errors.h"
+#include "calc/press_load.h"
 #include "calc/suitable_dies.h"
 #include "calc/thickness_steps.h"
 #include "window/application.h"
 #include "window/recalculation.h"
+#include "window/shop.h"
 
 namespace cintrelle {
 
@@ -30,8 +33,21 @@ std::string BendingChart::FirstError() const {
   return {};
 }
 
-BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat& format) {
+BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat& format,
+                                 const ChartRule& rule) {
   BendingChart chart;
+  Real Rm = 0;
+  if (rule.tensile) {
+    const ShopColumn& column =
+        SpecOf(ShopTable::kShopMaterials).columns[shop_material::kTensileMax];
+    Rm = ReadReal(CheckedCell(column, rule.rm, format), NumberFormat{});
+    chart.footer = "La force est calculée à partir de la résistance à la traction Rm = " +
+                   FormatReal(Rm.value(), format) + " N/mm² : F = " + FormatReal(1.42L, format) +
+                   " × Rm × e² × L / V.";
+  } else {
+    chart.footer =
+        "La force est calculée à partir de la limite d'élasticité Re : F = Re × e² × L / (4 V).";
+  }
   chart.yield_strength = window.yield_strength.Text();
   chart.elongation = window.elongation.Text();
   chart.bend_angle = window.bend_angle.Text();
@@ -61,13 +77,22 @@ BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat&
       scratch.chosen_die.SetText(chart.dies[static_cast<std::size_t>(die - 1)]);
       try {
         Recalculate(scratch, format);
+        if (rule.tensile) {
+          // Read as the recalculation has just read them.
+          const Real e = ReadReal(scratch.thickness.Text(), format);
+          const Real millimetres = ReadReal(scratch.bent_length.Text(), format);
+          const Real force = TensileForce(Rm, e, millimetres, DieWidthAt(die));
+          cell.force = CutText(force, 1, format);
+          cell.red = force >= 50;
+        } else {
+          cell.force = scratch.bending_force.Text();
+          cell.red = scratch.bending_force.GetColor() == kRed;
+        }
       } catch (const Exception& e) {
         cell.error = ErrorBoxText(e.Message());
         if (!chart.first_failure) chart.first_failure = std::current_exception();
         continue;
       }
-      cell.force = scratch.bending_force.Text();
-      cell.red = scratch.bending_force.GetColor() == kRed;
       const std::size_t column = static_cast<std::size_t>(die - 1);
       if (chart.radii[column].empty()) {
         chart.radii[column] = scratch.inner_radius.Text();

@@ -7,6 +7,12 @@
 // Every figure comes from the window's own recalculation, run on a scratch
 // copy of the window's inputs with the thickness step and the die set as the
 // arrows would: the same texts, the same truncation, the same red.
+//
+// As the press makers publish one chart for mild steel and one for
+// stainless, the chart can give each cell's force from the tensile strength
+// Rm instead (calc/press_load.h), cut to whole tonnes as the window's force
+// box is, red from 50 tonnes; everything else is the recalculation's. The
+// footer says which rule and which Rm.
 #pragma once
 
 #include <exception>
@@ -25,6 +31,13 @@ struct ChartCell {
   std::string error;  // the error box's text when the calculation failed
 };
 
+// The rule of the cells' force: the window's, on Re, or the tensile
+// strength's, with Rm as typed (in the window's format).
+struct ChartRule {
+  bool tensile = false;
+  std::string rm;
+};
+
 struct BendingChart {
   // The texts the chart is for, as the window holds them.
   std::string yield_strength;
@@ -38,6 +51,8 @@ struct BendingChart {
   // Per die; empty where no calculation for the die succeeded.
   std::vector<std::string> radii;
   std::vector<std::string> flanges;
+  // Which rule the forces follow, for the page's foot.
+  std::string footer;
 
   // The error box's text for the first cell that failed, row by row; empty
   // when every cell was worked out.
@@ -47,6 +62,8 @@ struct BendingChart {
   std::exception_ptr first_failure;
 };
 
-BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat& format);
+// Throws the Exception of an Rm that does not read (or is not above 0).
+BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat& format,
+                                 const ChartRule& rule = {});
 
 }  // namespace cintrelle

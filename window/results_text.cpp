@@ -21,9 +21,9 @@ std::vector<ResultsRow> ResultsRows(const WindowFields& window) {
   return rows;
 }
 
-std::string ResultsText(const WindowFields& window) {
+std::string TabbedText(const std::vector<ResultsRow>& rows) {
   std::string text;
-  for (const ResultsRow& row : ResultsRows(window)) {
+  for (const ResultsRow& row : rows) {
     for (const std::string& cell : row) {
       if (&cell != &row.front()) text += '\t';
       text += cell;
@@ -32,5 +32,7 @@ std::string ResultsText(const WindowFields& window) {
   }
   return text;
 }
+
+std::string ResultsText(const WindowFields& window) { return TabbedText(ResultsRows(window)); }
 
 }  // namespace cintrelle

@@ -24,4 +24,7 @@ using ResultsRow = std::vector<std::string>;
 std::vector<ResultsRow> ResultsRows(const WindowFields& window);
 std::string ResultsText(const WindowFields& window);
 
+// Rows as clipboard text: cells separated by tabs, a line each.
+std::string TabbedText(const std::vector<ResultsRow>& rows);
+
 }  // namespace cintrelle

@@ -41,6 +41,12 @@ Usage :
                                     l'abaque de pliage (20 épaisseurs x 20 vés)
   projet_cintrelle materiaux [--format texte|csv|json]
                                     la table des matériaux et leurs sources
+  projet_cintrelle verifier [OPTIONS]
+                                    une pièce contrôlée : presse, matrice, poinçon
+  projet_cintrelle verifier --lot FICHIER|- [--format csv|json]
+                                    une pièce contrôlée par ligne d'un CSV
+  projet_cintrelle atelier [OPTIONS]
+                                    l'atelier : ses tables, leur import et export
   projet_cintrelle --help | --version
 
 Options de calcul (le texte est saisi dans la case tel quel, les nombres
@@ -96,6 +102,52 @@ et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.
 Options d'abaque : --re, --allongement, --materiau, --angle, --longueur comme
 pour calcul ; --format csv ou pdf ; -o FICHIER (par défaut la sortie standard),
 remplacé seulement par un abaque calculé et écrit en entier.
+  --force re|rm     la force de chaque case : re (par défaut) la règle de la
+                    fenêtre, rm celle de la résistance à la traction (--rm,
+                    ou celle du matériau)
+
+Contrôle de charge (verifier) : la force retenue est la plus grande de celle de
+la fenêtre et de F = 1.42 x Rm x e² x L / V (en tonnes), contrôlée contre la
+presse, sa longueur utile, la matrice et le poinçon ; options de calcul, et :
+  --rm R            résistance à la traction Rm, N/mm² (l'emporte sur celle
+                    d'un matériau, la borne haute de sa plage)
+  --presse NOM      une presse de l'atelier
+  --matrice NOM     une matrice de l'atelier (sans elle : celle du vé
+                    choisi)
+  --poincon NOM     un poinçon de l'atelier
+  --capacite T      capacité de la presse, t
+  --longueur-utile MM
+                    longueur utile de la presse, mm
+  --marge P         marge de la presse, % (20 par défaut)
+  --charge-matrice T
+                    charge admissible de la matrice, t/m
+  --angle-matrice A angle de la matrice, degrés
+  --charge-poincon T
+                    charge admissible du poinçon, t/m
+  --angle-poincon A angle du poinçon, degrés
+  --atelier FICHIER le fichier de l'atelier (par défaut
+                    ~/.config/calculateur-pliage/atelier.json)
+  Une quantité donnée l'emporte sur celle de l'outil nommé ; sans --matrice,
+  la matrice de l'atelier du vé choisi. États : ok, attention, depasse,
+  inconnu. --lot FICHIER : colonnes parmi epaisseur, angle, longueur, re,
+  allongement, ve, rayon, materiau, rm, presse, matrice, poincon, capacite,
+  longueur_utile, marge, charge_matrice, angle_matrice, charge_poincon et
+  angle_poincon.
+  Clés, après celles de calcul : rm force_rm force_retenue charge_metre
+  presse capacite marge longueur_utile etat_presse etat_longueur matrice
+  charge_matrice angle_matrice etat_matrice poincon charge_poincon
+  angle_poincon etat_poincon verdict notes
+
+L'atelier (atelier) : ses presses, matrices, poinçons et matériaux.
+  --atelier FICHIER le fichier de l'atelier (par défaut
+                    ~/.config/calculateur-pliage/atelier.json)
+  --table NOM       une table de l'atelier : presses, matrices, poincons ou
+                    materiaux
+  --importer FICHIER
+                    remplace la table par celle d'un fichier CSV (« - » :
+                    l'entrée standard)
+  --exporter FICHIER
+                    écrit la table en CSV (« - » : la sortie standard)
 
 Clés des résultats (csv et json, dans cet ordre) :
   epaisseur angle longueur re allongement ve rayon ves_recommandes force
@@ -106,7 +158,7 @@ Statut de sortie : 0 tout est calculé ; 1 un calcul a échoué (le message
 d'erreur de la fenêtre sur la sortie d'erreur, ou dans la colonne erreur du
 lot), une sortie n'a pas pu être écrite ou le lot lu jusqu'au bout ; 2 ligne
 de commande ou en-tête de lot incorrects, fichier impossible à ouvrir ou à
-lire.
+lire ; 3 (verifier) un contrôle est dépassé.
 
 Voir aussi : man projet_cintrelle
 )";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <span>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/check_keys.h"
 #include "cli/flat_length_keys.h"
 #include "cli/output_keys.h"
 #include "run_command_line.h"
@@ -23,7 +25,10 @@ namespace {
 using nlohmann::ordered_json;
 using testing_support::RunWords;
 
-enum class Keys { kPart, kFlatLength, kMaterials };
+enum class Keys { kPart, kFlatLength, kMaterials, kCheck };
+
+// verifier's shop, written before the runs.
+const std::string kShopFile = testing::TempDir() + "json_lines_atelier.json";
 
 struct JsonRun {
   const char* name;
@@ -42,6 +47,7 @@ std::vector<std::string> ExpectedKeys(const JsonRun& run) {
   std::size_t inputs = 0;
   switch (run.keys) {
     case Keys::kPart:
+    case Keys::kCheck:
       names = cli::kOutputKeyNames;
       inputs = cli::kInputCount;
       break;
@@ -58,6 +64,9 @@ std::vector<std::string> ExpectedKeys(const JsonRun& run) {
   std::vector<std::string> keys(first.begin(), first.end());
   keys.insert(keys.end(), run.copied.begin(), run.copied.end());
   keys.insert(keys.end(), rest.begin(), rest.end());
+  if (run.keys == Keys::kCheck) {
+    keys.insert(keys.end(), cli::kCheckKeyNames.begin(), cli::kCheckKeyNames.end());
+  }
   return keys;
 }
 
@@ -128,9 +137,32 @@ const JsonRun kRuns[] = {
      Keys::kFlatLength,
      {"pièce"},
      6},
+    {"Check",
+     {"verifier", "--epaisseur", "2", "--ve", "16", "--rm", "450", "--presse", "P\"1\"", "--format",
+      "json", "--atelier", kShopFile},
+     "",
+     Keys::kCheck,
+     {},
+     1},
+    {"CheckBatch",
+     {"verifier", "--lot", "-", "--format", "json", "--atelier", kShopFile},
+     "ref,epaisseur,ve,rm,presse,materiau\n"
+     "A,2,16,750,\"P\"\"1\"\"\",1.4301\n"
+     "B,x,16,,,\n"     // the window's message
+     "C,2,16,abc,,\n"  // an Rm that does not read
+     "D,2,16,,P2,\n",  // a press the shop has not
+     Keys::kCheck,
+     {"ref"},
+     4},
 };
 
-class JsonLinesTest : public ::testing::TestWithParam<JsonRun> {};
+class JsonLinesTest : public ::testing::TestWithParam<JsonRun> {
+ public:
+  static void SetUpTestSuite() {
+    std::ofstream(kShopFile, std::ios::binary)
+        << R"({"version": 1, "presses": [{"nom": "P\"1\"", "capacite": 100}]})";
+  }
+};
 
 TEST_P(JsonLinesTest, EachLineIsAnObjectWithItsKeysInOrder) {
   const JsonRun& run = GetParam();

@@ -156,7 +156,8 @@ TEST(UsageTest, TheMessageShowsTheCommandsUsage) {
             "projet_cintrelle : option inconnue « --lot » pour « abaque »\n"
             "Usage :\n"
             "  projet_cintrelle abaque [--re T] [--allongement T] [--materiau NOM] [--angle T]\n"
-            "                          [--longueur T] --format csv|pdf [-o FICHIER]\n"
+            "                          [--longueur T] [--force re|rm] [--rm R] --format csv|pdf\n"
+            "                          [-o FICHIER]\n"
             "Aide : projet_cintrelle --help\n");
 }
 

@@ -11,9 +11,11 @@
 # row, from a folder, and one whose open quote must not swallow a million
 # bytes of rows; the chart as csv and as a PDF read back with pdftotext, a
 # chart that fails or cannot be written leaving its -o file as it was; the
-# material table, --help against the manual page. strace shows that only the
-# PDF loads a Qt platform plugin (the offscreen one) or reads a font, and
-# that nothing connects to an X server.
+# material table, --help against the manual page; the chart from Rm and its
+# foot, l'atelier on a real full disk. strace shows that only the
+# PDF loads a Qt platform plugin (the offscreen one) or reads a font, that
+# nothing connects to an X server, and that no command but verifier and
+# atelier looks for the shop's file.
 set -uo pipefail
 # fail and require_tools, shared with the other test scripts.
 # shellcheck source=../lib/common.sh
@@ -245,6 +247,40 @@ if [ "$status" -ne 0 ] || ! grep -q '^S235JR,EN 10025-2,' "$tmp/out"; then
   fail "materiaux: $(head -3 "$tmp/out")"
 fi
 
+# --- L'atelier ---------------------------------------------------------------------
+# The chart from Rm: its foot says which rule and which Rm.
+check abaque --materiau 1.4301 --force rm --format pdf -o "$tmp/inox.pdf"
+expect 0 "" ""
+pdftotext -layout "$tmp/inox.pdf" - 2>/dev/null | grep -q 'traction Rm = 750 N/mm²' ||
+  fail "abaque --force rm: the page's foot does not say Rm 750"
+pdftotext -layout "$tmp/abaque.pdf" - 2>/dev/null | grep -q "limite d'élasticité Re : F = Re" ||
+  fail "abaque: the page's foot does not say the window's rule"
+# A real full disk (a small tmpfs of a mount namespace of its own): the shop
+# and its .bak stay as they were, and nothing is left beside them.
+mkdir "$tmp/full"
+printf '{"version": 1}\n' >"$tmp/full.json"
+awk 'BEGIN { print "nom,ve,charge"; for (i = 1; i <= 3000; i++) print "Matrice " i ",16,60" }' \
+  >"$tmp/dies.csv"
+words=(atelier --table matrices --importer dies.csv '(a full disk)')
+# shellcheck disable=SC2016 # expanded by the inner shell, from its arguments
+env -u DISPLAY unshare -rm sh -c '
+  mount -t tmpfs -o size=64k tmpfs "$1" || exit 99
+  cp "$2" "$1/atelier.json" && printf before >"$1/atelier.json.bak"
+  "$3" atelier --atelier "$1/atelier.json" --table matrices --importer "$4" >"$5/out" 2>"$5/err"
+  echo $? >"$5/status"
+  cat "$1/atelier.json" >"$5/after"; cat "$1/atelier.json.bak" >"$5/after_bak"; ls -A "$1" >"$5/left"
+' sh "$tmp/full" "$tmp/full.json" "$program" "$tmp/dies.csv" "$tmp"
+status=$(cat "$tmp/status" 2>/dev/null || echo 99)
+if [ "$status" -eq 99 ]; then
+  fail "atelier on a full disk: no tmpfs could be mounted (unshare -rm)"
+else
+  expect 1 "" "projet_cintrelle : L'atelier n'est pas enregistré dans « $tmp/full/atelier.json » : plus de place sur le disque"
+  cmp -s "$tmp/after" "$tmp/full.json" || fail "atelier on a full disk: the shop was changed"
+  [ "$(cat "$tmp/after_bak")" = before ] || fail "atelier on a full disk: the .bak was changed"
+  [ "$(cat "$tmp/left")" = "$(printf 'atelier.json\natelier.json.bak')" ] ||
+    fail "atelier on a full disk: left beside the shop: $(cat "$tmp/left")"
+fi
+
 # --- Help and the manual page ---------------------------------------------------
 check --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
@@ -268,6 +304,10 @@ for words in 'calcul' 'calcul --epaisseur x' 'calcul --lot -' 'abaque --format c
   read -r -a list <<<"$words"
   traced "${list[@]}"
   [ -s "$tmp/trace" ] || { fail "strace traced nothing for $words"; continue; }
+  # The commands that do not check a load never look for the shop's file.
+  if grep -q 'atelier' "$tmp/trace"; then
+    fail "projet_cintrelle $words looks for the shop's file: $(grep atelier "$tmp/trace" | head -2)"
+  fi
   if grep -E '/platforms/|/fonts/|\.(ttf|otf|pfb|pcf)|X11-unix|fontconfig/.*\.conf' "$tmp/trace" >"$tmp/gui"; then
     fail "projet_cintrelle $words loads what a window needs: $(head -5 "$tmp/gui")"
   fi

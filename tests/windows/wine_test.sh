@@ -8,7 +8,9 @@
 #    standard error, exit status): random parts in batches (csv and json, from
 #    a file and from a pipe), some of them one by one in every format, the
 #    chart as csv, the material table, usage errors, --help, --version; le
-#    développé's part files and flat blanks (DXF), written and read back.
+#    développé's part files and flat blanks (DXF), written and read back;
+#    verifier, verifier --lot, atelier (its listing, a table exported and
+#    imported) and abaque --force rm, on a shop file.
 #    CINTRELLE_RANDOM_SEED and CINTRELLE_RANDOM_PARTS set the parts.
 # 3. The installer: installed, the program run from where it went, the Start
 #    menu entry there, uninstalled, nothing left.
@@ -194,6 +196,52 @@ for words in '' '--' '-style fusion'; do
   [ "$(cat "$tmp/alone/err")" = "$expected" ] ||
     fail "projet_cintrelle.com $words alone said '$(cat "$tmp/alone/err")', not '$expected'"
 done
+
+# L'atelier: the load check, the shop's listing and tables, the chart from
+# Rm. Linux's default shop is a folder of the test's own; Windows' is in the
+# prefix's %APPDATA%, where there is none either (the listing names it: each
+# system's own place, not compared).
+export XDG_CONFIG_HOME="$tmp/config"
+cat >"$tmp/atelier.json" <<'SHOP'
+{
+  "version": 1,
+  "presses": [{"nom": "PPE 100", "capacite": 100, "longueur_utile": 3100, "marge": 20},
+              {"nom": "Petite", "capacite": 35, "longueur_utile": 1250}],
+  "matrices": [{"nom": "V16 88°", "ve": 16, "angle": 88, "charge": 60},
+               {"nom": "V25", "ve": 25, "angle": 30, "charge": 40.5}],
+  "poincons": [{"nom": "P88", "rayon": 0.8, "angle": 88, "charge": 100}],
+  "materiaux": [{"designation": "Inox maison", "re": 250, "rm_min": 600, "rm_max": 720}],
+  "deductions": [{"materiau": "S235", "delta_l": -3.9}]
+}
+SHOP
+for words in 'verifier --epaisseur 2 --ve 16 --rm 450' \
+             'verifier --epaisseur 2 --ve 16 --longueur 3000 --materiau 1.4301 --capacite 100 --format json' \
+             'verifier --atelier atelier.json --epaisseur 3 --ve 25 --rm 750 --presse Petite --format csv' \
+             'verifier --atelier atelier.json --epaisseur 2 --ve 16 --materiau Inox\ maison --poincon P88' \
+             'verifier --atelier atelier.json --presse Grande' 'verifier --atelier absent.json' \
+             'verifier --atelier atelier.json --rm 4,5' 'atelier --atelier atelier.json' \
+             'atelier --atelier atelier.json --format json' \
+             'atelier --atelier atelier.json --table matrices --exporter -' \
+             'atelier --format csv' 'abaque --force rm --rm 750 --format csv' \
+             'abaque --force rm --materiau 1.4301 --angle 120 --format csv' 'abaque --force rm --format csv'; do
+  eval "list=($words)"
+  compare "words_$compared" "${list[@]}" </dev/null
+done
+compare check_lot verifier --lot - --atelier atelier.json < <(printf '%s\n' \
+  'ref,epaisseur,ve,longueur,rm,presse,materiau,charge_matrice' '1,2,16,1000,450,PPE 100,,' \
+  '2,3,25,1000,750,Petite,,' '3,2,16,3200,,PPE 100,Inox maison,' '4,x,16,,,,,' '5,2,16,,,,,-3')
+# A table imported by each program into a shop of its own: the same file,
+# and the same .bak.
+printf 'nom,ve,charge\nV40,40,90\nV50,50,\n' >"$tmp/dies.csv"
+for side in linux windows; do
+  cp "$tmp/atelier.json" "$tmp/$side.json"
+done
+(cd "$tmp" && "$linux_program" atelier --atelier linux.json --table matrices --importer dies.csv)
+(cd "$tmp" && wine "$windows_program" atelier --atelier windows.json --table matrices \
+   --importer dies.csv)
+cmp -s "$tmp/linux.json" "$tmp/windows.json" || fail "atelier --importer: the shop differs from Linux's"
+cmp -s "$tmp/linux.json.bak" "$tmp/windows.json.bak" || fail "atelier --importer: the .bak differs"
+cmp -s "$tmp/windows.json.bak" "$tmp/atelier.json" || fail "atelier --importer: the .bak is not the old file"
 echo "command line: $compared runs compared with Linux's, $parts random parts" \
      "($failed_rows of them failing alike) with seed $seed ($((SECONDS - started)) s)"
 

@@ -1,0 +1,173 @@
+#include "cli/shop_tables.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <fstream>
+#include <optional>
+
+#include "calc/errors.h"
+#include "cli/aligned_lines.h"
+#include "cli/batch_header.h"
+#include "cli/csv_field.h"
+#include "cli/csv_reader.h"
+#include "cli/error_reason.h"
+#include "cli/json_string.h"
+#include "cli/output_file.h"
+#include "cli/quoted_text.h"
+
+namespace cintrelle::cli {
+
+namespace {
+
+std::string ColumnCaption(const ShopColumn& column) {
+  std::string caption(column.caption);
+  if (!column.unit.empty()) caption += " (" + std::string(column.unit) + ")";
+  return caption;
+}
+
+std::string KeysOf(const ShopTableSpec& table) {
+  std::string keys;
+  for (const ShopColumn& column : table.columns) {
+    if (!keys.empty()) keys += ", ";
+    keys += column.key;
+  }
+  return keys;
+}
+
+}  // namespace
+
+void AppendShopText(std::string& out, const Shop& shop, const std::string& file) {
+  out += "Atelier : " + (file.empty() ? std::string("aucun fichier") : file) + '\n';
+  for (const ShopTableSpec& table : ShopTables()) {
+    out += '\n';
+    out += table.caption;
+    const std::vector<ShopRow>& rows = shop.Rows(table.table);
+    if (rows.empty()) {
+      out += " : aucune ligne\n";
+      continue;
+    }
+    out += '\n';
+    std::vector<SheetRow> sheet;
+    SheetRow& heading = sheet.emplace_back();
+    for (const ShopColumn& column : table.columns) heading.push_back(ColumnCaption(column));
+    for (const ShopRow& row : rows) sheet.push_back(row);
+    AppendAlignedRows(out, sheet);
+  }
+}
+
+void AppendShopJson(std::string& out, const Shop& shop, const ShopTableSpec* only) {
+  for (const ShopTableSpec& table : ShopTables()) {
+    if (only != nullptr && only->table != table.table) continue;
+    for (const ShopRow& row : shop.Rows(table.table)) {
+      out += "{\"table\":";
+      AppendJsonString(out, table.key);
+      for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        out += ',';
+        AppendJsonString(out, table.columns[c].key);
+        out += ':';
+        AppendJsonString(out, row[c]);
+      }
+      out += "}\n";
+    }
+  }
+}
+
+void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& table) {
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    if (c != 0) out += ',';
+    AppendCsvField(out, table.columns[c].key);
+  }
+  out += '\n';
+  for (const ShopRow& row : shop.Rows(table.table)) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (c != 0) out += ',';
+      AppendCsvField(out, row[c]);
+    }
+    out += '\n';
+  }
+}
+
+std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
+                                                             const ShopTableSpec& table) {
+  CsvReader reader(in);
+  CsvRecord record;
+  if (!reader.Next(record)) {
+    if (reader.Error()) return std::string("erreur de lecture");
+    return "ligne 1 (en-tête) : aucune ligne ; colonnes possibles : " + KeysOf(table);
+  }
+  std::vector<std::string_view> keys;
+  for (const ShopColumn& column : table.columns) keys.push_back(column.key);
+  const std::variant<BatchColumns, std::string> header =
+      ReadBatchHeader(record, BatchKeys{keys, {}, table.columns.front().key});
+  if (const std::string* why = std::get_if<std::string>(&header)) return *why;
+  const BatchColumns& columns = std::get<BatchColumns>(header);
+  for (std::size_t i = 0; i < columns.roles.size(); ++i) {
+    if (columns.roles[i] >= keys.size()) {
+      return "ligne 1 (en-tête) : colonne " + QuotedText(record.Field(i)) +
+             " inconnue ; colonnes possibles : " + KeysOf(table);
+    }
+  }
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    if (table.columns[c].required &&
+        std::find(columns.roles.begin(), columns.roles.end(), c) == columns.roles.end()) {
+      return "ligne 1 (en-tête) : il manque la colonne " + QuotedText(table.columns[c].key);
+    }
+  }
+
+  std::vector<ShopRow> rows;
+  while (reader.Next(record)) {
+    const std::string at = "ligne " + std::to_string(record.Line());
+    if (record.Fault() != CsvFault::kNone)
+      return at + " : " + std::string(CsvFaultText(record.Fault()));
+    bool blank = true;
+    for (std::size_t i = 0; i < record.Size(); ++i) blank = blank && record.Field(i).empty();
+    if (blank) continue;
+    if (record.Size() != columns.roles.size()) {
+      return at + " : " + std::to_string(record.Size()) + " champs pour " +
+             std::to_string(columns.roles.size()) + " colonnes";
+    }
+    ShopRow& row = rows.emplace_back(table.columns.size());
+    for (std::size_t i = 0; i < record.Size(); ++i) {
+      const ShopColumn& column = table.columns[columns.roles[i]];
+      try {
+        row[columns.roles[i]] = CheckedCell(column, std::string(record.Field(i)), NumberFormat{});
+      } catch (const Exception& e) {
+        return at + ", colonne " + QuotedText(column.key) + " : " + e.Message();
+      }
+    }
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+      if (table.columns[c].required && row[c].empty()) {
+        try {
+          CheckedCell(table.columns[c], "", NumberFormat{});
+        } catch (const Exception& e) {
+          return at + ", colonne " + QuotedText(table.columns[c].key) + " : " + e.Message();
+        }
+      }
+    }
+  }
+  if (reader.Error()) {
+    return "ligne " + std::to_string(reader.ErrorLine()) + " : erreur de lecture";
+  }
+  return rows;
+}
+
+TableCsvCodec ShopTableCsvCodec() {
+  TableCsvCodec codec;
+  codec.read = [](const std::filesystem::path& path,
+                  const ShopTableSpec& table) -> std::variant<std::vector<ShopRow>, std::string> {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "impossible d'ouvrir : " + ErrorReason(errno);
+    return ReadTableCsv(in, table);
+  };
+  codec.write = [](const std::filesystem::path& path, const Shop& shop,
+                   const ShopTableSpec& table) -> std::optional<std::string> {
+    std::string bytes;
+    AppendTableCsv(bytes, shop, table);
+    const std::u8string name = path.u8string();
+    return WriteWholeFile(std::string(name.begin(), name.end()), bytes);
+  };
+  return codec;
+}
+
+}  // namespace cintrelle::cli

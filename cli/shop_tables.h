@@ -1,0 +1,37 @@
+// L'atelier's tables on the command line: listed for a person, as json lines
+// or as a table's CSV, and a table read back from CSV, by the batch's reader
+// and writer (the same dialects). A table's CSV is its columns' keys, then a
+// row per line, each cell as the shop keeps it: exported, imported and
+// exported again it is the same bytes.
+#pragma once
+
+#include <istream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "window/shop.h"
+#include "window/shop_editor.h"
+
+namespace cintrelle::cli {
+
+// Every table for a person: its caption, the columns' captions and units,
+// its rows aligned.
+void AppendShopText(std::string& out, const Shop& shop, const std::string& file);
+// One line per row: {"table":"presses","nom":"PPE 100","capacite":"100",...},
+// every value a string; only `table`'s rows when it is not null.
+void AppendShopJson(std::string& out, const Shop& shop, const ShopTableSpec* table);
+void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& table);
+
+// The table's rows, or why not, naming the line and the column: "ligne 3,
+// colonne « charge » : La charge admissible doit être supérieure à 0 t/m".
+// Columns are named by the header (blanks and case ignored), in any order;
+// a row of empty cells is no row.
+std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
+                                                             const ShopTableSpec& table);
+
+// The same reader and writer for the "Atelier" dialog, on files: an export
+// is written whole or not at all (cli/output_file.h).
+TableCsvCodec ShopTableCsvCodec();
+
+}  // namespace cintrelle::cli

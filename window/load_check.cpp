@@ -1,0 +1,332 @@
+#include "window/load_check.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "calc/bend_formulas.h"
+#include "calc/cut_text.h"
+#include "calc/die_table.h"
+#include "calc/errors.h"
+#include "calc/input_checks.h"
+#include "calc/materials.h"
+#include "calc/press_load.h"
+#include "calc/suitable_dies.h"
+
+namespace cintrelle {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+
+// A quantity: given, or the named tool's, or unknown; and its text shown.
+struct Quantity {
+  std::optional<long double> value;
+  std::string text;
+};
+
+class Reading {
+ public:
+  explicit Reading(const NumberFormat& format) : format_(format) {}
+
+  // The text given (checked as the shop's column checks it), else the row's.
+  Quantity Of(const std::string& given, const ShopRow* row, ShopTable table,
+              std::size_t column) const {
+    Quantity q;
+    std::string kept;
+    if (!given.empty()) {
+      kept = CheckedCell(SpecOf(table).columns[column], given, format_);
+    } else if (row != nullptr) {
+      kept = (*row)[column];
+    }
+    if (kept.empty()) return q;
+    q.value = ReadReal(kept, NumberFormat{});
+    q.text = FormatReal(*q.value, format_);
+    return q;
+  }
+
+  std::string Cut(Real x) const { return CutText(x, 10, format_); }
+  std::string Whole(long double x) const { return FormatReal(x, format_); }
+
+ private:
+  const NumberFormat& format_;
+};
+
+const ShopRow* Named(const Shop& shop, ShopTable table, const std::string& name) {
+  if (name.empty()) return nullptr;
+  const ShopRow* row = RowNamed(shop, table, name);
+  if (row == nullptr) {
+    throw ImpossibleInput("L'atelier n'a pas de " + std::string(SpecOf(table).singular) + " " +
+                          Quoted(name));
+  }
+  return row;
+}
+
+CheckState Worst(CheckState a, CheckState b) {
+  const auto rank = [](CheckState s) {
+    switch (s) {
+      case CheckState::kOk:
+        return 1;
+      case CheckState::kAttention:
+        return 2;
+      case CheckState::kExceeded:
+        return 3;
+      case CheckState::kUnknown:
+        return 0;
+    }
+    return 0;
+  };
+  return rank(b) > rank(a) ? b : a;
+}
+
+// A die or a punch: the load per metre against its allowable load, the bend
+// angle against its own.
+CheckLine ToolCheck(std::string_view what, const std::string& name, const Quantity& load,
+                    const Quantity& angle, Real load_per_metre, Real bend_angle, const Reading& r) {
+  CheckLine line;
+  std::string head = std::string(what);
+  if (!name.empty()) head += " " + name;
+  if (!load.value && !angle.value) {
+    line.sentence = head + " : charge admissible et angle inconnus";
+    return line;
+  }
+  std::vector<std::string> parts;
+  bool exceeded = false;
+  if (load.value) {
+    if (load_per_metre <= *load.value) {
+      parts.push_back(r.Cut(load_per_metre) + " t/m pour " + load.text + " t/m admissibles");
+    } else {
+      exceeded = true;
+      parts.push_back(r.Cut(load_per_metre) + " t/m, au-delà des " + load.text +
+                      " t/m admissibles");
+    }
+  } else {
+    parts.emplace_back("charge admissible inconnue");
+  }
+  if (angle.value) {
+    if (bend_angle >= *angle.value) {
+      parts.push_back("pli de " + r.Whole(bend_angle.value()) + "° pour un angle de " + angle.text +
+                      "°");
+    } else {
+      exceeded = true;
+      parts.push_back("pli de " + r.Whole(bend_angle.value()) + "° sous son angle de " +
+                      angle.text + "°");
+    }
+  } else {
+    parts.emplace_back("angle inconnu");
+  }
+  line.state = exceeded                    ? CheckState::kExceeded
+               : load.value && angle.value ? CheckState::kOk
+                                           : CheckState::kUnknown;
+  line.sentence = head + " : " + parts[0] + ", " + parts[1];
+  return line;
+}
+
+}  // namespace
+
+std::string_view StateWord(CheckState state) {
+  switch (state) {
+    case CheckState::kOk:
+      return "ok";
+    case CheckState::kAttention:
+      return "attention";
+    case CheckState::kExceeded:
+      return "depasse";
+    case CheckState::kUnknown:
+      return "inconnu";
+  }
+  return "inconnu";
+}
+
+std::string_view StateText(CheckState state) {
+  switch (state) {
+    case CheckState::kOk:
+      return "correct";
+    case CheckState::kAttention:
+      return "attention";
+    case CheckState::kExceeded:
+      return "dépassé";
+    case CheckState::kUnknown:
+      return "inconnu";
+  }
+  return "inconnu";
+}
+
+Color StateColor(CheckState state) {
+  switch (state) {
+    case CheckState::kOk:
+      return kCheckGreen;
+    case CheckState::kAttention:
+      return kCheckOrange;
+    case CheckState::kExceeded:
+      return kRed;
+    case CheckState::kUnknown:
+      return kGray;
+  }
+  return kGray;
+}
+
+LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
+                           const LoadCheckInputs& inputs, const NumberFormat& format) {
+  const Reading r(format);
+  LoadCheck check;
+
+  // The window's inputs, as the recalculation reads and checks them.
+  const std::int32_t V = ReadInteger(window.chosen_die.Text());
+  CheckDie(V);
+  const Real Re = ReadReal(window.yield_strength.Text(), format);
+  CheckYieldStrength(Re);
+  const Real e = ReadReal(window.thickness.Text(), format);
+  CheckThickness(e);
+  const Real alpha = ReadReal(window.bend_angle.Text(), format);
+  CheckBendAngle(alpha);
+  const Real millimetres = ReadReal(window.bent_length.Text(), format);
+  CheckBentLength(millimetres);
+  const Real window_force = BendingForce(Re, e, millimetres / 1000, V);
+  check.window_force = r.Cut(window_force);
+
+  // Rm: typed, or the material's.
+  std::optional<Real> Rm;
+  if (!inputs.rm.empty()) {
+    Rm = ReadReal(CheckedCell(SpecOf(ShopTable::kShopMaterials).columns[shop_material::kTensileMax],
+                              inputs.rm, format),
+                  NumberFormat{});
+  } else if (!inputs.material.empty()) {
+    std::optional<long double> low, high;
+    if (const Material* cited = MaterialNamed(inputs.material)) {
+      low = cited->tensile_min;
+      if (cited->tensile_max != 0) high = cited->tensile_max;
+    } else if (const ShopRow* own = RowNamed(shop, ShopTable::kShopMaterials, inputs.material)) {
+      low = CellValue(*own, shop_material::kTensileMin);
+      high = CellValue(*own, shop_material::kTensileMax);
+    } else {
+      throw ImpossibleInput("Ni la table des matériaux ni l'atelier n'ont de matériau " +
+                            Quoted(inputs.material));
+    }
+    if (high) {
+      Rm = *high;
+      check.notes.push_back("Rm " + r.Whole(*high) + " N/mm², borne haute de " + inputs.material +
+                            " (" + (low ? r.Whole(*low) + " à " : std::string()) + r.Whole(*high) +
+                            " N/mm²)");
+    } else if (low) {
+      Rm = *low;
+      check.notes.push_back("Rm " + r.Whole(*low) + " N/mm² : " + inputs.material +
+                            " n'a pas de borne haute, sa borne basse est prise");
+    }
+  }
+
+  Real held = window_force;
+  if (Rm) {
+    check.rm = r.Whole(Rm->value());
+    const Real tensile = TensileForce(*Rm, e, millimetres, V);
+    check.tensile_force = r.Cut(tensile);
+    if (tensile > held) held = tensile;
+    if (tensile > window_force * 1.1L) {
+      check.notes.push_back("La force de la fenêtre, sur Re (" + check.window_force +
+                            " t), sous-estime ce matériau : " + check.tensile_force + " t sur Rm");
+    }
+  } else {
+    check.notes.emplace_back("Rm inconnue : la force retenue est celle de la fenêtre, sur Re");
+  }
+  check.held_force = r.Cut(held);
+  const Real load = LoadPerMetre(held, millimetres);
+  check.load_per_metre = r.Cut(load);
+
+  // The press.
+  const ShopRow* press = Named(shop, ShopTable::kPresses, inputs.press);
+  if (press != nullptr) check.press = (*press)[press::kName];
+  const Quantity capacity = r.Of(inputs.capacity, press, ShopTable::kPresses, press::kCapacity);
+  Quantity margin = r.Of(inputs.margin, press, ShopTable::kPresses, press::kMargin);
+  if (!margin.value) margin = {kDefaultMargin, r.Whole(kDefaultMargin)};
+  const Quantity length =
+      r.Of(inputs.working_length, press, ShopTable::kPresses, press::kWorkingLength);
+  check.capacity = capacity.text;
+  check.margin = margin.text;
+  check.working_length = length.text;
+  const std::string press_head = check.press.empty() ? "Presse" : "Presse " + check.press;
+  if (capacity.value) {
+    const Real limit = Real(*capacity.value) * (1 - Real(*margin.value) / 100);
+    if (held <= limit) {
+      check.press_check = {CheckState::kOk, press_head + " : " + check.held_force + " t pour " +
+                                                capacity.text + " t, sous la marge de " +
+                                                margin.text + " % (" + r.Cut(limit) + " t)"};
+    } else if (held <= *capacity.value) {
+      check.press_check = {CheckState::kAttention, press_head + " : " + check.held_force +
+                                                       " t dans la marge de " + margin.text +
+                                                       " % (" + r.Cut(limit) + " t à " +
+                                                       capacity.text + " t)"};
+    } else {
+      check.press_check = {CheckState::kExceeded, press_head + " : " + check.held_force +
+                                                      " t, au-delà de sa capacité de " +
+                                                      capacity.text + " t"};
+    }
+  } else {
+    check.press_check = {CheckState::kUnknown, press_head + " : capacité inconnue"};
+  }
+  const std::string bent = r.Whole(millimetres.value());
+  if (length.value) {
+    check.length_check =
+        millimetres <= *length.value
+            ? CheckLine{CheckState::kOk,
+                        "Longueur utile : " + bent + " mm pliés sur " + length.text + " mm"}
+            : CheckLine{CheckState::kExceeded, "Longueur utile : " + bent +
+                                                   " mm pliés, au-delà de " + length.text + " mm"};
+  } else {
+    check.length_check = {CheckState::kUnknown, "Longueur utile inconnue"};
+  }
+
+  // The die: named, or the shop's first of the window's V.
+  const ShopRow* die = Named(shop, ShopTable::kDies, inputs.die);
+  if (inputs.die.empty()) {
+    const std::vector<ShopRow>& dies = shop.Rows(ShopTable::kDies);
+    const auto same_v = std::find_if(dies.begin(), dies.end(), [&](const ShopRow& row) {
+      return row[die::kWidth] == IntegerText(V);
+    });
+    if (same_v != dies.end()) {
+      die = &*same_v;
+      check.notes.push_back("Matrice de l'atelier pour le vé " + IntegerText(V) + " : " +
+                            (*die)[die::kName]);
+    } else if (!dies.empty()) {
+      check.notes.push_back("L'atelier n'a pas de matrice de vé " + IntegerText(V));
+    }
+  }
+  if (die != nullptr) check.die = (*die)[die::kName];
+  const Quantity die_load = r.Of(inputs.die_load, die, ShopTable::kDies, die::kLoad);
+  const Quantity die_angle = r.Of(inputs.die_angle, die, ShopTable::kDies, die::kAngle);
+  check.die_load = die_load.text;
+  check.die_angle = die_angle.text;
+  check.die_check = ToolCheck("Matrice", check.die, die_load, die_angle, load, alpha, r);
+
+  const ShopRow* punch = Named(shop, ShopTable::kPunches, inputs.punch);
+  if (punch != nullptr) check.punch = (*punch)[punch::kName];
+  const Quantity punch_load = r.Of(inputs.punch_load, punch, ShopTable::kPunches, punch::kLoad);
+  const Quantity punch_angle = r.Of(inputs.punch_angle, punch, ShopTable::kPunches, punch::kAngle);
+  check.punch_load = punch_load.text;
+  check.punch_angle = punch_angle.text;
+  check.punch_check = ToolCheck("Poinçon", check.punch, punch_load, punch_angle, load, alpha, r);
+
+  for (const CheckLine* line :
+       {&check.press_check, &check.length_check, &check.die_check, &check.punch_check}) {
+    check.verdict = Worst(check.verdict, line->state);
+  }
+
+  // The shop's dies that suit: recommended for the thickness, holding the
+  // load and the angle; by V, in the shop's order for the same V.
+  const SuitableDies suitable = SuitableDiesFor(e);
+  std::vector<const ShopRow*> suiting;
+  for (const ShopRow& row : shop.Rows(ShopTable::kDies)) {
+    const std::int32_t width = ReadInteger(row[die::kWidth]);
+    const std::optional<long double> allowed = CellValue(row, die::kLoad);
+    const std::optional<long double> angle = CellValue(row, die::kAngle);
+    if (suitable.Contains(DiePositionOf(width)) && allowed && load <= *allowed && angle &&
+        alpha >= *angle) {
+      suiting.push_back(&row);
+    }
+  }
+  std::stable_sort(suiting.begin(), suiting.end(), [](const ShopRow* a, const ShopRow* b) {
+    return ReadInteger((*a)[die::kWidth]) < ReadInteger((*b)[die::kWidth]);
+  });
+  for (const ShopRow* row : suiting) check.suitable_dies.push_back((*row)[die::kName]);
+  return check;
+}
+
+}  // namespace cintrelle

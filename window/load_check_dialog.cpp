@@ -1,0 +1,121 @@
+#include "window/load_check_dialog.h"
+
+#include <utility>
+
+#include "calc/errors.h"
+#include "calc/materials.h"
+#include "window/application.h"
+#include "window/load_check_text.h"
+
+namespace cintrelle {
+
+namespace {
+
+std::vector<std::string> Names(std::string_view first, const std::vector<ShopRow>& rows) {
+  std::vector<std::string> names = {std::string(first)};
+  for (const ShopRow& row : rows) names.push_back(row.front());
+  return names;
+}
+
+}  // namespace
+
+LoadCheckDialog::LoadCheckDialog(const WindowFields& window, const NumberFormat& format, Shop shop,
+                                 std::string shop_problem)
+    : window_(window),
+      format_(format),
+      shop_(std::move(shop)),
+      shop_problem_(std::move(shop_problem)) {
+  Refresh();
+}
+
+std::vector<std::string> LoadCheckDialog::PressChoices() const {
+  return Names(kNoToolChoice, shop_.Rows(ShopTable::kPresses));
+}
+
+std::vector<std::string> LoadCheckDialog::DieChoices() const {
+  return Names(kDieOfTheWindowChoice, shop_.Rows(ShopTable::kDies));
+}
+
+std::vector<std::string> LoadCheckDialog::PunchChoices() const {
+  return Names(kNoToolChoice, shop_.Rows(ShopTable::kPunches));
+}
+
+std::vector<std::string> LoadCheckDialog::MaterialChoices() const {
+  std::vector<std::string> names = {std::string(kNoMaterialChoice)};
+  for (const Material& material : kMaterials) names.emplace_back(material.designation);
+  for (const ShopRow& row : shop_.Rows(ShopTable::kShopMaterials)) names.push_back(row.front());
+  return names;
+}
+
+std::string LoadCheckDialog::Chosen(const std::vector<ShopRow>& rows, std::size_t choice) {
+  if (choice == 0 || choice > rows.size()) return {};
+  return rows[choice - 1].front();
+}
+
+void LoadCheckDialog::ChoosePress(std::size_t choice) {
+  inputs_.press = Chosen(shop_.Rows(ShopTable::kPresses), choice);
+  Refresh();
+}
+
+void LoadCheckDialog::ChooseDie(std::size_t choice) {
+  inputs_.die = Chosen(shop_.Rows(ShopTable::kDies), choice);
+  Refresh();
+}
+
+void LoadCheckDialog::ChoosePunch(std::size_t choice) {
+  inputs_.punch = Chosen(shop_.Rows(ShopTable::kPunches), choice);
+  Refresh();
+}
+
+void LoadCheckDialog::ChooseMaterial(std::size_t choice) {
+  const std::vector<std::string> names = MaterialChoices();
+  inputs_.material = choice == 0 || choice >= names.size() ? std::string() : names[choice];
+  Refresh();
+}
+
+void LoadCheckDialog::TypeRm(std::string text) {
+  inputs_.rm = std::move(text);
+  Refresh();
+}
+
+void LoadCheckDialog::Refresh() {
+  check_.reset();
+  error_ = {};
+  try {
+    check_ = WorkOutLoadCheck(window_, shop_, inputs_, format_);
+  } catch (const Exception& e) {
+    error_ = {ErrorBoxText(e.Message()), e.QuotedBegin(), e.QuotedLength()};
+  }
+}
+
+std::vector<LoadCheckDialog::Line> LoadCheckDialog::Lines() const {
+  std::vector<Line> lines;
+  if (!check_) return lines;
+  for (const CheckLine* line :
+       {&check_->press_check, &check_->length_check, &check_->die_check, &check_->punch_check}) {
+    lines.push_back({std::string(StateText(line->state)), StateColor(line->state), line->sentence});
+  }
+  return lines;
+}
+
+LoadCheckDialog::Line LoadCheckDialog::Verdict() const {
+  if (!check_) return {{}, kGray, error_.text};
+  return {std::string(StateText(check_->verdict)), StateColor(check_->verdict), "Verdict"};
+}
+
+std::vector<std::string> LoadCheckDialog::Notes() const {
+  return check_ ? check_->notes : std::vector<std::string>{};
+}
+
+std::string LoadCheckDialog::SuitableDies() const {
+  if (!check_) return {};
+  const std::vector<ResultsRow> rows = LoadCheckRows(*check_);
+  return rows.back()[1];
+}
+
+std::string LoadCheckDialog::CopyText() const {
+  if (!check_) return error_.text + '\n';
+  return LoadCheckText(*check_);
+}
+
+}  // namespace cintrelle

@@ -1,0 +1,118 @@
+#include "window/shop_editor.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "calc/errors.h"
+#include "window/application.h"
+
+namespace cintrelle {
+
+ShopEditor::ShopEditor(std::filesystem::path file, const NumberFormat& format, TableCsvCodec codec)
+    : file_(std::move(file)), format_(format), codec_(std::move(codec)) {
+  file_.Load();
+  if (file_.ReadOnly()) {
+    message_.text = "L'atelier est ouvert en lecture seule : " + file_.Problem() + ".";
+  }
+}
+
+std::string ShopEditor::Cell(ShopTable table, std::size_t row, std::size_t column) const {
+  const ShopTableSpec& spec = SpecOf(table);
+  return ShownCell(spec.columns[column], Rows(table).at(row).at(column), format_);
+}
+
+std::string ShopEditor::Heading(const ShopColumn& column) {
+  std::string heading(column.caption);
+  if (!column.unit.empty()) heading += " (" + std::string(column.unit) + ")";
+  return heading;
+}
+
+bool ShopEditor::Refuse(std::string message) {
+  message_ = {std::move(message), 0, 0};
+  return false;
+}
+
+bool ShopEditor::Refuse(const Exception& e) {
+  message_ = {ErrorBoxText(e.Message()), e.QuotedBegin(), e.QuotedLength()};
+  return false;
+}
+
+bool ShopEditor::Save(const ShopChange& change) {
+  const SaveOutcome outcome = file_.Apply(change);
+  message_ = {outcome.message.empty() ? std::string() : ErrorBoxText(outcome.message), 0, 0};
+  return outcome.saved;
+}
+
+bool ShopEditor::SetCell(ShopTable table, std::size_t row, std::size_t column,
+                         const std::string& text) {
+  if (ReadOnly()) return Refuse(message_.text);
+  const ShopTableSpec& spec = SpecOf(table);
+  if (column >= spec.columns.size()) throw std::out_of_range("no such column");
+  ShopChange change;
+  change.kind = ShopChange::Kind::kSetCell;
+  change.table = table;
+  change.before = Rows(table).at(row);
+  change.column = column;
+  try {
+    change.text = CheckedCell(spec.columns[column], text, format_);
+  } catch (const Exception& e) {
+    return Refuse(e);
+  }
+  if (change.text == change.before[column]) {
+    message_ = {};
+    return true;
+  }
+  return Save(change);
+}
+
+bool ShopEditor::AddRow(ShopTable table, const std::vector<std::string>& texts) {
+  if (ReadOnly()) return Refuse(message_.text);
+  const ShopTableSpec& spec = SpecOf(table);
+  ShopChange change;
+  change.kind = ShopChange::Kind::kAddRow;
+  change.table = table;
+  try {
+    for (std::size_t c = 0; c < spec.columns.size(); ++c) {
+      change.row.push_back(
+          CheckedCell(spec.columns[c], c < texts.size() ? texts[c] : std::string(), format_));
+    }
+  } catch (const Exception& e) {
+    return Refuse(e);
+  }
+  return Save(change);
+}
+
+bool ShopEditor::RemoveRow(ShopTable table, std::size_t row) {
+  if (ReadOnly()) return Refuse(message_.text);
+  ShopChange change;
+  change.kind = ShopChange::Kind::kRemoveRow;
+  change.table = table;
+  change.before = Rows(table).at(row);
+  return Save(change);
+}
+
+bool ShopEditor::Import(ShopTable table, const std::filesystem::path& csv) {
+  if (ReadOnly()) return Refuse(message_.text);
+  if (!codec_.read) return Refuse("Ce programme n'importe pas de fichier CSV.");
+  std::variant<std::vector<ShopRow>, std::string> rows = codec_.read(csv, SpecOf(table));
+  if (const std::string* why = std::get_if<std::string>(&rows)) {
+    return Refuse(ErrorBoxText("« " + ShownPath(csv) + " », " + *why));
+  }
+  ShopChange change;
+  change.kind = ShopChange::Kind::kReplaceTable;
+  change.table = table;
+  change.rows_before = Rows(table);
+  change.rows = std::move(std::get<std::vector<ShopRow>>(rows));
+  return Save(change);
+}
+
+bool ShopEditor::Export(ShopTable table, const std::filesystem::path& csv) {
+  if (!codec_.write) return Refuse("Ce programme n'exporte pas de fichier CSV.");
+  if (const std::optional<std::string> why = codec_.write(csv, file_.Content(), SpecOf(table))) {
+    return Refuse(ErrorBoxText(*why));
+  }
+  message_ = {};
+  return true;
+}
+
+}  // namespace cintrelle

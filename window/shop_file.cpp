@@ -1,0 +1,162 @@
+#include "window/shop_file.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <variant>
+
+#include "window/kept_file.h"
+#include "window/shop_json.h"
+
+namespace cintrelle {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path& path) { return "« " + ShownPath(path) + " »"; }
+
+}  // namespace
+
+fs::path DefaultShopPath() {
+#ifdef _WIN32
+  const wchar_t* appdata = _wgetenv(L"APPDATA");
+  if (appdata == nullptr || *appdata == 0) return {};
+  return fs::path(appdata) / L"Calculateur de pliage" / L"atelier.json";
+#else
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  fs::path folder;
+  if (config != nullptr && *config == '/') {
+    folder = config;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == 0) return {};
+    folder = fs::path(home) / ".config";
+  }
+  return folder / "calculateur-pliage" / "atelier.json";
+#endif
+}
+
+std::string ShownPath(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
+bool ApplyChange(Shop& shop, const ShopChange& change) {
+  std::vector<ShopRow>& rows = shop.Rows(change.table);
+  const auto find = [&] { return std::find(rows.begin(), rows.end(), change.before); };
+  switch (change.kind) {
+    case ShopChange::Kind::kSetCell: {
+      const auto row = find();
+      if (row == rows.end() || change.column >= row->size()) return false;
+      (*row)[change.column] = change.text;
+      return true;
+    }
+    case ShopChange::Kind::kAddRow:
+      rows.push_back(change.row);
+      return true;
+    case ShopChange::Kind::kRemoveRow: {
+      const auto row = find();
+      if (row == rows.end()) return false;
+      rows.erase(row);
+      return true;
+    }
+    case ShopChange::Kind::kReplaceTable:
+      if (rows != change.rows_before) return false;
+      rows = change.rows;
+      return true;
+  }
+  return false;
+}
+
+void ShopFile::Load() {
+  shop_ = Shop{};
+  problem_.clear();
+  const FileBytes file = ReadFileBytes(path_);
+  exists_ = file.exists;
+  bytes_ = file.bytes;
+  if (!file.problem.empty()) {
+    problem_ = "impossible de lire l'atelier " + Quoted(path_) + " : " + file.problem;
+    return;
+  }
+  if (!file.exists) return;
+  std::variant<Shop, std::string> read = ReadShopJson(file.bytes);
+  if (const std::string* why = std::get_if<std::string>(&read)) {
+    problem_ = "impossible de lire l'atelier " + Quoted(path_) + " : " + *why;
+    return;
+  }
+  shop_ = std::move(std::get<Shop>(read));
+}
+
+SaveOutcome ShopFile::Apply(const ShopChange& change) {
+  const std::string not_saved = "L'atelier n'est pas enregistré dans " + Quoted(path_) + " : ";
+  if (ReadOnly()) return {false, not_saved + "il est ouvert en lecture seule (" + problem_ + ")"};
+
+  // The file as it is now: another program may have changed it.
+  const FileBytes now = ReadFileBytes(path_);
+  if (!now.problem.empty()) return {false, not_saved + now.problem};
+  Shop base = shop_;
+  const bool changed_elsewhere = now.exists != exists_ || now.bytes != bytes_;
+  if (changed_elsewhere) {
+    if (now.exists) {
+      std::variant<Shop, std::string> read = ReadShopJson(now.bytes);
+      if (const std::string* why = std::get_if<std::string>(&read)) {
+        return {false,
+                not_saved + "un autre programme l'a modifié et il ne se lit plus (" + *why + ")"};
+      }
+      base = std::move(std::get<Shop>(read));
+    } else {
+      base = Shop{};
+    }
+  }
+  Shop changed = base;
+  if (!ApplyChange(changed, change)) {
+    shop_ = std::move(base);
+    exists_ = now.exists;
+    bytes_ = now.bytes;
+    return {false, not_saved +
+                       "un autre programme a modifié ou supprimé ce que vous changiez ; "
+                       "l'atelier est relu tel qu'il est maintenant"};
+  }
+
+  const std::string bytes = ShopJson(changed);
+  std::error_code error;
+  if (!path_.parent_path().empty()) fs::create_directories(path_.parent_path(), error);
+  if (error) return {false, not_saved + FileErrorReason(error)};
+  // A link to the file (a folder of settings kept elsewhere): the file it
+  // names is replaced, not the link, and keeps its permissions.
+  fs::path target = path_;
+  if (fs::is_symlink(path_, error)) {
+    const fs::path linked = fs::canonical(path_, error);
+    if (!error) target = linked;
+    error.clear();
+  }
+  // The new file on disk first: a disk too full for it touches neither the
+  // file nor its .bak.
+  std::variant<fs::path, std::string> written = WriteBeside(target, bytes);
+  if (const std::string* why = std::get_if<std::string>(&written)) return {false, not_saved + *why};
+  const fs::path& temporary = std::get<fs::path>(written);
+  if (now.exists) {
+    fs::permissions(temporary, fs::status(target, error).permissions(), error);
+    error.clear();
+    fs::path backup = target;
+    backup += ".bak";
+    if (const std::optional<std::string> why = ReplaceFileWhole(backup, now.bytes)) {
+      fs::remove(temporary, error);
+      return {false, not_saved + "la copie " + Quoted(backup) + " ne s'écrit pas : " + *why};
+    }
+  }
+  if (const std::optional<std::string> why = RenameOver(temporary, target)) {
+    return {false, not_saved + *why};
+  }
+  shop_ = std::move(changed);
+  exists_ = true;
+  bytes_ = bytes;
+  if (changed_elsewhere) {
+    return {true, "Un autre programme avait modifié l'atelier " + Quoted(path_) +
+                      " : il est relu, et votre modification y est ajoutée"};
+  }
+  return {true, {}};
+}
+
+}  // namespace cintrelle
