@@ -25,7 +25,7 @@ namespace cintrelle::cli {
 
 // What the command line is given by the program around it.
 struct Environment {
-  std::istream& in;
+  std::istream& in;  // without a buffer: standard input is closed
   std::ostream& out;
   std::ostream& err;
   std::string_view version;

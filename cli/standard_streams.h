@@ -5,13 +5,14 @@
 // Windows would otherwise write "\r\n" for each "\n" and read them back.
 #pragma once
 
-#ifdef _WIN32
 #include <fcntl.h>
+#ifdef _WIN32
 #include <io.h>
 #endif
 
 #include <ext/stdio_filebuf.h>
 
+#include <cerrno>
 #include <istream>
 #include <ostream>
 
@@ -28,12 +29,22 @@ class StandardStreams {
   StandardStreams(const StandardStreams&) = delete;
   StandardStreams& operator=(const StandardStreams&) = delete;
 
+  // Without a buffer when the program was started with its standard input
+  // closed (<&-): there is nothing to read, not even an end.
   std::istream& In() { return in_; }
   std::ostream& Out() { return out_; }
   // Unbuffered, as std::cerr: a message is out before anything that follows.
   std::ostream& Err() { return err_; }
 
  private:
+  static bool InputOpen() {
+#ifdef _WIN32
+    return _get_osfhandle(0) >= 0;
+#else
+    return ::fcntl(0, F_GETFD) != -1 || errno != EBADF;
+#endif
+  }
+
   // Large blocks: a batch of a million parts writes about 100 MB.
   static constexpr std::size_t kBlock = 1 << 16;
   // Each buffer writes what it holds when it goes, then closes its file
@@ -41,7 +52,7 @@ class StandardStreams {
   __gnu_cxx::stdio_filebuf<char> in_buffer_{0, std::ios::in | std::ios::binary, kBlock};
   __gnu_cxx::stdio_filebuf<char> out_buffer_{1, std::ios::out | std::ios::binary, kBlock};
   __gnu_cxx::stdio_filebuf<char> err_buffer_{2, std::ios::out | std::ios::binary, kBlock};
-  std::istream in_{&in_buffer_};
+  std::istream in_{InputOpen() ? &in_buffer_ : nullptr};
   std::ostream out_{&out_buffer_};
   std::ostream err_{&err_buffer_};
 };

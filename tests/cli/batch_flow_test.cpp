@@ -76,10 +76,11 @@ TEST(BatchFlowTest, AFolderGivenAsTheBatch) {
 }
 
 // A read error mid-batch: the rows read before it are written, the one it
-// cut is not, and standard error says where the reading stopped.
+// cut (here across lines, in a copied column) is not, and standard error
+// says where the reading stopped.
 TEST(BatchFlowTest, AReadErrorMidBatchKeepsTheRowsBeforeIt) {
-  const std::string rows = "epaisseur,ve\n2,16\n3,25\n\"4\n5\",";
-  const CommandRun whole = RunWords({"calcul", "--lot", "-"}, "epaisseur,ve\n2,16\n3,25\n");
+  const std::string rows = "ref,epaisseur,ve\nA,2,16\nB,3,25\n\"C\nD\",";
+  const CommandRun whole = RunWords({"calcul", "--lot", "-"}, "ref,epaisseur,ve\nA,2,16\nB,3,25\n");
   for (const unsigned jobs : {1U, 3U}) {
     FailingInput input(rows, EIO);
     const CommandRun run = RunOn(input, {"calcul", "--lot", "-"}, jobs);
