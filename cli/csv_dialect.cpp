@@ -40,9 +40,14 @@ std::string ListWithDecimalPoint(std::string_view list, const CsvDialect& dialec
   SplitList(list, items, dialect.separator);
   std::string written;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!IsNumber(items[i], dialect.Numbers())) return std::string(list);
+    const bool number = IsNumber(items[i], dialect.Numbers());
+    // Its "," would part it in two.
+    if (!number && items[i].find(',') != std::string::npos) return std::string(list);
     if (i != 0) written += ',';
-    written += WithDecimalPoint(items[i], dialect);
+    if (number) {
+      std::replace(items[i].begin(), items[i].end(), dialect.decimal_separator, '.');
+    }
+    written += items[i];
   }
   return written;
 }

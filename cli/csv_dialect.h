@@ -27,7 +27,8 @@ struct CsvDialect {
 // other text as it stands.
 std::string WithDecimalPoint(std::string_view text, const CsvDialect& dialect);
 // A list of the dialect ("50;100,5;50") as the "," dialect writes it
-// ("50,100.5,50"), when every item is a number; otherwise as it stands.
+// ("50,100.5,50"), its numbers with "."; as it stands when an item that is no
+// number holds a ",".
 std::string ListWithDecimalPoint(std::string_view list, const CsvDialect& dialect);
 
 }  // namespace cintrelle::cli

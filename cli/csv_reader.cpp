@@ -314,12 +314,13 @@ CsvRead CsvReader::Read(CsvRecord& record, bool wait) {
     if (would_wait_) return CsvRead::kWouldWait;
     skip_line_ = false;
   }
-  if (lf_may_follow_) {
-    if (Peek() == '\n') Skip();
-    if (would_wait_) return CsvRead::kWouldWait;
-    lf_may_follow_ = false;
-  }
+  // Blank lines, and the LF of a line that ended on a CR.
   for (;;) {
+    if (lf_may_follow_) {
+      if (Peek() == '\n') Skip();
+      if (would_wait_) return CsvRead::kWouldWait;
+      lf_may_follow_ = false;
+    }
     const int c = Peek();
     if (would_wait_) return CsvRead::kWouldWait;
     if (c < 0) {
@@ -327,7 +328,6 @@ CsvRead CsvReader::Read(CsvRecord& record, bool wait) {
       return CsvRead::kEnd;
     }
     if (!SkipLineBreak()) break;
-    if (lf_may_follow_) return CsvRead::kWouldWait;
   }
   const long line = line_;
   reading_ = true;

@@ -54,6 +54,25 @@ TEST(FlatLengthBatchTest, OneRowPerPartInOrderWhateverTheRowsSay) {
   }
 }
 
+// Every row quotes its lists: one left open in its lists costs its own
+// line, never the next part's.
+TEST(FlatLengthBatchTest, AListLeftOpenCostsOnlyItsLine) {
+  const std::string input =
+      "ref,epaisseur,ve,cotes,angles\n"
+      "P1,2,16,\"50,100,50\",\"90,90\"\n"
+      "P2,2,16,\"50,100,50,90,90\n"
+      "P3,2,16,\"40,80,40\",\"90,90\"\n";
+  for (const unsigned jobs : {1U, 2U}) {
+    const CommandRun run = Batch(input, "csv", jobs);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "epaisseur,ve,rayon,materiau,cotes,angles,ref,deltal,developpe,erreur\n"
+              "2,16,2.6,,\"50,100,50\",\"90,90\",P1,\"-4,-4\",191.9,\n"
+              "2,16,,,\"50,100,50,90,90\",,P2,,,ligne 3 : guillemet ouvert jamais fermé\n"
+              "2,16,2.6,,\"40,80,40\",\"90,90\",P3,\"-4,-4\",151.9,\n");
+  }
+}
+
 TEST(FlatLengthBatchTest, JsonRows) {
   const CommandRun run = Batch(
       "cotes,angles,ref\n"
