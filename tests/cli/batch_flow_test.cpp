@@ -102,6 +102,8 @@ class RowByRow : public std::streambuf {
  public:
   RowByRow(std::vector<std::string> rows, std::function<void(std::size_t)> on_request)
       : rows_(std::move(rows)), on_request_(std::move(on_request)) {}
+  // The next row is always waiting, as from a fast pipe.
+  void AlwaysMoreWaiting() { more_waiting_ = true; }
 
  protected:
   int_type underflow() override {
@@ -112,13 +114,17 @@ class RowByRow : public std::streambuf {
     setg(row.data(), row.data(), row.data() + row.size());
     return traits_type::to_int_type(*gptr());
   }
-  // Nothing is waiting beyond the row given.
-  std::streamsize showmanyc() override { return 0; }
+  // Nothing is waiting beyond the row given, unless always more is.
+  std::streamsize showmanyc() override {
+    return more_waiting_ && next_ < rows_.size() ? static_cast<std::streamsize>(rows_[next_].size())
+                                                 : 0;
+  }
 
  private:
   std::vector<std::string> rows_;
   std::function<void(std::size_t)> on_request_;
   std::size_t next_ = 0;
+  bool more_waiting_ = false;
 };
 
 // Keeps what was flushed, and how often.
@@ -173,6 +179,7 @@ TEST(BatchFlowTest, EveryRowIsOutWhenTheReaderWouldWait) {
   for (const Case& c : {
            Case{"the header", {"epaisseur,ve\n", "2,16\n"}, {1}},
            Case{"CR line ends", {"epaisseur,ve\r", "2,16\r", "3,25\r", "\n"}, {1, 2, 3}},
+           Case{"an input left open", {"ref,epaisseur,ve\nA,\"2,16\n", "B,3,25\n"}, {2}},
            Case{"a copied cell across lines",
                 {"ref,epaisseur,ve\nA,2,16\n\"B\n", "C\",3,25\n", "D,4,32\n"},
                 {2, 3}},
@@ -196,8 +203,8 @@ TEST(BatchFlowTest, EveryRowIsOutWhenTheReaderWouldWait) {
 }
 
 // A line past the reader's limit is refused there: its row goes out with
-// every row before it while the rest of the line is still coming, and the
-// rows after it follow.
+// every row before it while the rest of the line is still coming, however
+// fast, and the rows after it follow.
 TEST(BatchFlowTest, ALineTooLongGoesOutBeforeItsEnd) {
   for (const unsigned threads : {0U, 3U}) {
     SCOPED_TRACE(threads);
@@ -209,6 +216,7 @@ TEST(BatchFlowTest, ALineTooLongGoesOutBeforeItsEnd) {
     RowByRow input(pieces, [&](std::size_t piece) {
       if (piece + 1 == pieces.size()) out_before_the_end = log.flushed;
     });
+    input.AlwaysMoreWaiting();
     std::istream in(&input);
     std::ostream out(&log);
     std::ostringstream err;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ios>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -197,6 +198,11 @@ const RowsCase kRowsCases[] = {
      {{2, CsvFault::kUnclosedQuote, {"B", "2,16"}},
       {3, kOk, {"C", "3", "25"}},
       {4, kOk, {"D", "4", "32"}}}},
+    {"AnInputClosedOnTheNextLine",
+     "A,\"2\n3\",16\nB,4,32\n",
+     {{2, CsvFault::kUnclosedQuote, {"A", "2"}},
+      {3, CsvFault::kQuoteInField, {"3\"", "16"}},
+      {4, kOk, {"B", "4", "32"}}}},
     {"AnInputAcrossCrLf",
      "A,\"2\r\nB,3,4\r\n",
      {{2, CsvFault::kUnclosedQuote, {"A", "2"}}, {3, kOk, {"B", "3", "4"}}}},
@@ -331,8 +337,9 @@ TEST(CsvReaderWaitTest, AReadThatMayNotWaitTakesOnlyWholeRecords) {
   EXPECT_EQ(reader.Read(record, true), cli::CsvRead::kEnd);
 }
 
-// Gives "epaisseur,ve\n" then `bytes` of "a" (without end when 0), then
-// "\nb,c\n", in chunks of 64 KiB.
+// Gives "epaisseur,ve\n" then `bytes` of "a", then "\nb,c\n", in chunks of
+// 64 KiB; with `bytes` 0, "a" without end, failing past 64 MiB as a read
+// would fail.
 class LongLine : public std::streambuf {
  public:
   explicit LongLine(std::size_t bytes) : bytes_(bytes) {}
@@ -341,6 +348,9 @@ class LongLine : public std::streambuf {
  protected:
   int_type underflow() override {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (bytes_ == 0 && given_ > std::size_t{1} << 26) {
+      throw std::ios_base::failure("no end", std::make_error_code(std::io_errc::stream));
+    }
     if (given_ == 0) {
       chunk_ = "epaisseur,ve\n";
     } else if (bytes_ == 0 || given_ < bytes_) {
