@@ -28,7 +28,8 @@ CsvDialect CsvDialect::Separated(char separator) {
 
 std::string WithDecimalPoint(std::string_view text, const CsvDialect& dialect) {
   std::string written(text);
-  if (dialect.decimal_separator != '.' && IsNumber(written, dialect.Numbers())) {
+  if (text.find(dialect.decimal_separator) != std::string_view::npos &&
+      dialect.decimal_separator != '.' && IsNumber(written, dialect.Numbers())) {
     std::replace(written.begin(), written.end(), dialect.decimal_separator, '.');
   }
   return written;
