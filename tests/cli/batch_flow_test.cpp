@@ -141,6 +141,16 @@ class FlushLog : public std::stringbuf {
   }
 };
 
+// calcul --lot on `threads` workers, fed by `input`, written into `log`.
+int RunFed(std::streambuf& input, FlushLog& log, unsigned threads) {
+  std::istream in(&input);
+  std::ostream out(&log);
+  std::ostringstream err;
+  cli::BatchPlan plan;
+  plan.threads = threads;
+  return cli::RunBatch(in, "l'entrée standard", out, err, cli::BatchFormat::kCsv, plan);
+}
+
 TEST(BatchFlowTest, SlowInputGetsEachRowAsItIsWorkedOut) {
   for (const unsigned threads : {0U, 1U, 3U}) {
     SCOPED_TRACE(threads);
@@ -154,12 +164,7 @@ TEST(BatchFlowTest, SlowInputGetsEachRowAsItIsWorkedOut) {
       const std::string out = log.flushed;
       lines_out.push_back(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')));
     });
-    std::istream in(&input);
-    std::ostream out(&log);
-    std::ostringstream err;
-    cli::BatchPlan plan;
-    plan.threads = threads;
-    EXPECT_EQ(cli::RunBatch(in, "l'entrée standard", out, err, cli::BatchFormat::kCsv, plan), 0);
+    EXPECT_EQ(RunFed(input, log, threads), 0);
     // Asked for row k (from 2), the header and the k - 1 rows before it are out.
     EXPECT_EQ(lines_out, (std::vector<std::size_t>{2, 3, 4, 5, 6}));
     EXPECT_EQ(Records(log.str()).size(), 7U);
@@ -191,12 +196,7 @@ TEST(BatchFlowTest, EveryRowIsOutWhenTheReaderWouldWait) {
       RowByRow input(c.pieces, [&](std::size_t piece) {
         if (piece > 0) out.push_back(testing_support::FieldsOf(log.flushed).value().size());
       });
-      std::istream in(&input);
-      std::ostream to(&log);
-      std::ostringstream err;
-      cli::BatchPlan plan;
-      plan.threads = threads;
-      cli::RunBatch(in, "l'entrée standard", to, err, cli::BatchFormat::kCsv, plan);
+      RunFed(input, log, threads);
       EXPECT_EQ(out, c.out);
     }
   }
@@ -217,12 +217,7 @@ TEST(BatchFlowTest, ALineTooLongGoesOutBeforeItsEnd) {
       if (piece + 1 == pieces.size()) out_before_the_end = log.flushed;
     });
     input.AlwaysMoreWaiting();
-    std::istream in(&input);
-    std::ostream out(&log);
-    std::ostringstream err;
-    cli::BatchPlan plan;
-    plan.threads = threads;
-    EXPECT_EQ(cli::RunBatch(in, "l'entrée standard", out, err, cli::BatchFormat::kCsv, plan), 1);
+    EXPECT_EQ(RunFed(input, log, threads), 1);
     // Its row is over a MiB long: looked at by its end.
     EXPECT_EQ(std::count(out_before_the_end.begin(), out_before_the_end.end(), '\n'), 3);
     EXPECT_TRUE(out_before_the_end.ends_with(",ligne 3 : ligne trop longue\n"));
