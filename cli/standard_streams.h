@@ -5,18 +5,21 @@
 // Windows would otherwise write "\r\n" for each "\n" and read them back.
 #pragma once
 
-#include <fcntl.h>
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #endif
 
 #include <ext/stdio_filebuf.h>
 
-#include <cerrno>
 #include <istream>
 #include <ostream>
 
 namespace cintrelle::cli {
+
+// Whether the program was started with a standard input to read (not closed
+// with <&-).
+bool StandardInputOpen();
 
 class StandardStreams {
  public:
@@ -37,14 +40,6 @@ class StandardStreams {
   std::ostream& Err() { return err_; }
 
  private:
-  static bool InputOpen() {
-#ifdef _WIN32
-    return _get_osfhandle(0) >= 0;
-#else
-    return ::fcntl(0, F_GETFD) != -1 || errno != EBADF;
-#endif
-  }
-
   // Large blocks: a batch of a million parts writes about 100 MB.
   static constexpr std::size_t kBlock = 1 << 16;
   // Each buffer writes what it holds when it goes, then closes its file
@@ -52,7 +47,7 @@ class StandardStreams {
   __gnu_cxx::stdio_filebuf<char> in_buffer_{0, std::ios::in | std::ios::binary, kBlock};
   __gnu_cxx::stdio_filebuf<char> out_buffer_{1, std::ios::out | std::ios::binary, kBlock};
   __gnu_cxx::stdio_filebuf<char> err_buffer_{2, std::ios::out | std::ios::binary, kBlock};
-  std::istream in_{InputOpen() ? &in_buffer_ : nullptr};
+  std::istream in_{StandardInputOpen() ? &in_buffer_ : nullptr};
   std::ostream out_{&out_buffer_};
   std::ostream err_{&err_buffer_};
 };
