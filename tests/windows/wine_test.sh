@@ -142,6 +142,7 @@ cmp -s "$tmp/keep.csv" <("$linux_program" abaque --format csv) ||
 # Arguments in UTF-8 whatever the code page: the material's name, quoted back.
 compare accents calcul --materiau 'Acier inoxydable à 20 °C' </dev/null
 compare header_crlf calcul --lot - < <(printf '\xEF\xBB\xBFepaisseur,angle\r\n2,90\r\n"x",8\r\n')
+compare open_quote calcul --lot - < <(printf 'ref,epaisseur,ve\nA,2,16\nB,"2,16\nC,"3",25\nD,4,32\n')
 compare french_spreadsheet developpe --lot - < <(printf 'ref;epaisseur;ve;cotes;angles\r\nP1;2,5;16;"50;100,5;50";"90;90"\r\nP2;2;16;"50;100,5;50;90;90\r\nP3;2;16;"40;80";90\r\n')
 # A standard input closed: the same French message, status 2, on both.
 (cd "$tmp" && "$linux_program" calcul --lot - <&- >linux/closed.out 2>linux/closed.err)
