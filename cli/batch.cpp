@@ -15,7 +15,8 @@ namespace {
 
 class PartRows : public BatchRows {
  public:
-  explicit PartRows(BatchFormat format) : format_(format) {}
+  PartRows(BatchFormat format, const CsvDialect& dialect)
+      : format_(format), dialect_(dialect), calculator_(dialect.Numbers()) {}
 
   bool Work(const BatchRowTexts& row, const Material* material, std::string& out) override {
     PartInputs inputs;
@@ -44,13 +45,14 @@ class PartRows : public BatchRows {
     part.copied_names = row.copied_names;
     part.copied_texts = row.copied_texts;
     if (format_ == BatchFormat::kCsv) {
-      AppendCsvRow(out, part);
+      AppendCsvRow(out, part, dialect_);
     } else {
-      AppendJsonRow(out, part);
+      AppendJsonRow(out, part, dialect_);
     }
   }
 
   BatchFormat format_;
+  CsvDialect dialect_;
   PartCalculator calculator_;
 };
 
@@ -67,11 +69,12 @@ int RunBatch(std::istream& in, std::string_view source, std::ostream& out, std::
   command.keys = {kInputNames, kOutputKeyNames, {}};
   command.first_columns = "epaisseur, angle...";
   if (format == BatchFormat::kCsv) {
-    command.header = [](std::string& line, std::span<const std::string> copied) {
-      AppendCsvHeader(line, copied);
-    };
+    command.header = [](std::string& line, std::span<const std::string> copied,
+                        const CsvDialect& dialect) { AppendCsvHeader(line, copied, dialect); };
   }
-  command.rows = [format] { return std::make_unique<PartRows>(format); };
+  command.rows = [format](const CsvDialect& dialect) {
+    return std::make_unique<PartRows>(format, dialect);
+  };
   return RunBatchOf(command, in, source, out, err, plan);
 }
 

@@ -32,6 +32,7 @@ constexpr std::size_t kBlockFields = std::size_t{1} << 16;
 struct BlockRow {
   long line = 0;
   CsvFault fault = CsvFault::kNone;
+  long fault_line = 0;
   std::size_t field_count = 0;
   std::size_t first_field = 0;  // in Block::ends
   std::size_t kept = 0;         // fields kept: no more than the header's
@@ -64,6 +65,7 @@ struct Block {
     BlockRow& row = rows.emplace_back();
     row.line = record.Line();
     row.fault = record.Fault();
+    row.fault_line = record.FaultLine();
     row.field_count = record.Size();
     row.first_field = ends.size();
     row.kept = std::min(record.Size(), columns);
@@ -91,19 +93,28 @@ bool IsBlank(const CsvRecord& record) {
 
 enum class Filled {
   kFull,
-  kWaiting,  // the next row has not arrived: write out what the block holds
+  kWaiting,  // every row read must go out now: write and flush them
   kEnd,      // the input is done, or could not be read further
 };
 
-// Reads rows into the block until it is full, the input ends, or the next
-// row would have to be waited for while the block already holds rows.
+// Reads rows into the block until it is full, the input ends, or the rows
+// read must go out first: the next one has not come (it is waited for only
+// when everything read before is out), or a line was refused as too long,
+// whose rest the next read skips and may never end.
 Filled Fill(CsvReader& reader, CsvRecord& record, Block& block, std::size_t columns,
-            const BatchPlan& plan) {
+            const BatchPlan& plan, bool all_out) {
   block.Clear();
   while (!block.Full(plan)) {
-    if (!block.rows.empty() && reader.MayWait()) return Filled::kWaiting;
-    if (!reader.Next(record)) return Filled::kEnd;
+    switch (reader.Read(record, all_out && block.rows.empty())) {
+      case CsvRead::kWouldWait:
+        return Filled::kWaiting;
+      case CsvRead::kEnd:
+        return Filled::kEnd;
+      case CsvRead::kRecord:
+        break;
+    }
     if (!IsBlank(record)) block.Add(record, columns);
+    if (record.Fault() == CsvFault::kTooLong) return Filled::kWaiting;
   }
   return Filled::kFull;
 }
@@ -113,9 +124,9 @@ std::string Fields(std::size_t n) { return std::to_string(n) + (n == 1 ? " champ
 // Works out the rows of blocks, with the command's rows reused row after row.
 class BlockWorker {
  public:
-  BlockWorker(const BatchCommand& command, const BatchColumns& columns)
+  BlockWorker(const BatchCommand& command, const BatchColumns& columns, const CsvDialect& dialect)
       : columns_(columns),
-        rows_(command.rows()),
+        rows_(command.rows(dialect)),
         given_(command.keys.inputs.size()),
         copied_(columns.copied.size()) {}
 
@@ -142,7 +153,7 @@ class BlockWorker {
       }
     }
     if (row.fault != CsvFault::kNone) {
-      return Refuse(block, texts, AtLine(row.line) + std::string(CsvFaultText(row.fault)));
+      return Refuse(block, texts, AtLine(row.fault_line) + std::string(CsvFaultText(row.fault)));
     }
     if (row.field_count != columns) {
       return Refuse(block, texts,
@@ -180,16 +191,20 @@ void Put(std::ostream& out, Block& block, bool& any_error) {
 }
 
 bool RunOnThisThread(CsvReader& reader, std::ostream& out, const BatchCommand& command,
-                     const BatchColumns& columns, const BatchPlan& plan) {
-  BlockWorker worker(command, columns);
+                     const BatchColumns& columns, const CsvDialect& dialect,
+                     const BatchPlan& plan) {
+  BlockWorker worker(command, columns, dialect);
   CsvRecord record;
   Block block;
   bool any_error = false;
+  // The header may still be in the output's buffer.
+  bool all_out = false;
   for (Filled filled = Filled::kFull; filled != Filled::kEnd;) {
-    filled = Fill(reader, record, block, columns.roles.size(), plan);
+    filled = Fill(reader, record, block, columns.roles.size(), plan, all_out);
     worker.Work(block);
     Put(out, block, any_error);
-    if (filled == Filled::kWaiting) out.flush();
+    all_out = filled == Filled::kWaiting;
+    if (all_out) out.flush();
   }
   return any_error;
 }
@@ -198,10 +213,12 @@ bool RunOnThisThread(CsvReader& reader, std::ostream& out, const BatchCommand& c
 // the workers, and writes the blocks out in the order read as they are done.
 class Ring {
  public:
-  Ring(const BatchCommand& command, const BatchColumns& columns, const BatchPlan& plan)
+  Ring(const BatchCommand& command, const BatchColumns& columns, const CsvDialect& dialect,
+       const BatchPlan& plan)
       : plan_(plan), slots_(2 * plan.threads + 1), done_(slots_.size(), false) {
     for (unsigned i = 0; i < plan.threads; ++i) {
-      workers_.emplace_back([this, &command, &columns] { WorkLoop(command, columns); });
+      workers_.emplace_back(
+          [this, &command, &columns, dialect] { WorkLoop(command, columns, dialect); });
     }
   }
   Ring(const Ring&) = delete;
@@ -220,10 +237,11 @@ class Ring {
     std::size_t read = 0;
     std::size_t written = 0;
     bool any_error = false;
+    bool all_out = false;
     for (Filled filled = Filled::kFull; filled != Filled::kEnd;) {
       if (read - written == slots_.size()) PutNext(out, written, any_error);
       const std::size_t slot = read % slots_.size();
-      filled = Fill(reader, record, slots_[slot], columns, plan_);
+      filled = Fill(reader, record, slots_[slot], columns, plan_, all_out);
       {
         const std::lock_guard lock(mutex_);
         done_[slot] = false;
@@ -231,8 +249,8 @@ class Ring {
       }
       work_ready_.notify_one();
       ++read;
-      if (filled == Filled::kWaiting) {
-        // Nothing more to read for now: out with every row read so far.
+      all_out = filled == Filled::kWaiting;
+      if (all_out) {
         while (written < read) PutNext(out, written, any_error);
         out.flush();
       }
@@ -252,7 +270,8 @@ class Ring {
     ++written;
   }
 
-  void WorkLoop(const BatchCommand& command, const BatchColumns& columns) {
+  void WorkLoop(const BatchCommand& command, const BatchColumns& columns,
+                const CsvDialect& dialect) {
     // The calculator's floating-point settings hold for the thread that sets them.
     InitialiseFloatingPoint();
     std::unique_ptr<BlockWorker> worker;
@@ -267,7 +286,7 @@ class Ring {
       }
       // A failure (out of memory) goes with the block to the writing thread.
       try {
-        if (!worker) worker = std::make_unique<BlockWorker>(command, columns);
+        if (!worker) worker = std::make_unique<BlockWorker>(command, columns, dialect);
         worker->Work(slots_[slot]);
       } catch (...) {
         slots_[slot].failure = std::current_exception();
@@ -305,7 +324,12 @@ int RunBatchOf(const BatchCommand& command, std::istream& in, std::string_view s
                std::ostream& out, std::ostream& err, const BatchPlan& plan) {
   CsvReader reader(in);
   CsvRecord header;
-  if (!reader.Next(header)) {
+  const bool any_header = reader.Next(header);
+  if (reader.Utf16()) {
+    err << kProgramName << " : le lot est en UTF-16 : enregistrez-le en UTF-8 (CSV UTF-8)\n";
+    return 2;
+  }
+  if (!any_header) {
     if (reader.Error()) {
       err << kProgramName << " : impossible de lire " << source << " : "
           << ErrorReason(reader.Error()) << '\n';
@@ -321,16 +345,18 @@ int RunBatchOf(const BatchCommand& command, std::istream& in, std::string_view s
     return 2;
   }
   const BatchColumns& columns = std::get<BatchColumns>(read);
+  reader.SetFields(LineBreaksAllowed(columns));
+  const CsvDialect dialect = CsvDialect::Separated(reader.Separator());
   if (command.header) {
     std::string line;
-    command.header(line, columns.copied);
+    command.header(line, columns.copied, dialect);
     out << line;
   }
   bool any_error = false;
   if (plan.threads == 0) {
-    any_error = RunOnThisThread(reader, out, command, columns, plan);
+    any_error = RunOnThisThread(reader, out, command, columns, dialect, plan);
   } else {
-    Ring ring(command, columns, plan);
+    Ring ring(command, columns, dialect, plan);
     any_error = ring.Run(reader, out, columns.roles.size());
   }
   out.flush();

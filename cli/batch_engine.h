@@ -11,11 +11,15 @@
 // no result; a row whose calculation fails gets the error box's text and no
 // result. The batch goes on either way.
 //
+// The file's dialect (cli/csv_dialect.h) is its header's; the rows' numbers
+// are read, and the csv output written, in it.
+//
 // Input and output stream through a bounded number of blocks of rows, so that
 // memory does not grow with the file; with more than one job the blocks are
-// worked out on as many threads and still written in order. When the next
-// row has not arrived yet (a pipe fed row by row), the rows read so far are
-// written and flushed first.
+// worked out on as many threads and still written in order. Whenever the
+// reading would wait for input that has not come (a pipe fed row by row, a
+// person typing), and when a line is refused as too long (its end may never
+// come), every row read so far is written and flushed first.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +33,7 @@
 
 #include "calc/materials.h"
 #include "cli/batch_header.h"
+#include "cli/csv_dialect.h"
 
 namespace cintrelle::cli {
 
@@ -73,16 +78,19 @@ struct BatchCommand {
   BatchKeys keys;
   std::string_view first_columns;  // for an empty batch: "epaisseur, angle..."
   // The csv header line, with the copied columns' names; nothing for json.
-  std::function<void(std::string& out, std::span<const std::string> copied)> header;
-  // The rows of one thread, made on that thread.
-  std::function<std::unique_ptr<BatchRows>()> rows;
+  std::function<void(std::string& out, std::span<const std::string> copied,
+                     const CsvDialect& dialect)>
+      header;
+  // The rows of one thread, made on that thread, for the file's dialect.
+  std::function<std::unique_ptr<BatchRows>(const CsvDialect& dialect)> rows;
 };
 
 // The exit status: 0 when every row was worked out; 1 when any row has an
 // error, or when reading stopped on a read error (said on err, after the
 // rows read before it); 2 when the header is missing, cannot serve or cannot
-// be read (said on err, nothing written on out). `source` names the input
-// in those messages: « lot.csv », or l'entrée standard.
+// be read, or the file is in UTF-16 (said on err, nothing written on out).
+// `source` names the input in those messages: « lot.csv », or l'entrée
+// standard.
 int RunBatchOf(const BatchCommand& command, std::istream& in, std::string_view source,
                std::ostream& out, std::ostream& err, const BatchPlan& plan);
 

@@ -106,4 +106,10 @@ std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header,
   return columns;
 }
 
+std::vector<bool> LineBreaksAllowed(const BatchColumns& columns) {
+  std::vector<bool> allowed;
+  for (const std::size_t role : columns.roles) allowed.push_back(role == kCopiedColumn);
+  return allowed;
+}
+
 }  // namespace cintrelle::cli

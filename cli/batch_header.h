@@ -45,4 +45,8 @@ std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header,
 // For calcul: its inputs and keys (cli/output_keys.h).
 std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header);
 
+// The fields of a row that may hold a line break: the copied columns',
+// whose texts go out as they came. No value the program reads can hold one.
+std::vector<bool> LineBreaksAllowed(const BatchColumns& columns);
+
 }  // namespace cintrelle::cli

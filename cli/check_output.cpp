@@ -51,42 +51,58 @@ std::array<std::string, kCheckKeyNames.size()> Values(const LoadCheck* check, bo
           JoinedNotes(*check)};
 }
 
+// Whether the check's key at `k` is a figure: a number the file's dialect
+// writes.
+bool IsCheckFigure(std::size_t k) {
+  static constexpr std::array<std::string_view, 11> kFigures = {
+      "rm",           "force_rm",       "force_retenue",  "charge_metre",  "capacite",
+      "marge",        "longueur_utile", "charge_matrice", "angle_matrice", "charge_poincon",
+      "angle_poincon"};
+  for (const std::string_view figure : kFigures) {
+    if (kCheckKeyNames[k] == figure) return true;
+  }
+  return false;
+}
+
 // calcul's line without its end, then the check's.
 void DropLineEnd(std::string& out, std::size_t bytes) { out.resize(out.size() - bytes); }
 
 }  // namespace
 
-void AppendCheckCsvHeader(std::string& out, std::span<const std::string> copied_names) {
-  AppendCsvHeader(out, copied_names);
+void AppendCheckCsvHeader(std::string& out, std::span<const std::string> copied_names,
+                          const CsvDialect& dialect) {
+  AppendCsvHeader(out, copied_names, dialect);
   DropLineEnd(out, 1);
   for (const std::string_view key : kCheckKeyNames) {
-    out += ',';
+    out += dialect.separator;
     out += key;
   }
   out += '\n';
 }
 
-void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* check,
-                       bool checked) {
-  AppendCsvRow(out, part);
+void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* check, bool checked,
+                       const CsvDialect& dialect) {
+  AppendCsvRow(out, part, dialect);
   DropLineEnd(out, 1);
   for (const std::string& value : Values(check, checked)) {
-    out += ',';
-    AppendCsvField(out, value);
+    out += dialect.separator;
+    AppendCsvField(out, value, dialect.separator);
   }
   out += '\n';
 }
 
-void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check,
-                        bool checked) {
-  AppendJsonRow(out, part);
+void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check, bool checked,
+                        const CsvDialect& dialect) {
+  AppendJsonRow(out, part, dialect);
   DropLineEnd(out, 2);
   const auto values = Values(check, checked);
   for (std::size_t k = 0; k < kCheckKeyNames.size(); ++k) {
     out += ",\"";
     out += kCheckKeyNames[k];
     out += "\":";
-    AppendJsonString(out, values[k]);
+    // json's numbers have "." whatever the file's dialect; names, states
+    // and sentences go out as they stand.
+    AppendJsonString(out, IsCheckFigure(k) ? WithDecimalPoint(values[k], dialect) : values[k]);
   }
   out += "}\n";
 }
@@ -129,8 +145,13 @@ static_assert(kInputNames[kReInput] == "re" && kInputNames[kElongationInput] == 
 
 class CheckRows : public BatchRows {
  public:
-  CheckRows(BatchFormat format, const Shop& shop, std::atomic<bool>& exceeded)
-      : format_(format), shop_(shop), exceeded_(exceeded) {}
+  CheckRows(BatchFormat format, const CsvDialect& dialect, const Shop& shop,
+            std::atomic<bool>& exceeded)
+      : format_(format),
+        dialect_(dialect),
+        shop_(shop),
+        exceeded_(exceeded),
+        calculator_(dialect.Numbers()) {}
 
   bool Work(const BatchRowTexts& row, const Material* material, std::string& out) override {
     PartInputs inputs;
@@ -167,7 +188,7 @@ class CheckRows : public BatchRows {
       check_inputs.punch_load = given(check_input::kPunchLoad);
       check_inputs.punch_angle = given(check_input::kPunchAngle);
       try {
-        check = WorkOutLoadCheck(calculator_.Fields(), shop_, check_inputs, NumberFormat{});
+        check = WorkOutLoadCheck(calculator_.Fields(), shop_, check_inputs, dialect_.Numbers());
         checked = true;
       } catch (const Exception& e) {
         // calcul's keys stay as calcul writes them: the check's own failure
@@ -200,13 +221,14 @@ class CheckRows : public BatchRows {
     part.copied_names = row.copied_names;
     part.copied_texts = row.copied_texts;
     if (format_ == BatchFormat::kCsv) {
-      AppendCheckCsvRow(out, part, check, checked);
+      AppendCheckCsvRow(out, part, check, checked, dialect_);
     } else {
-      AppendCheckJsonRow(out, part, check, checked);
+      AppendCheckJsonRow(out, part, check, checked, dialect_);
     }
   }
 
   BatchFormat format_;
+  CsvDialect dialect_;
   const Shop& shop_;
   std::atomic<bool>& exceeded_;
   PartCalculator calculator_;
@@ -221,12 +243,11 @@ int RunCheckBatch(std::istream& in, std::string_view source, std::ostream& out, 
   command.keys = {kColumns, kKeys, {}};
   command.first_columns = "epaisseur, angle...";
   if (format == BatchFormat::kCsv) {
-    command.header = [](std::string& line, std::span<const std::string> copied) {
-      AppendCheckCsvHeader(line, copied);
-    };
+    command.header = [](std::string& line, std::span<const std::string> copied,
+                        const CsvDialect& dialect) { AppendCheckCsvHeader(line, copied, dialect); };
   }
-  command.rows = [format, &shop, &exceeded] {
-    return std::make_unique<CheckRows>(format, shop, exceeded);
+  command.rows = [format, &shop, &exceeded](const CsvDialect& dialect) {
+    return std::make_unique<CheckRows>(format, dialect, shop, exceeded);
   };
   const int status = RunBatchOf(command, in, source, out, err, plan);
   return status == 0 && exceeded ? 3 : status;

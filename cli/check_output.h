@@ -18,19 +18,21 @@
 #include <string_view>
 
 #include "cli/batch_engine.h"
+#include "cli/csv_dialect.h"
 #include "cli/part_output.h"
 #include "window/load_check.h"
 #include "window/shop.h"
 
 namespace cintrelle::cli {
 
-void AppendCheckCsvHeader(std::string& out, std::span<const std::string> copied_names = {});
+void AppendCheckCsvHeader(std::string& out, std::span<const std::string> copied_names = {},
+                          const CsvDialect& dialect = {});
 // `check` null: the part failed; `checked` false: the check failed, its
 // notes the message.
 void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* check,
-                       bool checked = true);
+                       bool checked = true, const CsvDialect& dialect = {});
 void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check,
-                        bool checked = true);
+                        bool checked = true, const CsvDialect& dialect = {});
 // For a person: calcul's sheet, a blank line, the check's rows, aligned.
 void AppendCheckSheet(std::string& out, const WindowFields& fields, const LoadCheck& check);
 

@@ -248,6 +248,10 @@ int Batch(const Arguments& arguments, const Environment& env) {
   const BatchFormat format =
       arguments.format == Format::kJson ? BatchFormat::kJson : BatchFormat::kCsv;
   const bool standard_input = arguments.batch_file == "-";
+  if (standard_input && env.in.rdbuf() == nullptr) {
+    env.err << kProgram << " : impossible de lire le lot : l'entrée standard est fermée\n";
+    return 2;
+  }
   std::ifstream file;
   if (!standard_input) {
     // Linux opens a folder and fails on its first read; Windows refuses to

@@ -8,7 +8,8 @@
 //   projet_cintrelle materiaux ...   the material table
 //
 // Every figure comes from the window model's own recalculation, with "." as
-// the decimal separator whatever the desktop's. Nothing here needs a display;
+// the decimal separator whatever the desktop's (and "," for a batch saved as
+// a French spreadsheet saves it). Nothing here needs a display;
 // only the chart's PDF, painted by the program around it, does any drawing.
 #pragma once
 
@@ -25,7 +26,7 @@ namespace cintrelle::cli {
 
 // What the command line is given by the program around it.
 struct Environment {
-  std::istream& in;
+  std::istream& in;  // without a buffer: standard input is closed
   std::ostream& out;
   std::ostream& err;
   std::string_view version;

@@ -7,17 +7,17 @@ namespace cintrelle::cli {
 
 namespace {
 
-bool NeedsQuotes(std::string_view field) {
+bool NeedsQuotes(std::string_view field, char separator) {
   for (const char c : field) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    if (c == separator || c == '"' || c == '\r' || c == '\n') return true;
   }
   return false;
 }
 
 }  // namespace
 
-void AppendCsvField(std::string& out, std::string_view field) {
-  const bool quoted = NeedsQuotes(field);
+void AppendCsvField(std::string& out, std::string_view field, char separator) {
+  const bool quoted = NeedsQuotes(field, separator);
   if (quoted) out += '"';
   for (std::size_t begin = 0; begin < field.size();) {
     const std::size_t end =

@@ -6,6 +6,13 @@
 
 namespace cintrelle::cli {
 
+namespace {
+
+constexpr std::string_view kLineBreaks = "\r\n";
+constexpr std::string_view kQuotedStops = "\"\r\n";
+
+}  // namespace
+
 std::string_view CsvFaultText(CsvFault fault) {
   switch (fault) {
     case CsvFault::kNone:
@@ -30,6 +37,10 @@ void CsvReader::ReadMore() {
   // waiting, so that a pipe fed row by row gives each row as it comes.
   try {
     const std::streamsize waiting = source.in_avail();
+    if (waiting == 0 && !wait_) {
+      would_wait_ = true;
+      return;
+    }
     got = source.sgetn(buffer_.data() + end_, std::clamp<std::streamsize>(waiting, 1, space));
   } catch (const std::ios_base::failure& failure) {
     error_ = failure.code() ? failure.code() : std::make_error_code(std::io_errc::stream);
@@ -42,71 +53,98 @@ void CsvReader::ReadMore() {
 }
 
 void CsvReader::Refill() {
-  const std::size_t keep = mark_ == kNoMark ? end_ : mark_;
+  const std::size_t keep = reading_ ? record_start_ : position_;
   std::memmove(buffer_.data(), buffer_.data() + keep, end_ - keep);
   end_ -= keep;
   position_ -= keep;
-  if (mark_ != kNoMark) mark_ = 0;
+  if (reading_) {
+    record_start_ = 0;
+    if (crossing_.crossed) crossing_.resume -= keep;
+  }
   if (buffer_.size() - end_ < kChunk) buffer_.resize(end_ + kChunk);
   ReadMore();
 }
 
+bool CsvReader::ReadAhead() {
+  if (at_end_ || would_wait_) return false;
+  const std::size_t held = end_ - position_;
+  Refill();
+  return end_ - position_ > held;
+}
+
 int CsvReader::Peek() {
   if (position_ == end_) {
-    if (at_end_) return -1;
+    if (at_end_ || would_wait_) return -1;
     Refill();
     if (position_ == end_) return -1;
   }
   return static_cast<unsigned char>(buffer_[position_]);
 }
 
-bool CsvReader::MayWait() {
-  if (at_end_) return false;
-  const char* begin = buffer_.data() + position_;
-  const char* end = buffer_.data() + end_;
-  if (std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; }) != end) {
-    return false;
+void CsvReader::Start() {
+  started_ = true;
+  const bool wait = wait_;
+  wait_ = true;
+  reading_ = true;
+  record_start_ = position_;
+  // The marks and the first line may arrive in any pieces: gather them.
+  while (end_ - position_ < 3 && ReadAhead()) {
   }
-  try {
-    return in_.rdbuf()->in_avail() == 0;
-  } catch (const std::ios_base::failure&) {
-    return false;  // the next read says what failed
+  const auto starts_with = [this](std::string_view mark) {
+    return end_ - position_ >= mark.size() &&
+           std::memcmp(buffer_.data() + position_, mark.data(), mark.size()) == 0;
+  };
+  utf16_ = starts_with("\xFF\xFE") || starts_with("\xFE\xFF");
+  if (starts_with("\xEF\xBB\xBF")) position_ += 3;
+  std::size_t line = 0;
+  for (;;) {
+    const char* begin = buffer_.data() + position_;
+    const char* end = buffer_.data() + end_;
+    const char* stop =
+        std::find_first_of(begin + line, end, kLineBreaks.begin(), kLineBreaks.end());
+    line = static_cast<std::size_t>(stop - begin);
+    if (stop != end || line > kMaxRecordBytes || !ReadAhead()) break;
   }
+  const std::string_view first(buffer_.data() + position_, line);
+  if (first.find(';') != std::string_view::npos && first.find(',') == std::string_view::npos) {
+    separator_ = ';';
+    unquoted_stops_[0] = ';';
+  }
+  reading_ = false;
+  wait_ = wait;
 }
 
 bool CsvReader::SkipLineBreak() {
   const int c = Peek();
-  if (c == '\n') {
-    Skip();
-  } else if (c == '\r') {
-    Skip();
-    if (Peek() == '\n') Skip();
-  } else {
-    return false;
-  }
+  if (c != '\n' && c != '\r') return false;
+  Skip();
   ++line_;
+  if (c == '\r') {
+    lf_may_follow_ = true;
+    SkipLfAfterCr();
+  }
   return true;
+}
+
+void CsvReader::SkipLfAfterCr() {
+  // The line is over either way: never wait for the next byte, which the
+  // next read may look at.
+  const bool wait = wait_;
+  const bool waiting = would_wait_;
+  wait_ = false;
+  if (Peek() == '\n') Skip();
+  wait_ = wait;
+  if (would_wait_ && !waiting) {
+    would_wait_ = false;
+    return;
+  }
+  lf_may_follow_ = false;
 }
 
 void CsvReader::SkipToLineEnd() {
   while (Peek() >= 0) {
-    Run("\r\n");
+    Run(kLineBreaks);
     if (position_ < end_) return;
-  }
-}
-
-void CsvReader::SkipByteOrderMark() {
-  static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
-  // The mark may arrive split across reads: gather its three bytes first.
-  while (end_ - position_ < sizeof kMark && !at_end_) {
-    std::memmove(buffer_.data(), buffer_.data() + position_, end_ - position_);
-    end_ -= position_;
-    position_ = 0;
-    ReadMore();
-  }
-  if (end_ - position_ >= sizeof kMark &&
-      std::memcmp(buffer_.data() + position_, kMark, sizeof kMark) == 0) {
-    position_ += sizeof kMark;
   }
 }
 
@@ -115,7 +153,6 @@ void CsvReader::AddFault(CsvRecord& record, CsvFault fault) {
 }
 
 void CsvReader::StartField(CsvRecord& record) {
-  if (OverLimit()) return;
   if (record.size_ == record.fields_.size()) {
     record.fields_.emplace_back();
   } else {
@@ -130,6 +167,10 @@ void CsvReader::Keep(CsvRecord& record, std::string_view bytes) {
   record.fields_[record.size_ - 1].append(bytes.substr(0, room));
 }
 
+bool CsvReader::MayBreakLine(std::size_t field) const {
+  return may_break_line_.empty() || (field < may_break_line_.size() && may_break_line_[field]);
+}
+
 std::string_view CsvReader::Run(std::string_view stops) {
   const char* begin = buffer_.data() + position_;
   const char* end = buffer_.data() + end_;
@@ -138,15 +179,23 @@ std::string_view CsvReader::Run(std::string_view stops) {
   return {begin, static_cast<std::size_t>(stop - begin)};
 }
 
+void CsvReader::EndTooLong(CsvRecord& record) {
+  ended_ = true;
+  // Across lines up to the limit: a quote taken as never closed, so that it
+  // cannot swallow the rows after it.
+  if (crossing_.crossed) return ResumeAfterOpenQuote(record);
+  // The rest of the line may never end: the record goes out now, and the
+  // next read skips what is left.
+  record.fault_ = CsvFault::kTooLong;
+  record.fault_line_ = record.line_;
+  skip_line_ = true;
+}
+
 void CsvReader::ReadUnquoted(CsvRecord& record) {
   for (;;) {
     if (Peek() < 0) return;
-    Keep(record, Run(",\"\r\n"));
-    if (OverLimit()) {
-      AddFault(record, CsvFault::kTooLong);
-      SkipToLineEnd();
-      return;
-    }
+    Keep(record, Run({unquoted_stops_, sizeof unquoted_stops_}));
+    if (OverLimit()) return EndTooLong(record);
     if (position_ == end_) continue;  // the buffer ran out: read on
     if (buffer_[position_] != '"') return;
     AddFault(record, CsvFault::kQuoteInField);
@@ -155,42 +204,49 @@ void CsvReader::ReadUnquoted(CsvRecord& record) {
   }
 }
 
+void CsvReader::KeepLineBreak(CsvRecord& record, std::size_t field) {
+  const std::size_t length = record.fields_[field].size();
+  const long opened = line_;
+  const int c = Peek();
+  // A line break inside quotes belongs to the field, as it stands.
+  Keep(record, c == '\r' ? "\r" : "\n");
+  Skip();
+  if (c == '\r' && Peek() == '\n') {
+    Keep(record, "\n");
+    Skip();
+  }
+  ++line_;
+  if (!crossing_.crossed || crossing_.field != field) {
+    crossing_ = {true, field, length, position_, line_, opened};
+  }
+}
+
 void CsvReader::ReadQuoted(CsvRecord& record) {
+  const std::size_t field = record.size_ - 1;
   for (;;) {
-    if (OverLimit()) {
-      // Open across lines up to the limit: taken as never closed, so that it
-      // cannot swallow the rows after it.
-      if (mark_ != kNoMark) return ResumeAfterOpenQuote(record);
-      AddFault(record, CsvFault::kTooLong);
-      SkipToLineEnd();
-      return;
-    }
+    if (OverLimit()) return EndTooLong(record);
     const int c = Peek();
     if (c < 0) {
-      if (error_) return;
-      if (mark_ != kNoMark) return ResumeAfterOpenQuote(record);
+      if (error_ || would_wait_) return;
       record.fault_ = CsvFault::kUnclosedQuote;
+      record.fault_line_ = line_;
       return;
     }
     if (c == '\r' || c == '\n') {
-      // A line break inside quotes belongs to the field, as it stands.
-      const std::size_t length = record.fields_[record.size_ - 1].size();
-      Keep(record, c == '\r' ? "\r" : "\n");
-      Skip();
-      if (c == '\r' && Peek() == '\n') {
-        Keep(record, "\n");
-        Skip();
+      if (MayBreakLine(field)) {
+        KeepLineBreak(record, field);
+        continue;
       }
-      ++line_;
-      if (mark_ == kNoMark) {
-        mark_ = position_;
-        mark_line_ = line_;
-        mark_field_length_ = length;
-      }
-      continue;
+      // No value here holds a line break: the quote was left open, and the
+      // record ends with its line.
+      record.fault_ = CsvFault::kUnclosedQuote;
+      record.fault_line_ = line_;
+      ended_ = true;
+      SkipLineBreak();
+      return;
     }
     if (c != '"') {
-      Keep(record, Run("\"\r\n"));
+      Keep(record, Run(kQuotedStops));
       continue;
     }
     Skip();
@@ -199,9 +255,8 @@ void CsvReader::ReadQuoted(CsvRecord& record) {
       Skip();
       continue;
     }
-    mark_ = kNoMark;
     const int next = Peek();
-    if (next >= 0 && next != ',' && next != '\r' && next != '\n') {
+    if (next >= 0 && next != separator_ && next != '\r' && next != '\n') {
       AddFault(record, CsvFault::kTextAfterQuote);
       ReadUnquoted(record);
     }
@@ -211,32 +266,23 @@ void CsvReader::ReadQuoted(CsvRecord& record) {
 
 void CsvReader::ResumeAfterOpenQuote(CsvRecord& record) {
   record.fault_ = CsvFault::kUnclosedQuote;
-  record.fields_[record.size_ - 1].resize(mark_field_length_);
-  position_ = mark_;
-  line_ = mark_line_;
-  mark_ = kNoMark;
-  resumed_ = true;
+  record.fault_line_ = crossing_.opened;
+  record.size_ = crossing_.field + 1;
+  record.fields_[crossing_.field].resize(crossing_.length);
+  position_ = crossing_.resume;
+  line_ = crossing_.resume_line;
+  crossing_ = {};
+  ended_ = true;
 }
 
-bool CsvReader::Next(CsvRecord& record) {
-  if (error_) return false;
-  if (!started_) {
-    started_ = true;
-    SkipByteOrderMark();
-  }
-  for (;;) {
-    if (Peek() < 0) {
-      error_line_ = line_;
-      return false;
-    }
-    if (!SkipLineBreak()) break;
-  }
+void CsvReader::ReadFields(CsvRecord& record) {
   record.size_ = 0;
   record.line_ = line_;
   record.fault_ = CsvFault::kNone;
+  record.fault_line_ = line_;
   record_bytes_ = 0;
-  mark_ = kNoMark;
-  resumed_ = false;
+  crossing_ = {};
+  ended_ = false;
   for (;;) {
     StartField(record);
     if (Peek() == '"') {
@@ -246,16 +292,62 @@ bool CsvReader::Next(CsvRecord& record) {
     } else {
       ReadUnquoted(record);
     }
-    if (resumed_ || Peek() != ',') break;
+    if (ended_ || Peek() != separator_) break;
     ++record_bytes_;
     Skip();
   }
+  if (ended_) return;
+  const bool sized = may_break_line_.empty() || record.size_ == may_break_line_.size();
+  if (crossing_.crossed && (record.fault_ != CsvFault::kNone || !sized)) {
+    return ResumeAfterOpenQuote(record);
+  }
+  SkipLineBreak();
+}
+
+CsvRead CsvReader::Read(CsvRecord& record, bool wait) {
+  if (error_) return CsvRead::kEnd;
+  wait_ = wait;
+  would_wait_ = false;
+  if (!started_) Start();
+  if (skip_line_) {
+    SkipToLineEnd();
+    if (would_wait_) return CsvRead::kWouldWait;
+    skip_line_ = false;
+  }
+  // Blank lines, and the LF of a line that ended on a CR.
+  for (;;) {
+    if (lf_may_follow_) {
+      if (Peek() == '\n') Skip();
+      if (would_wait_) return CsvRead::kWouldWait;
+      lf_may_follow_ = false;
+    }
+    const int c = Peek();
+    if (would_wait_) return CsvRead::kWouldWait;
+    if (c < 0) {
+      error_line_ = line_;
+      return CsvRead::kEnd;
+    }
+    if (!SkipLineBreak()) break;
+  }
+  const long line = line_;
+  reading_ = true;
+  record_start_ = position_;
+  ReadFields(record);
+  reading_ = false;
+  if (would_wait_) {
+    // Not all here: read it again from its start.
+    position_ = record_start_;
+    line_ = line;
+    skip_line_ = false;
+    lf_may_follow_ = false;
+    crossing_ = {};
+    return CsvRead::kWouldWait;
+  }
   if (error_) {
     error_line_ = record.line_;
-    return false;
+    return CsvRead::kEnd;
   }
-  if (!resumed_) SkipLineBreak();
-  return true;
+  return CsvRead::kRecord;
 }
 
 }  // namespace cintrelle::cli

@@ -35,11 +35,12 @@ std::string_view DirectionsCell(const BatchRowTexts& row) {
 
 class FlatLengthRows : public BatchRows {
  public:
-  explicit FlatLengthRows(BatchFormat format) : format_(format) {}
+  FlatLengthRows(BatchFormat format, const CsvDialect& dialect)
+      : format_(format), dialect_(dialect), calculator_(dialect) {}
 
   bool Work(const BatchRowTexts& row, const Material* material, std::string& out) override {
-    const std::size_t dimensions = ListSize(row.given[kDimensionsText]);
-    const std::size_t angles = ListSize(row.given[kAnglesText]);
+    const std::size_t dimensions = ListSize(row.given[kDimensionsText], dialect_.separator);
+    const std::size_t angles = ListSize(row.given[kAnglesText], dialect_.separator);
     if (dimensions == 0) {
       Refuse(row, AtLine(row.line) + "aucune cote", out);
       return false;
@@ -88,13 +89,14 @@ class FlatLengthRows : public BatchRows {
     part.copied_names = row.copied_names;
     part.copied_texts = row.copied_texts;
     if (format_ == BatchFormat::kCsv) {
-      AppendFlatLengthCsvRow(out, part);
+      AppendFlatLengthCsvRow(out, part, dialect_);
     } else {
-      AppendFlatLengthJsonRow(out, part);
+      AppendFlatLengthJsonRow(out, part, dialect_);
     }
   }
 
   BatchFormat format_;
+  CsvDialect dialect_;
   FlatLengthCalculator calculator_;
 };
 
@@ -106,11 +108,14 @@ int RunFlatLengthBatch(std::istream& in, std::string_view source, std::ostream& 
   command.keys = {kFlatLengthInputNames, kFlatLengthKeyNames, "cotes"};
   command.first_columns = "cotes, angles...";
   if (format == BatchFormat::kCsv) {
-    command.header = [](std::string& line, std::span<const std::string> copied) {
-      AppendFlatLengthCsvHeader(line, copied);
+    command.header = [](std::string& line, std::span<const std::string> copied,
+                        const CsvDialect& dialect) {
+      AppendFlatLengthCsvHeader(line, copied, dialect);
     };
   }
-  command.rows = [format] { return std::make_unique<FlatLengthRows>(format); };
+  command.rows = [format](const CsvDialect& dialect) {
+    return std::make_unique<FlatLengthRows>(format, dialect);
+  };
   return RunBatchOf(command, in, source, out, err, plan);
 }
 

@@ -1,7 +1,8 @@
 // developpe --lot: a batch of parts (cli/batch_engine.h) whose columns are
 // among epaisseur, ve, rayon, materiau, cotes and angles, each cell a text
 // as the command's option takes it (a list quoted by the CSV rules:
-// "50,100,50"). An empty cell is an input not given: the start-up text of a
+// "50,100,50", or "50;100,5;50" in the dialect of semicolons). An empty
+// cell is an input not given: the start-up text of a
 // box, an empty list. A row without dimensions, or whose angles are not one
 // fewer than them, is refused naming its line.
 #pragma once

@@ -16,10 +16,9 @@ bool FlatLengthCalculator::Compute(const FlatLengthInputs& inputs) {
   part.texts[*InputIndex("longueur")] = inputs.length;
   part.material = inputs.material;
   part_.Enter(part);
-  SplitList(inputs.dimensions, dimensions_);
-  SplitList(inputs.angles, angles_);
-  // The command line's numbers: "." whatever the desktop's.
-  const NumberFormat format;
+  SplitList(inputs.dimensions, dimensions_, dialect_.separator);
+  SplitList(inputs.angles, angles_, dialect_.separator);
+  const NumberFormat format = dialect_.Numbers();
   radius_ = RadiusTextRead(part_.Fields(), format);
   error_.clear();
   try {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/materials.h"
+#include "cli/csv_dialect.h"
 #include "cli/part_calculator.h"
 #include "window/flat_length.h"
 
@@ -22,12 +23,17 @@ struct FlatLengthInputs {
   std::optional<std::string_view> thickness, die, radius;  // none: the start-up text
   std::optional<std::string_view> length;                  // the bent length, for a blank
   const Material* material = nullptr;
-  // Comma-separated lists (cli/list_text.h), one angle fewer than dimensions.
+  // Lists (cli/list_text.h), one angle fewer than dimensions.
   std::string_view dimensions, angles;
 };
 
 class FlatLengthCalculator {
  public:
+  // Numbers and lists as the dialect writes them: "," between the items and
+  // "." in numbers, as the command line's options, unless told.
+  explicit FlatLengthCalculator(const CsvDialect& dialect = {})
+      : dialect_(dialect), part_(dialect.Numbers()) {}
+
   // False when the calculation failed, with Error() the error box's text.
   bool Compute(const FlatLengthInputs& inputs);
 
@@ -41,6 +47,7 @@ class FlatLengthCalculator {
   const WindowFields& Fields() const { return part_.Fields(); }
 
  private:
+  CsvDialect dialect_;
   PartCalculator part_;
   std::vector<std::string> dimensions_, angles_;
   FlatLength result_;

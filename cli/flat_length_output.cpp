@@ -8,6 +8,7 @@
 #include "cli/csv_field.h"
 #include "cli/json_string.h"
 #include "cli/list_text.h"
+#include "cli/output_keys.h"
 
 namespace cintrelle::cli {
 
@@ -20,25 +21,36 @@ static_assert(kFlatLengthKeyNames[kDeductions] == "deltal");
 static_assert(kFlatLengthKeyNames[kError] == "erreur");
 static_assert(kError + 1 == kFlatLengthKeyNames.size());
 
-std::string JoinedDeductions(const FlatLengthRow& row) {
+std::string JoinedDeductions(const FlatLengthRow& row, char separator) {
   std::string joined;
   if (row.result == nullptr) return joined;
   for (const std::string& text : row.result->deduction_texts) {
-    if (!joined.empty()) joined += ',';
+    if (!joined.empty()) joined += separator;
     joined += text;
   }
   return joined;
 }
 
+// An input as json writes it: numbers, and the lists, with ".".
+std::string JsonInput(std::string_view key, std::string_view text, const CsvDialect& dialect) {
+  if (key == kFlatLengthInputNames[kDimensionsText] || key == kFlatLengthInputNames[kAnglesText]) {
+    return ListWithDecimalPoint(text, dialect);
+  }
+  if (key == kMaterialKey) return std::string(text);
+  return WithDecimalPoint(text, dialect);
+}
+
 }  // namespace
 
-void AppendFlatLengthCsvHeader(std::string& out, std::span<const std::string> copied_names) {
+void AppendFlatLengthCsvHeader(std::string& out, std::span<const std::string> copied_names,
+                               const CsvDialect& dialect) {
+  const char separator = dialect.separator;
   for (std::size_t k = 0; k < kFlatLengthKeyNames.size(); ++k) {
-    if (k != 0) out += ',';
+    if (k != 0) out += separator;
     if (k == kDeductions) {
       for (const std::string& name : copied_names) {
-        AppendCsvField(out, name);
-        out += ',';
+        AppendCsvField(out, name, separator);
+        out += separator;
       }
     }
     out += kFlatLengthKeyNames[k];
@@ -46,24 +58,26 @@ void AppendFlatLengthCsvHeader(std::string& out, std::span<const std::string> co
   out += '\n';
 }
 
-void AppendFlatLengthCsvRow(std::string& out, const FlatLengthRow& row) {
+void AppendFlatLengthCsvRow(std::string& out, const FlatLengthRow& row, const CsvDialect& dialect) {
+  const char separator = dialect.separator;
   for (const std::string_view text : row.inputs) {
-    AppendCsvField(out, text);
-    out += ',';
+    AppendCsvField(out, text, separator);
+    out += separator;
   }
   for (const std::string_view text : row.copied_texts) {
-    AppendCsvField(out, text);
-    out += ',';
+    AppendCsvField(out, text, separator);
+    out += separator;
   }
-  AppendCsvField(out, JoinedDeductions(row));
-  out += ',';
-  if (row.result != nullptr) AppendCsvField(out, row.result->total_text);
-  out += ',';
-  AppendCsvField(out, row.error);
+  AppendCsvField(out, JoinedDeductions(row, separator), separator);
+  out += separator;
+  if (row.result != nullptr) AppendCsvField(out, row.result->total_text, separator);
+  out += separator;
+  AppendCsvField(out, row.error, separator);
   out += '\n';
 }
 
-void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row) {
+void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row,
+                             const CsvDialect& dialect) {
   const auto key = [&out](std::string_view name) {
     AppendJsonString(out, name);
     out += ':';
@@ -71,7 +85,7 @@ void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row) {
   out += '{';
   for (std::size_t k = 0; k < kFlatLengthInputKeys; ++k) {
     key(kFlatLengthKeyNames[k]);
-    AppendJsonString(out, row.inputs[k]);
+    AppendJsonString(out, JsonInput(kFlatLengthKeyNames[k], row.inputs[k], dialect));
     out += ',';
   }
   for (std::size_t c = 0; c < row.copied_names.size(); ++c) {
@@ -84,12 +98,13 @@ void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row) {
   if (row.result != nullptr) {
     for (std::size_t i = 0; i < row.result->deduction_texts.size(); ++i) {
       if (i != 0) out += ',';
-      AppendJsonString(out, row.result->deduction_texts[i]);
+      AppendJsonString(out, WithDecimalPoint(row.result->deduction_texts[i], dialect));
     }
   }
   out += "],";
   key(kFlatLengthKeyNames[kTotal]);
-  AppendJsonString(out, row.result != nullptr ? std::string_view(row.result->total_text) : "");
+  AppendJsonString(out, row.result != nullptr ? WithDecimalPoint(row.result->total_text, dialect)
+                                              : std::string());
   out += ',';
   key(kFlatLengthKeyNames[kError]);
   AppendJsonString(out, row.error);

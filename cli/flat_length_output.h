@@ -8,8 +8,9 @@
 //
 // The inputs are texts as given (the thickness and die as their boxes hold
 // them, the radius as the développé took it); the bends' ΔL are one cell of
-// texts separated by commas in csv, an array of texts in json, empty when
-// the calculation failed or never ran.
+// texts separated as the dialect's cells in csv, an array of texts in json,
+// empty when the calculation failed or never ran. Json writes numbers and
+// lists of numbers with ".", whatever the dialect.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/csv_dialect.h"
 #include "cli/flat_length_keys.h"
 #include "window/bend_direction.h"
 #include "window/flat_length.h"
@@ -36,9 +38,12 @@ struct FlatLengthRow {
   std::span<const BendDirection> directions{};
 };
 
-void AppendFlatLengthCsvHeader(std::string& out, std::span<const std::string> copied_names = {});
-void AppendFlatLengthCsvRow(std::string& out, const FlatLengthRow& row);
-void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row);
+void AppendFlatLengthCsvHeader(std::string& out, std::span<const std::string> copied_names = {},
+                               const CsvDialect& dialect = {});
+void AppendFlatLengthCsvRow(std::string& out, const FlatLengthRow& row,
+                            const CsvDialect& dialect = {});
+void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row,
+                             const CsvDialect& dialect = {});
 // For a person, aligned: the thickness, die and radius, the material when
 // given, one line per flange and per bend (its angle, its direction when
 // given, and its ΔL), then the flat length.

@@ -7,18 +7,20 @@
 
 namespace cintrelle::cli {
 
-void SplitList(std::string_view text, std::vector<std::string>& items) {
-  const std::size_t size = ListSize(text);
+void SplitList(std::string_view text, std::vector<std::string>& items, char separator) {
+  const std::size_t size = ListSize(text, separator);
   items.resize(size);
   for (std::size_t i = 0, begin = 0; i < size; ++i) {
-    const std::size_t comma = std::min(text.find(',', begin), text.size());
-    items[i].assign(text.substr(begin, comma - begin));
-    begin = comma + 1;
+    const std::size_t end = std::min(text.find(separator, begin), text.size());
+    items[i].assign(text.substr(begin, end - begin));
+    begin = end + 1;
   }
 }
 
-std::size_t ListSize(std::string_view text) {
-  return text.empty() ? 0 : static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1;
+std::size_t ListSize(std::string_view text, char separator) {
+  return text.empty()
+             ? 0
+             : static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1;
 }
 
 std::optional<std::string> DirectionsProblem(std::string_view directions, std::size_t bends) {

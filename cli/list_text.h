@@ -1,7 +1,8 @@
-// A list given as one text, its items separated by commas ("50,100,50"):
-// every item is a text of its own, read as the window reads a box, so that
-// an empty item ("50,,50") or blanks around one are the window's business.
-// An empty text is an empty list.
+// A list given as one text, its items separated by commas ("50,100,50"), or
+// by the separator of the CSV file it stands in ("50;100,5;50"): every item
+// is a text of its own, read as the window reads a box, so that an empty
+// item ("50,,50") or blanks around one are the window's business. An empty
+// text is an empty list.
 #pragma once
 
 #include <cstddef>
@@ -13,9 +14,9 @@
 namespace cintrelle::cli {
 
 // The items, into `items` (its storage reused).
-void SplitList(std::string_view text, std::vector<std::string>& items);
+void SplitList(std::string_view text, std::vector<std::string>& items, char separator = ',');
 
-std::size_t ListSize(std::string_view text);
+std::size_t ListSize(std::string_view text, char separator = ',');
 
 // Why a list of directions is none of `bends` bends, each h or b (case and
 // blanks ignored): "2 angles et 3 sens ; il faut un sens par pli", "le sens

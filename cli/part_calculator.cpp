@@ -7,7 +7,8 @@
 
 namespace cintrelle::cli {
 
-PartCalculator::PartCalculator() {
+PartCalculator::PartCalculator(const NumberFormat& numbers) {
+  window_.SetDecimalSeparator(numbers.decimal_separator);
   StartUp(window_);
   window_.Show();
   // The window starts without an error box; one here is a fault of the program.

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "calc/materials.h"
+#include "calc/number_text.h"
 #include "calc/program_identity.h"
 #include "cli/output_keys.h"
 #include "window/application.h"
@@ -29,7 +30,9 @@ struct PartInputs {
 
 class PartCalculator {
  public:
-  PartCalculator();
+  // The window reads and writes its numbers with the format's separator, as
+  // it does in a session of that separator.
+  explicit PartCalculator(const NumberFormat& numbers = {});
   PartCalculator(const PartCalculator&) = delete;
   PartCalculator& operator=(const PartCalculator&) = delete;
 

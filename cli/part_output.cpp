@@ -43,13 +43,15 @@ std::string_view Value(const OutputKey& key, const PartRow& row) {
 
 }  // namespace
 
-void AppendCsvHeader(std::string& out, std::span<const std::string> copied_names) {
+void AppendCsvHeader(std::string& out, std::span<const std::string> copied_names,
+                     const CsvDialect& dialect) {
+  const char separator = dialect.separator;
   for (const OutputKey& key : kOutputKeys) {
-    if (&key != &kOutputKeys.front()) out += ',';
+    if (&key != &kOutputKeys.front()) out += separator;
     if (&key == &kOutputKeys[kInputCount]) {
       for (const std::string& name : copied_names) {
-        AppendCsvField(out, name);
-        out += ',';
+        AppendCsvField(out, name, separator);
+        out += separator;
       }
     }
     out += key.name;
@@ -57,21 +59,22 @@ void AppendCsvHeader(std::string& out, std::span<const std::string> copied_names
   out += '\n';
 }
 
-void AppendCsvRow(std::string& out, const PartRow& row) {
+void AppendCsvRow(std::string& out, const PartRow& row, const CsvDialect& dialect) {
+  const char separator = dialect.separator;
   for (const OutputKey& key : kOutputKeys) {
-    if (&key != &kOutputKeys.front()) out += ',';
+    if (&key != &kOutputKeys.front()) out += separator;
     if (&key == &kOutputKeys[kInputCount]) {
       for (const std::string_view text : row.copied_texts) {
-        AppendCsvField(out, text);
-        out += ',';
+        AppendCsvField(out, text, separator);
+        out += separator;
       }
     }
-    AppendCsvField(out, Value(key, row));
+    AppendCsvField(out, Value(key, row), separator);
   }
   out += '\n';
 }
 
-void AppendJsonRow(std::string& out, const PartRow& row) {
+void AppendJsonRow(std::string& out, const PartRow& row, const CsvDialect& dialect) {
   out += '{';
   for (const OutputKey& key : kOutputKeys) {
     if (&key != &kOutputKeys.front()) out += ',';
@@ -89,8 +92,10 @@ void AppendJsonRow(std::string& out, const PartRow& row) {
     if (key.kind == KeyKind::kRed) {
       const std::string_view flag = Value(key, row);
       out += flag.empty() ? "null" : flag;
-    } else {
+    } else if (key.kind == KeyKind::kError || dialect.decimal_separator == '.') {
       AppendJsonString(out, Value(key, row));
+    } else {
+      AppendJsonString(out, WithDecimalPoint(Value(key, row), dialect));
     }
   }
   out += "}\n";

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/csv_dialect.h"
 #include "cli/output_keys.h"
 #include "window/window_fields.h"
 
@@ -28,14 +29,17 @@ struct PartRow {
   std::span<const std::string_view> copied_texts{};
 };
 
-// The keys, with the copied columns' names after the inputs, comma-separated,
-// and a line break.
-void AppendCsvHeader(std::string& out, std::span<const std::string> copied_names = {});
-// Every key's value, in the keys' order, and a line break.
-void AppendCsvRow(std::string& out, const PartRow& row);
+// The keys, with the copied columns' names after the inputs, separated as
+// the dialect's cells, and a line break.
+void AppendCsvHeader(std::string& out, std::span<const std::string> copied_names = {},
+                     const CsvDialect& dialect = {});
+// Every key's value, in the keys' order, and a line break; the figures are
+// the window's, written with the dialect's decimal separator.
+void AppendCsvRow(std::string& out, const PartRow& row, const CsvDialect& dialect = {});
 // {"epaisseur":"1",...,"force_rouge":false,...,"erreur":""} and a line break;
-// the red flags are null when the calculation failed or never ran.
-void AppendJsonRow(std::string& out, const PartRow& row);
+// the red flags are null when the calculation failed or never ran. Numbers
+// written in the dialect are written with ".".
+void AppendJsonRow(std::string& out, const PartRow& row, const CsvDialect& dialect = {});
 // For a person: the lines the window's "Copier les résultats" gives, one per
 // box (its caption, its text and its unit, and the window's own warning after
 // a red box), in aligned columns.

@@ -17,6 +17,10 @@
 
 namespace cintrelle::cli {
 
+// Whether the program was started with a standard input to read (not closed
+// with <&-).
+bool StandardInputOpen();
+
 class StandardStreams {
  public:
   StandardStreams() {
@@ -28,6 +32,8 @@ class StandardStreams {
   StandardStreams(const StandardStreams&) = delete;
   StandardStreams& operator=(const StandardStreams&) = delete;
 
+  // Without a buffer when the program was started with its standard input
+  // closed (<&-): there is nothing to read, not even an end.
   std::istream& In() { return in_; }
   std::ostream& Out() { return out_; }
   // Unbuffered, as std::cerr: a message is out before anything that follows.
@@ -41,7 +47,7 @@ class StandardStreams {
   __gnu_cxx::stdio_filebuf<char> in_buffer_{0, std::ios::in | std::ios::binary, kBlock};
   __gnu_cxx::stdio_filebuf<char> out_buffer_{1, std::ios::out | std::ios::binary, kBlock};
   __gnu_cxx::stdio_filebuf<char> err_buffer_{2, std::ios::out | std::ios::binary, kBlock};
-  std::istream in_{&in_buffer_};
+  std::istream in_{StandardInputOpen() ? &in_buffer_ : nullptr};
   std::ostream out_{&out_buffer_};
   std::ostream err_{&err_buffer_};
 };

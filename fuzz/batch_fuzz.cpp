@@ -7,8 +7,10 @@
 // - Both runs return the same status, 0, 1 or 2. Status 2 exactly when there
 //   is no first record or it cannot serve as the header; then nothing is
 //   written on standard output and one line on standard error.
+// - A file that starts with a UTF-16 byte order mark is status 2 likewise.
 // - Otherwise, with N the records the CSV reader finds after the header,
-//   less those whose every field is empty (no part): the csv output, read
+//   told which fields may hold a line break (the copied columns'), less
+//   those whose every field is empty (no part): the csv output, read
 //   back, is exactly N + 1 well-formed records of 18 fields and one more per
 //   column that is no input, the first the keys with those columns' names
 //   after the inputs; the json output is exactly N lines, each valid UTF-8
@@ -20,10 +22,13 @@
 //   as U+FFFD. A record the batch cannot enter (a
 //   fault of its own, a field count other than the header's, an unknown
 //   material) has an error that starts with "ligne <its line> : ", the
-//   fields it gave the inputs and nothing else; a record entered says what
-//   the window shows when a user types its non-empty cells
-//   (testing_support::TypeAsAUser): the same error box, the inputs as typed,
-//   and every result and flag when no error, none when one.
+//   fields it gave the inputs and nothing else (an open quote names the line
+//   where it opened); a record entered says what the window shows when a
+//   user types its non-empty cells (testing_support::TypeAsAUser) in a
+//   session of the file's decimal separator ("," when the header parts its
+//   cells with ";"): the same error box, the inputs as typed, and every
+//   result and flag when no error, none when one. The csv output is in the
+//   file's dialect, its cells parted by the header's separator.
 // - Status 1 exactly when some row has an error.
 // Nothing escapes as an exception; AddressSanitizer finds no leak.
 #include <algorithm>
@@ -31,7 +36,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -60,6 +64,44 @@ namespace {
 using Record = std::vector<std::string>;
 using testing_support::ReadRecord;
 using testing_support::ReadRecords;
+
+// The batch file as the batch reads it: its header, then the records it
+// finds once told the header's columns; their faults' lines.
+struct BatchFile {
+  std::optional<ReadRecord> header;
+  std::optional<cli::BatchColumns> columns;
+  std::vector<ReadRecord> records;
+  std::vector<long> fault_lines;
+  char separator = ',';
+  bool utf16 = false;
+};
+
+ReadRecord Copied(const cli::CsvRecord& record) {
+  ReadRecord r{record.Line(), record.Fault(), {}};
+  for (std::size_t i = 0; i < record.Size(); ++i) r.fields.emplace_back(record.Field(i));
+  return r;
+}
+
+BatchFile ReadBatchFile(const std::string& input) {
+  BatchFile file;
+  std::istringstream in(input);
+  cli::CsvReader reader(in);
+  cli::CsvRecord record;
+  const bool any = reader.Next(record);
+  file.utf16 = reader.Utf16();
+  file.separator = reader.Separator();
+  if (!any) return file;
+  file.header = Copied(record);
+  auto read = cli::ReadBatchHeader(record);
+  if (auto* c = std::get_if<cli::BatchColumns>(&read)) file.columns = *c;
+  if (!file.columns) return file;
+  reader.SetFields(cli::LineBreaksAllowed(*file.columns));
+  while (reader.Next(record)) {
+    file.records.push_back(Copied(record));
+    file.fault_lines.push_back(record.FaultLine());
+  }
+  return file;
+}
 
 // One json object, its members the keys in order with `copied` columns
 // after the inputs; a key met twice counts twice.
@@ -111,10 +153,12 @@ std::size_t Column(std::size_t k, std::size_t copied) {
   return k < cli::kInputCount ? k : k + copied;
 }
 
-void CheckRow(const ReadRecord& input, const cli::BatchColumns& columns, const Record& row) {
+void CheckRow(const ReadRecord& input, long fault_line, const cli::BatchColumns& columns,
+              const Record& row, char separator) {
   const std::size_t copied = columns.copied.size();
   const std::size_t error_column = row.size() - 1;
-  const std::string at = "ligne " + std::to_string(input.line) + " : ";
+  const long line = input.fault != cli::CsvFault::kNone ? fault_line : input.line;
+  const std::string at = "ligne " + std::to_string(line) + " : ";
   bool refused = input.fault != cli::CsvFault::kNone || input.fields.size() != columns.roles.size();
   std::array<std::string, cli::kInputCount> given;
   std::array<std::optional<std::string>, cli::kInputCount> texts;
@@ -145,7 +189,8 @@ void CheckRow(const ReadRecord& input, const cli::BatchColumns& columns, const R
     }
     return;
   }
-  const testing_support::TypedWindow shown = testing_support::TypeAsAUser(texts, material);
+  const testing_support::TypedWindow shown =
+      testing_support::TypeAsAUser(texts, material, separator == ';' ? "," : ".");
   REQUIRE(row[error_column] == Written(shown.error), "a row's error is the window's",
           Quoted(row[error_column]) + " vs " + Quoted(shown.error));
   for (std::size_t k = 0; k + 1 < cli::kOutputKeys.size(); ++k) {
@@ -174,17 +219,9 @@ void Check(const std::string& input) {
   REQUIRE(status == json_status, "both formats end alike");
   REQUIRE(status >= 0 && status <= 2, "a status of 0, 1 or 2");
 
-  const std::vector<ReadRecord> records = ReadRecords(input);
-  std::optional<cli::BatchColumns> columns;
-  if (!records.empty()) {
-    cli::CsvRecord header;
-    std::istringstream again(input);
-    cli::CsvReader reader(again);
-    reader.Next(header);
-    auto read = cli::ReadBatchHeader(header);
-    if (auto* c = std::get_if<cli::BatchColumns>(&read)) columns = *c;
-  }
-  if (!columns) {
+  const BatchFile file = ReadBatchFile(input);
+  const std::optional<cli::BatchColumns>& columns = file.columns;
+  if (!columns || file.utf16) {
     REQUIRE(status == 2, "a header that cannot serve stops the batch");
     REQUIRE(csv_out.str().empty() && json_out.str().empty(), "nothing written before a bad header");
     REQUIRE(!csv_err.str().empty() && csv_err.str().find('\n') == csv_err.str().size() - 1,
@@ -195,9 +232,15 @@ void Check(const std::string& input) {
   REQUIRE(csv_err.str().empty() && json_err.str().empty(), "rows say their errors in the output");
 
   std::vector<ReadRecord> parts;
-  std::copy_if(records.begin() + 1, records.end(), std::back_inserter(parts),
-               [](const ReadRecord& r) { return !IsBlank(r); });
+  std::vector<long> fault_lines;
+  for (std::size_t r = 0; r < file.records.size(); ++r) {
+    if (IsBlank(file.records[r])) continue;
+    parts.push_back(file.records[r]);
+    fault_lines.push_back(file.fault_lines[r]);
+  }
   const std::vector<ReadRecord> output = ReadRecords(csv_out.str());
+  REQUIRE(csv_out.str().find(file.separator == ';' ? "epaisseur;" : "epaisseur,") == 0,
+          "the csv output in the file's dialect", csv_out.str().substr(0, 40));
   const std::size_t width = cli::kOutputKeys.size() + columns->copied.size();
   REQUIRE(output.size() == parts.size() + 1, "one output row per part",
           std::to_string(output.size()) + " for " + std::to_string(parts.size()));
@@ -217,7 +260,7 @@ void Check(const std::string& input) {
       continue;
     }
     any_error = any_error || !output[r].fields.back().empty();
-    CheckRow(parts[r - 1], *columns, output[r].fields);
+    CheckRow(parts[r - 1], fault_lines[r - 1], *columns, output[r].fields, file.separator);
   }
   REQUIRE((status == 1) == any_error, "status 1 exactly when a row has an error");
 

@@ -17,7 +17,9 @@
 //   straight part below 0.
 // - The same texts as the one row of a batch (cells written by the CSV
 //   rules), on this thread as csv and on two as json: a row whose every cell
-//   is empty is no part; a row the command line refused is refused naming
+//   is empty is no part; a row whose texts hold a line break, which no
+//   input's value can, is the quote left open on line 2, the lines after it
+//   rows of their own; a row the command line refused is refused naming
 //   line 2, with the texts it gave; any other row is the command line's row
 //   to the character, and the json line is the command's json line.
 // Nothing escapes as an exception; AddressSanitizer finds no leak.
@@ -179,6 +181,15 @@ void Check(std::string_view input) {
   const bool blank = std::all_of(texts.begin(), texts.end(), [](auto& t) { return t.empty(); });
   if (blank) {
     REQUIRE(rows.size() == 1 && json_batch.out.empty(), "an empty row is no part");
+    return;
+  }
+  const bool broken = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find_first_of("\r\n") != std::string::npos;
+  });
+  if (broken) {
+    REQUIRE(rows.size() >= 2 && rows[1][8] == "ligne 2 : guillemet ouvert jamais fermé" &&
+                csv_batch.status == 1,
+            "a line break in an input is a quote left open", Quoted(csv_batch.out));
     return;
   }
   REQUIRE(rows.size() == 2, "one row out", Quoted(csv_batch.out));

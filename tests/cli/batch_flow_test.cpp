@@ -10,14 +10,18 @@
 #include <filesystem>
 #include <functional>
 #include <ios>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/batch_engine.h"
 #include "cli/command_line.h"
 #include "run_command_line.h"
 
@@ -76,10 +80,11 @@ TEST(BatchFlowTest, AFolderGivenAsTheBatch) {
 }
 
 // A read error mid-batch: the rows read before it are written, the one it
-// cut is not, and standard error says where the reading stopped.
+// cut (here across lines, in a copied column) is not, and standard error
+// says where the reading stopped.
 TEST(BatchFlowTest, AReadErrorMidBatchKeepsTheRowsBeforeIt) {
-  const std::string rows = "epaisseur,ve\n2,16\n3,25\n\"4\n5\",";
-  const CommandRun whole = RunWords({"calcul", "--lot", "-"}, "epaisseur,ve\n2,16\n3,25\n");
+  const std::string rows = "ref,epaisseur,ve\nA,2,16\nB,3,25\n\"C\nD\",";
+  const CommandRun whole = RunWords({"calcul", "--lot", "-"}, "ref,epaisseur,ve\nA,2,16\nB,3,25\n");
   for (const unsigned jobs : {1U, 3U}) {
     FailingInput input(rows, EIO);
     const CommandRun run = RunOn(input, {"calcul", "--lot", "-"}, jobs);
@@ -97,6 +102,8 @@ class RowByRow : public std::streambuf {
  public:
   RowByRow(std::vector<std::string> rows, std::function<void(std::size_t)> on_request)
       : rows_(std::move(rows)), on_request_(std::move(on_request)) {}
+  // The next row is always waiting, as from a fast pipe.
+  void AlwaysMoreWaiting() { more_waiting_ = true; }
 
  protected:
   int_type underflow() override {
@@ -107,13 +114,17 @@ class RowByRow : public std::streambuf {
     setg(row.data(), row.data(), row.data() + row.size());
     return traits_type::to_int_type(*gptr());
   }
-  // Nothing is waiting beyond the row given.
-  std::streamsize showmanyc() override { return 0; }
+  // Nothing is waiting beyond the row given, unless always more is.
+  std::streamsize showmanyc() override {
+    return more_waiting_ && next_ < rows_.size() ? static_cast<std::streamsize>(rows_[next_].size())
+                                                 : 0;
+  }
 
  private:
   std::vector<std::string> rows_;
   std::function<void(std::size_t)> on_request_;
   std::size_t next_ = 0;
+  bool more_waiting_ = false;
 };
 
 // Keeps what was flushed, and how often.
@@ -130,6 +141,16 @@ class FlushLog : public std::stringbuf {
   }
 };
 
+// calcul --lot on `threads` workers, fed by `input`, written into `log`.
+int RunFed(std::streambuf& input, FlushLog& log, unsigned threads) {
+  std::istream in(&input);
+  std::ostream out(&log);
+  std::ostringstream err;
+  cli::BatchPlan plan;
+  plan.threads = threads;
+  return cli::RunBatch(in, "l'entrée standard", out, err, cli::BatchFormat::kCsv, plan);
+}
+
 TEST(BatchFlowTest, SlowInputGetsEachRowAsItIsWorkedOut) {
   for (const unsigned threads : {0U, 1U, 3U}) {
     SCOPED_TRACE(threads);
@@ -143,15 +164,117 @@ TEST(BatchFlowTest, SlowInputGetsEachRowAsItIsWorkedOut) {
       const std::string out = log.flushed;
       lines_out.push_back(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')));
     });
-    std::istream in(&input);
-    std::ostream out(&log);
-    std::ostringstream err;
-    cli::BatchPlan plan;
-    plan.threads = threads;
-    EXPECT_EQ(cli::RunBatch(in, "l'entrée standard", out, err, cli::BatchFormat::kCsv, plan), 0);
+    EXPECT_EQ(RunFed(input, log, threads), 0);
     // Asked for row k (from 2), the header and the k - 1 rows before it are out.
     EXPECT_EQ(lines_out, (std::vector<std::size_t>{2, 3, 4, 5, 6}));
     EXPECT_EQ(Records(log.str()).size(), 7U);
+  }
+}
+
+// Input that comes in pieces, as a person types it: whenever the reader
+// would wait for the next piece, every row it has read is out and flushed,
+// the header first, a row whose line ends on a CR without its LF, and the
+// rows before a copied cell that is still open across lines.
+TEST(BatchFlowTest, EveryRowIsOutWhenTheReaderWouldWait) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> pieces;
+    std::vector<std::size_t> out;  // records flushed when piece k (from 1) is asked for
+  };
+  for (const Case& c : {
+           Case{"the header", {"epaisseur,ve\n", "2,16\n"}, {1}},
+           Case{"CR line ends", {"epaisseur,ve\r", "2,16\r", "3,25\r", "\n"}, {1, 2, 3}},
+           Case{"an input left open", {"ref,epaisseur,ve\nA,\"2,16\n", "B,3,25\n"}, {2}},
+           Case{"a copied cell across lines",
+                {"ref,epaisseur,ve\nA,2,16\n\"B\n", "C\",3,25\n", "D,4,32\n"},
+                {2, 3}},
+       }) {
+    for (const unsigned threads : {0U, 3U}) {
+      SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(threads));
+      FlushLog log;
+      std::vector<std::size_t> out;
+      RowByRow input(c.pieces, [&](std::size_t piece) {
+        if (piece > 0) out.push_back(testing_support::FieldsOf(log.flushed).value().size());
+      });
+      RunFed(input, log, threads);
+      EXPECT_EQ(out, c.out);
+    }
+  }
+}
+
+// A line past the reader's limit is refused there: its row goes out with
+// every row before it while the rest of the line is still coming, however
+// fast, and the rows after it follow.
+TEST(BatchFlowTest, ALineTooLongGoesOutBeforeItsEnd) {
+  for (const unsigned threads : {0U, 3U}) {
+    SCOPED_TRACE(threads);
+    std::vector<std::string> pieces = {"epaisseur,ve\n", "2,16\n"};
+    for (int i = 0; i < 64; ++i) pieces.emplace_back(std::size_t{1} << 16, 'a');
+    pieces.emplace_back("\n3,25\n");
+    FlushLog log;
+    std::string out_before_the_end;
+    RowByRow input(pieces, [&](std::size_t piece) {
+      if (piece + 1 == pieces.size()) out_before_the_end = log.flushed;
+    });
+    input.AlwaysMoreWaiting();
+    EXPECT_EQ(RunFed(input, log, threads), 1);
+    // Its row is over a MiB long: looked at by its end.
+    EXPECT_EQ(std::count(out_before_the_end.begin(), out_before_the_end.end(), '\n'), 3);
+    EXPECT_TRUE(out_before_the_end.ends_with(",ligne 3 : ligne trop longue\n"));
+    const std::string all = log.str();
+    const std::string alone = RunWords({"calcul", "--lot", "-"}, "epaisseur,ve\n3,25\n").out;
+    EXPECT_TRUE(all.starts_with(out_before_the_end));
+    EXPECT_EQ(all.substr(out_before_the_end.size()), alone.substr(alone.find('\n') + 1));
+  }
+}
+
+// Started with its standard input closed, a batch of it says so, whatever
+// the command and format, with nothing written.
+TEST(BatchFlowTest, AClosedStandardInput) {
+  for (const std::vector<std::string_view>& words : {
+           std::vector<std::string_view>{"calcul", "--lot", "-"},
+           std::vector<std::string_view>{"calcul", "--lot", "-", "--format", "json"},
+           std::vector<std::string_view>{"developpe", "--lot", "-"},
+       }) {
+    std::istream in(nullptr);
+    std::ostringstream out;
+    std::ostringstream err;
+    const cli::Environment environment{in, out, err, "9.9.9", {}, 2};
+    EXPECT_EQ(cli::RunCommandLine(words, environment), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "projet_cintrelle : impossible de lire le lot : l'entrée standard est fermée\n");
+  }
+}
+
+// A failure on a worker thread (out of memory) is not a batch that went
+// well: it reaches the caller, whichever thread and block it happened on.
+TEST(BatchFlowTest, AWorkersFailureReachesTheCaller) {
+  class Throwing : public cli::BatchRows {
+   public:
+    bool Work(const cli::BatchRowTexts& row, const Material*, std::string& out) override {
+      if (row.line % 50 == 0) throw std::runtime_error("plus de mémoire");
+      out += "ok\n";
+      return true;
+    }
+    void Refuse(const cli::BatchRowTexts&, std::string_view, std::string& out) override {
+      out += "refusé\n";
+    }
+  };
+  static constexpr std::string_view kInputs[] = {"ve"};
+  cli::BatchCommand command;
+  command.keys = {kInputs, {}, {}};
+  command.rows = [](const cli::CsvDialect&) { return std::make_unique<Throwing>(); };
+  std::string input = "ve\n";
+  for (int i = 0; i < 200; ++i) input += "8\n";
+  for (const unsigned threads : {1U, 2U, 3U}) {
+    cli::BatchPlan plan;
+    plan.threads = threads;
+    plan.block_rows = 7;
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_THROW(cli::RunBatchOf(command, in, "x", out, err, plan), std::runtime_error) << threads;
   }
 }
 

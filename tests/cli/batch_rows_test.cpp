@@ -3,6 +3,7 @@
 // malformed row still shows what it gave, a NUL byte never goes out raw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <sstream>
 #include <string>
@@ -61,6 +62,82 @@ TEST(BatchRowsTest, AnOpenQuoteCostsOnlyItsLine) {
     EXPECT_EQ(got[1][kDie], "");
     EXPECT_EQ(got[1].back(), "ligne 2 : guillemet ouvert jamais fermé");
     for (std::size_t r = 2; r < got.size(); ++r) ASSERT_EQ(got[r], expected[r - 1]) << r;
+  }
+}
+
+// No input holds a line break: a quote that crosses one there was left
+// open, its row is its line, and the next line is a part of its own, in csv
+// and json, on one thread or several.
+TEST(BatchRowsTest, AQuoteOpenInAnInputCostsOnlyItsLine) {
+  const std::string input = "ref,epaisseur,ve\nA,2,16\nB,\"2,16\nC,\"3\",25\nD,4,32\n";
+  for (const unsigned jobs : {1U, 3U}) {
+    const CommandRun csv = RunWords({"calcul", "--lot", "-"}, input, jobs);
+    EXPECT_EQ(csv.status, 1);
+    const auto rows = Records(csv.out);
+    ASSERT_EQ(rows.size(), 5U);
+    std::vector<std::string> references;
+    for (std::size_t r = 1; r < rows.size(); ++r) references.push_back(rows[r][kReference]);
+    EXPECT_EQ(references, (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(rows[2][kThickness], "2,16");
+    EXPECT_EQ(rows[2].back(), "ligne 3 : guillemet ouvert jamais fermé");
+    EXPECT_EQ(rows[3][kThickness], "3");
+    EXPECT_EQ(rows[3][kDie], "25");
+    EXPECT_EQ(rows[3].back(), "");
+    const CommandRun json = RunWords({"calcul", "--lot", "-", "--format", "json"}, input, jobs);
+    EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 4);
+    EXPECT_NE(json.out.find(R"("ve":"25","rayon":"4","ref":"C",)"), std::string::npos) << json.out;
+  }
+}
+
+// A copied column may hold a line break, as a spreadsheet exports a cell of
+// several lines; a quote there that closes into a malformed record, or one
+// of another size than the header's, was left open all the same.
+TEST(BatchRowsTest, ACopiedCellAcrossLinesIsOneCellOnlyWhenItClosesCleanly) {
+  struct Case {
+    const char* name;
+    std::string rows;
+    std::vector<std::string> references;  // of each output row
+    std::vector<std::string> errors;
+  };
+  const std::string open = "ligne 2 : guillemet ouvert jamais fermé";
+  for (const Case& c : {
+           Case{"closed cleanly", "\"A\r\nbis\",2,16\nB,3,25\n", {"A\r\nbis", "B"}, {"", ""}},
+           Case{"text after its quote", "\"A,2,16\nB,\"3\",25\n", {"A,2,16", "B"}, {open, ""}},
+           Case{"another size",
+                "\"A,2,16\nB,3,25\"\nC,4,32\n",
+                {"A,2,16", "B", "C"},
+                {open, "ligne 3 : guillemet au milieu d'un champ qui n'est pas entre guillemets",
+                 ""}},
+       }) {
+    SCOPED_TRACE(c.name);
+    const CommandRun run = RunWords({"calcul", "--lot", "-"}, "ref,epaisseur,ve\n" + c.rows);
+    const auto rows = Records(run.out);
+    ASSERT_EQ(rows.size(), c.references.size() + 1);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      EXPECT_EQ(rows[r][kReference], c.references[r - 1]);
+      EXPECT_EQ(rows[r].back(), c.errors[r - 1]);
+    }
+  }
+}
+
+// A row of empty cells is no part only when it is well formed: one that
+// also holds a CSV fault is a row, with its error.
+TEST(BatchRowsTest, ARowOfEmptyCellsWithAFaultIsARow) {
+  struct Case {
+    std::string input;
+    std::string error;
+  };
+  for (const Case& c : {
+           Case{"epaisseur,ve\n3,25\n\"", "ligne 3 : guillemet ouvert jamais fermé"},
+           Case{"epaisseur,ve\n3,25\n,\"\n4,32\n", "ligne 3 : guillemet ouvert jamais fermé"},
+       }) {
+    const CommandRun run = RunWords({"calcul", "--lot", "-"}, c.input);
+    EXPECT_EQ(run.status, 1) << c.input;
+    const auto rows = Records(run.out);
+    ASSERT_GE(rows.size(), 3U) << c.input;
+    EXPECT_EQ(rows[1].back(), "");
+    EXPECT_EQ(rows[2][kThickness], "");
+    EXPECT_EQ(rows[2].back(), c.error);
   }
 }
 

@@ -58,14 +58,14 @@ TEST(BatchTest, EveryKindOfRow) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
   const auto rows = Records(run.out);
-  ASSERT_EQ(rows.size(), 12U);
+  ASSERT_EQ(rows.size(), 13U);
   for (const auto& row : rows) ASSERT_EQ(row.size(), cli::kOutputKeys.size());
 
   EXPECT_EQ(rows[1], PartRow({"--epaisseur", "2", "--ve", "16"}));
   EXPECT_EQ(rows[2], PartRow({"--epaisseur", "2.5", "--ve", "20", "--materiau", "S355JR"}));
-  EXPECT_EQ(rows[9], PartRow({"--epaisseur", "6", "--ve", "40", "--materiau", "S235JR"}));
+  EXPECT_EQ(rows[10], PartRow({"--epaisseur", "6", "--ve", "40", "--materiau", "S235JR"}));
   // The line after an open quote is a row of its own.
-  EXPECT_EQ(rows[11], PartRow({"--epaisseur", "8", "--ve", "63"}));
+  EXPECT_EQ(rows[12], PartRow({"--epaisseur", "8", "--ve", "63"}));
 
   // Failed calculations: the inputs as typed, no result, the error box's text.
   struct Failed {
@@ -77,7 +77,6 @@ TEST(BatchTest, EveryKindOfRow) {
   for (const Failed& f : {
            Failed{3, "abc", "16", "'abc' n'est pas une valeur en virgule flottante correcte."},
            Failed{4, "1,5", "16", "'1,5' n'est pas une valeur en virgule flottante correcte."},
-           Failed{8, "1\r\n2", "8", "'1\r\n2' n'est pas une valeur en virgule flottante correcte."},
        }) {
     EXPECT_EQ(rows[f.row][0], f.thickness);
     EXPECT_EQ(rows[f.row][5], f.die);
@@ -97,7 +96,12 @@ TEST(BatchTest, EveryKindOfRow) {
            Refused{5, "3", "25", "ligne 6 : 2 champs au lieu de 3 (en-tête)"},
            Refused{6, "4", "32", "ligne 7 : texte après le guillemet fermant d'un champ"},
            Refused{7, "5", "32", "ligne 8 : matériau inconnu « inox »"},
-           Refused{10, "7", "50,", "ligne 12 : guillemet ouvert jamais fermé"},
+           // No input holds a line break: the quote was left open, and the
+           // line after it is a row of its own.
+           Refused{8, "1", "", "ligne 9 : guillemet ouvert jamais fermé"},
+           Refused{9, "2\"", "8",
+                   "ligne 10 : guillemet au milieu d'un champ qui n'est pas entre guillemets"},
+           Refused{11, "7", "50,", "ligne 12 : guillemet ouvert jamais fermé"},
        }) {
     EXPECT_EQ(rows[r.row][kError], r.error);
     for (std::size_t k = 0; k < kError; ++k) {
@@ -120,10 +124,11 @@ TEST(BatchTest, AHeaderAloneGivesTheHeaderAlone) {
   EXPECT_EQ(Records(run.out).size(), 1U);
 }
 
-// Json: one object per line, the flags null where the calculation failed.
+// Json: one object per line, the flags null where the calculation failed,
+// control characters escaped.
 TEST(BatchTest, JsonLines) {
-  const CommandRun run =
-      RunWords({"calcul", "--lot", "-", "--format", "json"}, "epaisseur\n2\nx\n\"\n\"\n");
+  const CommandRun run = RunWords({"calcul", "--lot", "-", "--format", "json"},
+                                  "epaisseur,ref\n2,\nx,\n\"\t\",\"a\nb\"\n");
   EXPECT_EQ(run.status, 1);
   std::vector<std::string> lines;
   std::istringstream in(run.out);
@@ -131,8 +136,9 @@ TEST(BatchTest, JsonLines) {
   ASSERT_EQ(lines.size(), 3U);
   EXPECT_NE(lines[0].find(R"("force_rouge":false)"), std::string::npos);
   EXPECT_NE(lines[1].find(R"("force":"","force_rouge":null)"), std::string::npos);
-  EXPECT_NE(lines[2].find(R"("epaisseur":"\n")"), std::string::npos);
-  EXPECT_NE(lines[2].find(R"("erreur":"'\n' n'est pas)"), std::string::npos);
+  EXPECT_NE(lines[2].find(R"("epaisseur":"\t")"), std::string::npos);
+  EXPECT_NE(lines[2].find(R"("ref":"a\nb")"), std::string::npos);
+  EXPECT_NE(lines[2].find(R"("erreur":"'\t' n'est pas)"), std::string::npos);
 }
 
 struct BadHeader {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ios>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/csv_records.h"
@@ -110,6 +112,24 @@ const ReadCase kCases[] = {
     {"NulAndHighBytes",
      std::string("a\0\xFF,b\n", 6),
      {{1, kOk, {std::string("a\0\xFF", 3), "b"}}}},
+    {"CrossingThenTextAfterTheQuote",
+     "\"a\nb\"c\nd\n",
+     {{1, CsvFault::kUnclosedQuote, {"a"}},
+      {2, CsvFault::kQuoteInField, {"b\"c"}},
+      {3, kOk, {"d"}}}},
+    // The first line decides the separator.
+    {"SemicolonsOfAFrenchSpreadsheet",
+     "a;\"b;c\"\n1,5;\"x;\"\"y\"\"\"\n",
+     {{1, kOk, {"a", "b;c"}}, {2, kOk, {"1,5", "x;\"y\""}}}},
+    {"SemicolonsAfterTheMark",
+     "\xEF\xBB\xBF"
+     "a;b\r\n1;2\r\n",
+     {{1, kOk, {"a", "b"}}, {2, kOk, {"1", "2"}}}},
+    {"SemicolonAndCommaInTheHeader",
+     "a;b,c\n1;2,3\n",
+     {{1, kOk, {"a;b", "c"}}, {2, kOk, {"1;2", "3"}}}},
+    {"SemicolonOnlyOnALaterLine", "a\n1;2\n", {{1, kOk, {"a"}}, {2, kOk, {"1;2"}}}},
+    {"SemicolonTextAfterAQuote", "\"a\"b;c\n", {{1, CsvFault::kTextAfterQuote, {"ab", "c"}}}},
 };
 
 // Gives one byte per read, so that every record, mark and line break is cut
@@ -148,6 +168,232 @@ TEST_P(CsvReaderTest, ByteAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CsvReaderTest, ::testing::ValuesIn(kCases),
                          testing_support::RowName());
+
+// Records after a header whose first column may hold a line break (a copied
+// column) and whose others may not (the inputs).
+struct RowsCase {
+  const char* name;
+  std::string rows;
+  std::vector<Record> records;
+};
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Record> ReadRows(std::istream& in) {
+  cli::CsvReader reader(in);
+  cli::CsvRecord record;
+  std::vector<Record> records;
+  EXPECT_TRUE(reader.Next(record));
+  reader.SetFields({true, false, false});
+  while (reader.Next(record)) {
+    Record& r = records.emplace_back(Record{record.Line(), record.Fault(), {}});
+    for (std::size_t i = 0; i < record.Size(); ++i) r.fields.emplace_back(record.Field(i));
+  }
+  return records;
+}
+
+const RowsCase kRowsCases[] = {
+    {"AnInputAcrossALineBreakEndsWithItsLine",
+     "B,\"2,16\nC,\"3\",25\nD,4,32\n",
+     {{2, CsvFault::kUnclosedQuote, {"B", "2,16"}},
+      {3, kOk, {"C", "3", "25"}},
+      {4, kOk, {"D", "4", "32"}}}},
+    {"AnInputClosedOnTheNextLine",
+     "A,\"2\n3\",16\nB,4,32\n",
+     {{2, CsvFault::kUnclosedQuote, {"A", "2"}},
+      {3, CsvFault::kQuoteInField, {"3\"", "16"}},
+      {4, kOk, {"B", "4", "32"}}}},
+    {"AnInputAcrossCrLf",
+     "A,\"2\r\nB,3,4\r\n",
+     {{2, CsvFault::kUnclosedQuote, {"A", "2"}}, {3, kOk, {"B", "3", "4"}}}},
+    {"AFieldBeyondTheColumnsAcrossALineBreak",
+     "A,2,16,\"x\nB,3,25\n",
+     {{2, CsvFault::kUnclosedQuote, {"A", "2", "16", "x"}}, {3, kOk, {"B", "3", "25"}}}},
+    {"ACopiedCellAcrossLinesIsOneCell",
+     "\"a\r\nb\nc\",2,16\nd,3,25\n",
+     {{2, kOk, {"a\r\nb\nc", "2", "16"}}, {5, kOk, {"d", "3", "25"}}}},
+    {"ACopiedCellClosedWithTextAfterItsQuote",
+     "\"A,2,16\nB,\"3\",25\n",
+     {{2, CsvFault::kUnclosedQuote, {"A,2,16"}}, {3, kOk, {"B", "3", "25"}}}},
+    {"ACopiedCellClosedIntoARecordOfAnotherSize",
+     "\"A,2,16\nB,3,25\"\nC,4,32\n",
+     {{2, CsvFault::kUnclosedQuote, {"A,2,16"}},
+      {3, CsvFault::kQuoteInField, {"B", "3", "25\""}},
+      {4, kOk, {"C", "4", "32"}}}},
+    {"ACopiedCellOpenToTheEnd",
+     "\"A,2,16\nB,3,25\n",
+     {{2, CsvFault::kUnclosedQuote, {"A,2,16"}}, {3, kOk, {"B", "3", "25"}}}},
+    {"AnInputOpenAfterACopiedCellAcrossLines",
+     "\"a\nb\",x,\"3\n4,5,6\n",
+     {{2, CsvFault::kUnclosedQuote, {"a\nb", "x", "3"}}, {4, kOk, {"4", "5", "6"}}}},
+};
+
+class CsvRowsTest : public ::testing::TestWithParam<RowsCase> {};
+
+TEST_P(CsvRowsTest, WholeStream) {
+  std::istringstream in("ref,e,v\n" + GetParam().rows);
+  EXPECT_EQ(ReadRows(in), GetParam().records);
+}
+
+TEST_P(CsvRowsTest, ByteAtATime) {
+  Trickle trickle("ref,e,v\n" + GetParam().rows);
+  std::istream in(&trickle);
+  EXPECT_EQ(ReadRows(in), GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvRowsTest, ::testing::ValuesIn(kRowsCases),
+                         testing_support::RowName());
+
+// An open quote's line is where it opened, not where its record started.
+TEST(CsvRowsFaultLineTest, AnOpenQuoteNamesItsOwnLine) {
+  std::istringstream in("ref,e,v\n\"a\nb\",x,\"3\n4,5,6\n");
+  cli::CsvReader reader(in);
+  cli::CsvRecord record;
+  ASSERT_TRUE(reader.Next(record));
+  reader.SetFields({true, false, false});
+  ASSERT_TRUE(reader.Next(record));
+  EXPECT_EQ(record.Line(), 2);
+  EXPECT_EQ(record.FaultLine(), 3);
+  ASSERT_TRUE(reader.Next(record));
+  EXPECT_EQ(record.FaultLine(), 4);
+}
+
+TEST(CsvReaderStartTest, TheFirstBytesTellTheEncodingAndTheSeparator) {
+  struct Start {
+    std::string input;
+    bool utf16;
+    char separator;
+  };
+  using namespace std::string_literals;
+  for (const Start& start : {
+           Start{"\xFF\xFE"
+                 "e\0,\0v\0\n\0"s,
+                 true, ','},
+           Start{"\xFE\xFF\0e\0;\0v\0\n"s, true, ';'},
+           Start{"\xEF\xBB\xBF"
+                 "e;v\n",
+                 false, ';'},
+           Start{"e;v", false, ';'},
+           Start{"\xFF", false, ','},
+       }) {
+    std::istringstream in(start.input);
+    cli::CsvReader reader(in);
+    cli::CsvRecord record;
+    EXPECT_TRUE(reader.Next(record));
+    EXPECT_EQ(reader.Utf16(), start.utf16) << start.input;
+    EXPECT_EQ(reader.Separator(), start.separator) << start.input;
+  }
+}
+
+// Gives its chunks one after another; what is waiting is what is left of
+// the chunk, so that a read that may not wait stops at each chunk's end.
+class Chunks : public std::streambuf {
+ public:
+  explicit Chunks(std::vector<std::string> chunks) : chunks_(std::move(chunks)) {}
+  std::size_t Given() const { return next_; }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (next_ == chunks_.size()) return traits_type::eof();
+    std::string& chunk = chunks_[next_++];
+    setg(chunk.data(), chunk.data(), chunk.data() + chunk.size());
+    return traits_type::to_int_type(*gptr());
+  }
+  std::streamsize showmanyc() override { return next_ == chunks_.size() ? -1 : 0; }
+
+ private:
+  std::vector<std::string> chunks_;
+  std::size_t next_ = 0;
+};
+
+// A read that may not wait gives no record that has not all come, and
+// consumes nothing of it; a line break's CR ends its line without waiting
+// for the LF that may follow.
+TEST(CsvReaderWaitTest, AReadThatMayNotWaitTakesOnlyWholeRecords) {
+  Chunks chunks({"a,b\n\"c\n", "d\",e\r", "\nf\r", "\n"});
+  std::istream in(&chunks);
+  cli::CsvReader reader(in);
+  cli::CsvRecord record;
+  const auto fields = [&record] {
+    std::vector<std::string> f;
+    for (std::size_t i = 0; i < record.Size(); ++i) f.emplace_back(record.Field(i));
+    return f;
+  };
+  ASSERT_EQ(reader.Read(record, false), cli::CsvRead::kRecord);
+  EXPECT_EQ(fields(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(reader.Read(record, false), cli::CsvRead::kWouldWait);
+  EXPECT_EQ(reader.Read(record, false), cli::CsvRead::kWouldWait);
+  EXPECT_EQ(chunks.Given(), 1U);
+  ASSERT_EQ(reader.Read(record, true), cli::CsvRead::kRecord);
+  EXPECT_EQ(fields(), (std::vector<std::string>{"c\nd", "e"}));
+  EXPECT_EQ(record.Line(), 2);
+  EXPECT_EQ(chunks.Given(), 2U);
+  EXPECT_EQ(reader.Read(record, false), cli::CsvRead::kWouldWait);
+  ASSERT_EQ(reader.Read(record, true), cli::CsvRead::kRecord);
+  EXPECT_EQ(fields(), std::vector<std::string>{"f"});
+  EXPECT_EQ(record.Line(), 4);
+  EXPECT_EQ(chunks.Given(), 3U);
+  EXPECT_EQ(reader.Read(record, true), cli::CsvRead::kEnd);
+}
+
+// Gives "epaisseur,ve\n" then `bytes` of "a", then "\nb,c\n", in chunks of
+// 64 KiB; with `bytes` 0, "a" without end, failing past 64 MiB as a read
+// would fail.
+class LongLine : public std::streambuf {
+ public:
+  explicit LongLine(std::size_t bytes) : bytes_(bytes) {}
+  std::size_t Given() const { return given_; }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (bytes_ == 0 && given_ > std::size_t{1} << 26) {
+      throw std::ios_base::failure("no end", std::make_error_code(std::io_errc::stream));
+    }
+    if (given_ == 0) {
+      chunk_ = "epaisseur,ve\n";
+    } else if (bytes_ == 0 || given_ < bytes_) {
+      chunk_.assign(std::size_t{1} << 16, 'a');
+    } else if (!ended_) {
+      chunk_ = "\nb,c\n";
+      ended_ = true;
+    } else {
+      return traits_type::eof();
+    }
+    given_ += chunk_.size();
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::size_t bytes_;
+  std::size_t given_ = 0;
+  bool ended_ = false;
+  std::string chunk_;
+};
+
+// A line is refused as soon as it passes the limit, not at its end, which
+// may never come: the next read skips what is left of it.
+TEST(CsvReaderLimitTest, ALineTooLongEndsItsRecordAtTheLimit) {
+  for (const std::size_t rest : {std::size_t{0}, 3 * cli::kMaxRecordBytes}) {
+    LongLine line(rest);
+    std::istream in(&line);
+    cli::CsvReader reader(in);
+    cli::CsvRecord record;
+    ASSERT_TRUE(reader.Next(record));
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.Fault(), CsvFault::kTooLong);
+    EXPECT_EQ(record.Line(), 2);
+    EXPECT_LT(line.Given(), cli::kMaxRecordBytes + (std::size_t{1} << 17));
+    if (rest == 0) continue;
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.Line(), 3);
+    ASSERT_EQ(record.Size(), 2U);
+    EXPECT_EQ(record.Field(0), "b");
+    EXPECT_FALSE(reader.Next(record));
+  }
+}
 
 // A record beyond the limit is one faulty record, its storage capped; the
 // next one reads whole.

@@ -32,7 +32,9 @@ TEST(FlatLengthBatchTest, OneRowPerPartInOrderWhateverTheRowsSay) {
       "G,2,16,\"50,50\",90,inox\n"      // an unknown material
       "H,2,16,\"50,50\"\n"              // a field short
       "I,2,16,\"50,50\",\"9\"0,\n"      // malformed
-      "J,0,16,\"50,50\",90,\n";         // the window's message
+      "J,0,16,\"50,50\",90,\n"          // the window's message
+      "K,2,16,\"50,100,50,90,90\n"      // lists left open: its line only
+      "L,2,16,\"40,80,40\",\"90,90\",\n";
   const std::string expected =
       "epaisseur,ve,rayon,materiau,cotes,angles,pièce,deltal,developpe,erreur\n"
       "2,16,2.6,S235JR,\"50,100,50\",\"90,90\",A,\"-4,-4\",191.9,\n"
@@ -46,7 +48,9 @@ TEST(FlatLengthBatchTest, OneRowPerPartInOrderWhateverTheRowsSay) {
       "2,16,,inox,\"50,50\",90,G,,,ligne 10 : matériau inconnu « inox »\n"
       "2,16,,,\"50,50\",,H,,,ligne 11 : 4 champs au lieu de 6 (en-tête)\n"
       "2,16,,,\"50,50\",90,I,,,ligne 12 : texte après le guillemet fermant d'un champ\n"
-      "0,16,2.6,,\"50,50\",90,J,,,L'épaisseur doit être supérieure à 0 mm.\n";
+      "0,16,2.6,,\"50,50\",90,J,,,L'épaisseur doit être supérieure à 0 mm.\n"
+      "2,16,,,\"50,100,50,90,90\",,K,,,ligne 14 : guillemet ouvert jamais fermé\n"
+      "2,16,2.6,,\"40,80,40\",\"90,90\",L,\"-4,-4\",151.9,\n";
   for (const unsigned jobs : {1U, 2U}) {
     const CommandRun run = Batch(input, "csv", jobs);
     EXPECT_EQ(run.status, 1);

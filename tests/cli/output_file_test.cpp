@@ -158,6 +158,16 @@ TEST_F(OutputFileTest, ALinkStaysALink) {
   EXPECT_EQ(Entries(), (std::set<std::string>{"lien.pdf", "vrai.pdf"}));
 }
 
+// Through a link to a file not made yet, the file is made where the link
+// points, as a shell's > would; the link stays.
+TEST_F(OutputFileTest, ALinkToAFileNotMadeYetStaysALink) {
+  fs::create_symlink("cible.pdf", Path("lien.pdf"));
+  EXPECT_EQ(Run({"abaque", "--format", "pdf", "-o", Path("lien.pdf")}, kPainter).status, 0);
+  EXPECT_TRUE(fs::is_symlink(Path("lien.pdf")));
+  EXPECT_EQ(Read("cible.pdf"), "%PDF-nouveau");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"cible.pdf", "lien.pdf"}));
+}
+
 TEST_F(OutputFileTest, AFileThatCannotBeMade) {
   const CommandRun missing =
       Run({"abaque", "--format", "csv", "-o", Path("absent/abaque.csv")}, kPainter);

@@ -35,6 +35,10 @@ const Misuse kMisuses[] = {
     {"OutputFileForAPart",
      {"calcul", "-o", "x.csv"},
      "projet_cintrelle : option inconnue « -o » pour « calcul »"},
+    // "=" joins a value to a long option only.
+    {"OutputFileJoinedToItsValue",
+     {"abaque", "--format", "csv", "-o=x.csv"},
+     "projet_cintrelle : option inconnue « -o=x.csv » pour « abaque »"},
     {"StrayWord", {"calcul", "2"}, "projet_cintrelle : argument inattendu « 2 »"},
     {"MissingValue",
      {"calcul", "--epaisseur"},

@@ -8,8 +8,10 @@
 # in a batch, usage errors, batches
 # from a file (byte order mark, CRLF, a failing and a malformed row, columns
 # that are no input, a NUL byte), from a pipe, from a coprocess fed row by
-# row, from a folder, and one whose open quote must not swallow a million
-# bytes of rows; the chart as csv and as a PDF read back with pdftotext, a
+# row, from a folder, from a closed standard input, as a French spreadsheet
+# saves them, in UTF-16, one whose open quote must not swallow a million
+# bytes of rows, quotes left open in inputs, an endless line, and a hostile
+# million rows of which none may be lost; the chart as csv and as a PDF read back with pdftotext, a
 # chart that fails or cannot be written leaving its -o file as it was; the
 # material table, --help against the manual page; the chart from Rm and its
 # foot, l'atelier on a real full disk. strace shows that only the
@@ -22,7 +24,8 @@ set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 program=${1:?usage: $0 PROGRAM MANUAL_PAGE}
 man_page=${2:?usage: $0 PROGRAM MANUAL_PAGE}
-require_tools 'scripts/install-deps.sh installs them' pdftotext strace man
+require_tools 'scripts/install-deps.sh installs them' pdftotext strace man python3
+lib=$(dirname "${BASH_SOURCE[0]}")/../lib
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/command_line_test.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
@@ -157,6 +160,73 @@ check calcul --lot "$tmp/open_quote.csv"
   fail "open quote: its row says $(sed -n 2p "$tmp/out")"
 [ "$(grep -c ',$' "$tmp/out")" -eq 250000 ] || fail "open quote: the rows after it are not all worked out"
 
+# A quote left open in an input costs its own line, never the next part.
+printf 'ref,epaisseur,ve\nA,2,16\nB,"2,16\nC,"3",25\nD,4,32\n' >"$tmp/in"
+check calcul --lot -
+[ "$status" -eq 1 ] || fail "an input left open: status $status, not 1"
+[ "$(cut -d, -f8 "$tmp/out" | tr '\n' ' ')" = 'ref A  C D ' ] ||
+  fail "an input left open: the rows are $(cat "$tmp/out")"
+[ "$(sed -n 3p "$tmp/out")" = '"2,16",,,,,,,B,,,,,,,,,,,ligne 3 : guillemet ouvert jamais fermé' ] ||
+  fail "an input left open: its row says $(sed -n 3p "$tmp/out")"
+printf 'ref,epaisseur,ve,cotes,angles\nP2,2,16,"50,100,50,90,90\nP3,2,16,"40,80,40","90,90"\n' >"$tmp/in"
+check developpe --lot -
+expect 1 'epaisseur,ve,rayon,materiau,cotes,angles,ref,deltal,developpe,erreur
+2,16,,,"50,100,50,90,90",,P2,,,ligne 2 : guillemet ouvert jamais fermé
+2,16,2.6,,"40,80,40","90,90",P3,"-4,-4",151.9,' ""
+
+# A line without end is refused at the reader's limit, with every row before
+# it out at once; the rest of it is skipped as long as it comes.
+words=(calcul --lot - '<' endless line)
+{ echo 'epaisseur,ve'; echo '2,16'; yes a | tr -d '\n'; } |
+  timeout 5 env -u DISPLAY "$program" calcul --lot - >"$tmp/out" 2>"$tmp/err"
+[ "$(wc -l <"$tmp/out")" -eq 3 ] || fail "an endless line: $(wc -l <"$tmp/out") lines out, not 3"
+sed -n 2p "$tmp/out" | grep -q '^2,90,1000,235,33,16,2\.6,' || fail "an endless line: the row before it is not out"
+tail -c 60 "$tmp/out" | grep -q 'aaa,,,,,,,,,,,,,,,,,ligne 3 : ligne trop longue$' ||
+  fail "an endless line: its row ends $(tail -c 60 "$tmp/out")"
+words=(calcul --lot /dev/zero)
+timeout 5 env -u DISPLAY "$program" calcul --lot /dev/zero >"$tmp/out" 2>"$tmp/err"
+status=$?
+expect 2 "" "projet_cintrelle : ligne 1 (en-tête) : ligne trop longue"
+
+# A standard input closed says so, for every batch.
+for command in calcul developpe; do
+  words=("$command" --lot - '<&-')
+  env -u DISPLAY "$program" "$command" --lot - <&- >"$tmp/out" 2>"$tmp/err"
+  status=$?
+  expect 2 "" "projet_cintrelle : impossible de lire le lot : l'entrée standard est fermée"
+done
+
+# As a French spreadsheet saves it: ";" and ",", written back the same way.
+printf 'ref;epaisseur;ve\r\n"A;1";2,5;16\r\n' >"$tmp/in"
+check calcul --lot -
+french_header=${header/rayon,/rayon,ref,}
+expect 0 "${french_header//,/;}
+2,5;90;1000;235;33;16;2,6;\"A;1\";16 - 20;22;false;11,3;-4,8;5,88;-0,07;32;false;3,1;" ""
+check calcul --lot - --format json
+sed -n 1p "$tmp/out" | grep -q '^{"epaisseur":"2.5",.*,"rayon":"2.6","ref":"A;1",.*"delta_l":"-4.8",' ||
+  fail "a French spreadsheet's batch as json: $(cat "$tmp/out")"
+printf 'epaisseur;ve;cotes;angles\n2;16;"50;100,5;50";"90;90"\n' >"$tmp/in"
+check developpe --lot -
+expect 0 'epaisseur;ve;rayon;materiau;cotes;angles;deltal;developpe;erreur
+2;16;2,6;;"50;100,5;50";"90;90";"-4;-4";192,4;' ""
+printf '\xFF\xFEe\0;\0v\0e\0\n\0' >"$tmp/in"
+check calcul --lot -
+expect 2 "" "projet_cintrelle : le lot est en UTF-16 : enregistrez-le en UTF-8 (CSV UTF-8)"
+: >"$tmp/in"
+
+# A million hostile rows: one in ten with a cell no window reads, one in a
+# hundred with a quote left open. Not one row lost, in csv or json.
+bash "$lib/hostile_batch.sh" 25 1000000 >"$tmp/hostile.csv"
+check calcul --lot "$tmp/hostile.csv"
+[ "$status" -eq 1 ] || fail "hostile batch: status $status, not 1"
+python3 "$lib/check_batch_rows.py" csv 1000000 <"$tmp/out" || fail "hostile batch: rows lost in csv"
+words=(calcul --lot - --format json '<' hostile batch)
+env -u DISPLAY "$program" calcul --lot - --format json <"$tmp/hostile.csv" >"$tmp/out" 2>"$tmp/err"
+status=$?
+[ "$status" -eq 1 ] || fail "hostile batch as json: status $status, not 1"
+python3 "$lib/check_batch_rows.py" json 1000000 <"$tmp/out" || fail "hostile batch: rows lost in json"
+rm -f "$tmp/hostile.csv"
+
 # Columns that are no input ride along, after the inputs; a NUL byte goes
 # out as U+FFFD.
 printf 'ref,epaisseur,ve\nA\0B,2,16\n' >"$tmp/in"
@@ -196,6 +266,19 @@ wait "$BATCH_PID"
 status=$?
 [ "$answers" -eq 3 ] || fail "coprocess: $answers rows answered as they came, not 3"
 [ "$status" -eq 1 ] || fail "coprocess: status $status, not 1"
+
+# The header comes before the first row, and a row before a copied cell
+# still open across lines: nothing read waits for what comes after it.
+coproc BATCH { env -u DISPLAY "$program" calcul --lot - --format csv 2>&1; }
+echo 'ref,epaisseur,ve' >&"${BATCH[1]}"
+IFS= read -r -t 30 line <&"${BATCH[0]}" || true
+[ "${line:0:10}" = 'epaisseur,' ] || fail "coprocess: the header is not out before the first row: '$line'"
+printf 'A,2,16\n"B\n' >&"${BATCH[1]}"
+IFS= read -r -t 30 line <&"${BATCH[0]}" || true
+[ "${line:0:26}" = '2,90,1000,235,33,16,2.6,A,' ] || fail "coprocess: row A waits for row B: '$line'"
+batch_input=${BATCH[1]}
+exec {batch_input}>&-
+wait "$BATCH_PID"
 
 # --- Chart and materials --------------------------------------------------------
 check abaque --materiau S355JR --format csv

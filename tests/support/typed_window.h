@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/materials.h"
 #include "cli/output_keys.h"
@@ -24,12 +25,14 @@ struct TypedWindow {
   std::string error;
 };
 
+// In a session whose decimal separator is `separator`.
 inline TypedWindow TypeAsAUser(
-    const std::array<std::optional<std::string>, cli::kInputCount>& texts,
-    const Material* material) {
+    const std::array<std::optional<std::string>, cli::kInputCount>& texts, const Material* material,
+    std::string_view separator = ".") {
   RecordingErrorBox box;
   Application application(box, "projet_cintrelle");
   CalculatorWindow w(application);
+  w.SetDecimalSeparator(separator);
   StartUp(w);
   w.Show();
   const auto input = [&](std::size_t i) -> EditBox& { return w.*cli::kOutputKeys[i].box; };

@@ -6,11 +6,13 @@
 # 1. The calc, window, cli and Win32 window test suites, cross-built.
 # 2. The command line against the Linux one, byte for byte (standard output,
 #    standard error, exit status): random parts in batches (csv and json, from
-#    a file and from a pipe), some of them one by one in every format, the
-#    chart as csv, the material table, usage errors, --help, --version; le
-#    développé's part files and flat blanks (DXF), written and read back;
-#    verifier, verifier --lot, atelier (its listing, a table exported and
-#    imported) and abaque --force rm, on a shop file.
+#    a file and from a pipe), some of them one by one in every format, a
+#    hostile batch of as many rows of which none may be lost, a French
+#    spreadsheet's batch, a closed standard input, the chart as csv, the
+#    material table, usage errors, --help, --version; le développé's part
+#    files and flat blanks (DXF), written and read back; verifier, verifier
+#    --lot, atelier (its listing, a table exported and imported) and abaque
+#    --force rm, on a shop file.
 #    CINTRELLE_RANDOM_SEED and CINTRELLE_RANDOM_PARTS set the parts.
 # 3. The installer: installed, the program run from where it went, the Start
 #    menu entry there, uninstalled, nothing left.
@@ -174,6 +176,27 @@ compare damaged_part developpe --piece damaged.json </dev/null
 # Arguments in UTF-8 whatever the code page: the material's name, quoted back.
 compare accents calcul --materiau 'Acier inoxydable à 20 °C' </dev/null
 compare header_crlf calcul --lot - < <(printf '\xEF\xBB\xBFepaisseur,angle\r\n2,90\r\n"x",8\r\n')
+compare open_quote calcul --lot - < <(printf 'ref,epaisseur,ve\nA,2,16\nB,"2,16\nC,"3",25\nD,4,32\n')
+compare french_spreadsheet developpe --lot - < <(printf 'ref;epaisseur;ve;cotes;angles\r\nP1;2,5;16;"50;100,5;50";"90;90"\r\nP2;2;16;"50;100,5;50;90;90\r\nP3;2;16;"40;80";90\r\n')
+# A standard input closed: the same French message, status 2, on both.
+(cd "$tmp" && "$linux_program" calcul --lot - <&- >linux/closed.out 2>linux/closed.err)
+echo $? >"$tmp/linux/closed.status"
+(cd "$tmp" && wine "$windows_program" calcul --lot - <&- >windows/closed.out 2>windows/closed.err)
+echo $? >"$tmp/windows/closed.status"
+for what in out err status; do
+  cmp -s "$tmp/linux/closed.$what" "$tmp/windows/closed.$what" ||
+    fail "calcul --lot - <&-: the $what differs from Linux's: $(cat "$tmp/windows/closed.$what")"
+done
+# Hostile rows: one in ten with a cell no window reads, one in a hundred with
+# a quote left open. Not one lost, in csv or json.
+bash "$here/../lib/hostile_batch.sh" "$seed" "$parts" >"$tmp/hostile.csv"
+compare hostile_csv calcul --lot hostile.csv </dev/null
+compare hostile_json calcul --lot - --format json <"$tmp/hostile.csv"
+python3 "$here/../lib/check_batch_rows.py" csv "$parts" <"$tmp/windows/hostile_csv.out" ||
+  fail "the hostile batch lost rows in csv"
+python3 "$here/../lib/check_batch_rows.py" json "$parts" <"$tmp/windows/hostile_json.out" ||
+  fail "the hostile batch lost rows in json"
+rm -f "$tmp/hostile.csv" "$tmp/input"
 # Le développé: a part, and flanges too short for their bends, alone and in a batch.
 compare flat_part developpe --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90 </dev/null
 compare flat_short developpe --cotes 0.5,0.5 --angles 90 --format json </dev/null
