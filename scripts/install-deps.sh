@@ -5,8 +5,8 @@
 set -euo pipefail
 
 # The Windows version: cross-built with mingw-w64 (posix threads), GoogleTest
-# built from Debian's sources, the installer (wixl, msitools) and the icon
-# (python3); tested under wine.
+# built from Debian's sources, the installer (wixl, msitools), the icon and
+# the catalogue of texts (python3); tested under wine.
 windows_packages=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3 wixl msitools
   wine wine64
@@ -16,13 +16,14 @@ windows_packages=(
 )
 
 linux_packages=(
-  # Build, and the checks of the sources and the shell scripts
-  g++ cmake ninja-build pkg-config git clang-format shellcheck
+  # Build (python3 compiles the catalogue of texts), and the checks of the
+  # sources and the shell scripts
+  g++ cmake ninja-build pkg-config git python3 clang-format shellcheck
   # The window
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-wine fonts-urw-base35 fonts-dejavu-core
-  # Tests and benchmarks; MPFR, the sine's reference, and nlohmann-json, the
-  # json lines read back, in the tests only
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev nlohmann-json3-dev
+  # Tests and benchmarks; MPFR, the sine's reference, nlohmann-json, the
+  # json lines read back, and gettext, the PO files checked, in the tests only
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev nlohmann-json3-dev gettext
   # The pictures repainted on emulated processors
   qemu-user
   # Locale sources, built by the tests into a folder of their own

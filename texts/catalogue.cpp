@@ -30,8 +30,9 @@ constexpr ListPatterns kOrList{Key::kListOrPair, Key::kListOrStart, Key::kListOr
 
 std::string_view Pattern(Language language, Key key, std::uint64_t n) {
   const tables::Entry& entry = EntryOf(language, key);
-  if (entry.forms[1].empty()) return entry.forms[0];
-  return entry.forms[tables::PluralForm(entry.plural_rule, n)];
+  const bool plural = entry.forms[1].length != 0;
+  const tables::Span span = entry.forms[plural ? tables::PluralForm(entry.plural_rule, n) : 0];
+  return {tables::kCharacters + span.offset, span.length};
 }
 
 std::string Text(Language language, Key key, std::initializer_list<std::string_view> arguments) {

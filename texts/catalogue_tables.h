@@ -5,18 +5,26 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "texts/catalogue_keys.h"
 #include "texts/language.h"
 
 namespace cintrelle::texts::tables {
 
+// Every text of every language, one after the other, and each text's place
+// there: offsets rather than pointers, so that the loader has nothing to
+// relocate at start-up.
+extern const char kCharacters[];
+struct Span {
+  std::uint32_t offset = 0;
+  std::uint32_t length = 0;
+};
+
 // A text's forms in one language: its one form first, or its plural forms
 // in the order of the rule it is chosen by. A text not yet translated holds
 // its French forms, chosen by the French rule.
 struct Entry {
-  std::array<std::string_view, kFormCount> forms;
+  std::array<Span, kFormCount> forms;
   Language plural_rule;
 };
 

@@ -50,7 +50,8 @@ def literal(text):
 
 
 def comment_text(text):
-    return " ".join(text.split()).replace("*/", "* /")
+    """The text on one comment line (a final backslash would continue it)."""
+    return " ".join(text.split()).rstrip("\\")
 
 
 def write_if_changed(name, text):
@@ -132,13 +133,32 @@ def main():
     ]
     for index, (enumerator, _, _) in enumerate(tables):
         source.append(f"static_assert(static_cast<std::size_t>(Language::{enumerator}) == {index});")
+    # Each distinct text once, in the order first met.
+    offsets, characters = {}, []
+    size = 0
+    for _, _, table in tables:
+        for forms, _ in table:
+            for form in forms:
+                if form not in offsets:
+                    offsets[form] = size
+                    characters.append(form)
+                    size += len(form.encode("utf-8"))
+    if size >= 2**32:
+        sys.exit("make_catalogue.py: the texts outgrow the tables' 32-bit offsets")
+    source += ["", "constinit const char kCharacters[] ="]
+    source += [f"    {literal(text)}" for text in characters]
+    source[-1] += ";"
+
+    def span(form):
+        return f"{{{offsets[form]}, {len(form.encode('utf-8'))}}}"
+
     source += ["", "constinit const Patterns kPatterns = {{"]
     for enumerator, po, table in tables:
         source.append(f"    // {enumerator}: {po.language}")
         source.append("    {{")
         for key, (forms, rule) in zip(keys, table):
-            source.append(f"        {{{{{{{', '.join(literal(f) for f in forms)}}}}}, "
-                          f"Language::{rule}}},  // {key}")
+            source.append(f"        {{{{{{{', '.join(span(f) for f in forms)}}}}}, "
+                          f"Language::{rule}}},  // {key}: {comment_text(forms[0])}")
         source.append("    }},")
     source += ["}};", ""]
     source += [

@@ -55,9 +55,9 @@ class Catalogue:
 
 
 def english_row(tables, key):
-    """The English table's line for a key."""
+    """The English table's line for a key, which ends with its first form."""
     english = tables[tables.index("// kEnglish"):]
-    return next(line for line in english.splitlines() if line.endswith("// " + key))
+    return next(line for line in english.splitlines() if f"// {key}: " in line)
 
 
 class CatalogueChecks(unittest.TestCase):
@@ -84,7 +84,7 @@ class CatalogueChecks(unittest.TestCase):
         self.assertFails("en.po: ThicknessNotPositive: missing")
         # Built all the same, shown in French.
         _, tables = self.po.build()
-        self.assertIn("\"L'épaisseur doit être supérieure à 0 mm\"",
+        self.assertIn("ThicknessNotPositive: L'épaisseur doit être supérieure à 0 mm",
                       english_row(tables, "ThicknessNotPositive"))
 
     def test_a_text_left_untranslated(self):
