@@ -108,7 +108,8 @@ def main():
     sources = " and ".join("po/" + os.path.basename(po.name) for _, po in languages)
 
     header = [
-        f"// The keys of the program's texts, one per entry of po/{os.path.basename(reference.name)}:",
+        f"// The keys of the program's texts, one per entry of "
+        f"po/{os.path.basename(reference.name)}:",
         "// made by texts/make_catalogue.py at build time: edit the PO files, not this.",
         "#pragma once", "", "#include <cstddef>", "#include <cstdint>", "",
         "namespace cintrelle::texts {", "",
@@ -132,7 +133,8 @@ def main():
         f"static_assert(kLanguageCount == {len(languages)});",
     ]
     for index, (enumerator, _, _) in enumerate(tables):
-        source.append(f"static_assert(static_cast<std::size_t>(Language::{enumerator}) == {index});")
+        source.append(
+            f"static_assert(static_cast<std::size_t>(Language::{enumerator}) == {index});")
     # Each distinct text once, in the order first met.
     offsets, characters = {}, []
     size = 0

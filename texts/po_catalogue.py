@@ -26,7 +26,6 @@ class Entry:
     def __init__(self, line):
         self.line = line
         self.flags = set()
-        self.comments = []
         self.context = None
         self.msgid = None
         self.msgid_plural = None
@@ -99,8 +98,6 @@ def read_entries(name):
                 entry = Entry(number)
             if line.startswith("#,"):
                 entry.flags.update(f.strip() for f in line[2:].split(",") if f.strip())
-            elif not line.startswith("#|"):
-                entry.comments.append(line)
             continue
         keyword, _, rest = line.partition(" ")
         if keyword.startswith('"'):

@@ -142,7 +142,8 @@ class CatalogueChecks(unittest.TestCase):
             ('msgid "%1 et %2"', 'msgid "%1 et %3"', "ListAndPair: its arguments are not numbered"),
             ('#, qt-format\nmsgctxt "NotAReal"', 'msgctxt "NotAReal"',
              "NotAReal: a text with arguments carries the flag qt-format"),
-            ('msgctxt "Overflow"', 'msgctxt "DivisionByZero"', "the key DivisionByZero stands twice"),
+            ('msgctxt "Overflow"', 'msgctxt "DivisionByZero"',
+             "the key DivisionByZero stands twice"),
             ('msgid "%1 cote"', 'msgid "%L1 cote"', "DimensionCount: \"%0\" and \"%L1\""),
         ]
         for old, new, message in cases:
