@@ -5,34 +5,33 @@
 namespace cintrelle {
 
 void CheckDie(std::int32_t die) {
-  if (die <= 0) throw ImpossibleInput("Le vé choisi doit être supérieur à 0 mm");
+  if (die <= 0) throw ImpossibleInput(texts::Key::kDieNotPositive);
 }
 
 void CheckYieldStrength(Real re) {
-  if (re <= 0) throw ImpossibleInput("Re doit être supérieure à 0 N/mm²");
+  if (re <= 0) throw ImpossibleInput(texts::Key::kYieldStrengthNotPositive);
 }
 
 void CheckThickness(Real thickness) {
-  if (thickness <= 0) throw ImpossibleInput("L'épaisseur doit être supérieure à 0 mm");
+  if (thickness <= 0) throw ImpossibleInput(texts::Key::kThicknessNotPositive);
 }
 
 void CheckInnerRadius(Real radius) {
-  if (radius < 0) throw ImpossibleInput("Le rayon intérieur ne peut pas être négatif");
+  if (radius < 0) throw ImpossibleInput(texts::Key::kInnerRadiusNegative);
 }
 
 void CheckBendAngle(Real angle) {
   if (angle <= 0 || angle > 180) {
-    throw ImpossibleInput(
-        "L'angle du pli doit être supérieur à 0 et inférieur ou égal à 180 degrés");
+    throw ImpossibleInput(texts::Key::kBendAngleOutOfRange);
   }
 }
 
 void CheckBentLength(Real millimetres) {
-  if (millimetres <= 0) throw ImpossibleInput("La longueur pliée doit être supérieure à 0 mm");
+  if (millimetres <= 0) throw ImpossibleInput(texts::Key::kBentLengthNotPositive);
 }
 
 void CheckElongation(Real elongation) {
-  if (elongation < 0) throw ImpossibleInput("A% ne peut pas être négatif");
+  if (elongation < 0) throw ImpossibleInput(texts::Key::kElongationNegative);
 }
 
 }  // namespace cintrelle

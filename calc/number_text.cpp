@@ -23,11 +23,11 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void RealError(const std::string& text) {
-  throw ConversionError(text, "n'est pas une valeur en virgule flottante correcte");
+  throw ConversionError(texts::Key::kNotAReal, text);
 }
 
 [[noreturn]] void IntegerError(const std::string& text) {
-  throw ConversionError(text, "n'est pas une valeur entière correcte");
+  throw ConversionError(texts::Key::kNotAnInteger, text);
 }
 
 // The integer and fraction digits of a real text, seen as one digit string

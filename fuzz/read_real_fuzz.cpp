@@ -8,7 +8,9 @@
 // Invariants:
 // - ReadReal returns a value or throws ConversionError; nothing else escapes.
 // - The error's message is exactly "'<text>' n'est pas une valeur en virgule
-//   flottante correcte", the text quoted whole.
+//   flottante correcte", the text quoted whole; in English "'<text>' is not
+//   a valid floating point value", the quoted place the text's, whatever
+//   markers it holds.
 // - It reads exactly the texts that the grammar accepts, except those whose
 //   value lies beyond the extended range; a value below 10^4932 always reads,
 //   one from 10^4933 never does.
@@ -66,6 +68,10 @@ std::optional<long double> Read(const std::string& text, const NumberFormat& for
   } catch (const ConversionError& e) {
     REQUIRE(e.Message() == RealErrorMessage(text), "the real conversion error names the text",
             Quoted(e.Message()));
+    const texts::FilledText english = e.MessageIn(texts::Language::kEnglish);
+    REQUIRE(english.text == "'" + text + "' is not a valid floating point value" &&
+                english.argument_begin == 1 && english.argument_length == text.size(),
+            "the English conversion error quotes the text in its place", Quoted(english.text));
   } catch (const std::exception& e) {
     Fail("ReadReal throws only ConversionError", e.what());
   } catch (...) {

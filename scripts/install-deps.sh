@@ -5,8 +5,8 @@
 set -euo pipefail
 
 # The Windows version: cross-built with mingw-w64 (posix threads), GoogleTest
-# built from Debian's sources, the installer (wixl, msitools) and the icon
-# (python3); tested under wine.
+# built from Debian's sources, the installer (wixl, msitools), the icon and
+# the catalogue of texts (python3); tested under wine.
 windows_packages=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3 wixl msitools
   # The part files' and l'atelier's JSON, header only: its headers alone go into
@@ -19,15 +19,18 @@ windows_packages=(
 )
 
 linux_packages=(
-  # Build, and the checks of the sources and the shell scripts
-  g++ cmake ninja-build pkg-config git clang-format shellcheck
-  # L'atelier's file, read and written by nlohmann-json (header only)
+  # Build (python3 compiles the catalogue of texts), and the checks of the
+  # sources and the shell scripts
+  g++ cmake ninja-build pkg-config git python3 clang-format shellcheck
+  # The part files' and l'atelier's JSON, read and written by nlohmann-json
+  # (header only)
   nlohmann-json3-dev
   # The window
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-wine fonts-urw-base35 fonts-dejavu-core
-  # Tests and benchmarks; MPFR, the sine's reference (the json lines are read
-  # back by nlohmann-json, above)
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+  # Tests and benchmarks; MPFR, the sine's reference, and gettext, the PO
+  # files checked, in the tests only (the json lines are read back by
+  # nlohmann-json, above)
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev gettext
   # The pictures repainted on emulated processors
   qemu-user
   # Locale sources, built by the tests into a folder of their own

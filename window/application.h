@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "calc/errors.h"
+#include "texts/language.h"
 
 namespace cintrelle {
 
@@ -47,15 +48,20 @@ std::string ApplicationTitle(const std::string& program_file);
 
 class Application {
  public:
-  Application(ErrorBox& box, std::string title) : box_(box), title_(std::move(title)) {}
+  // The error box speaks `language`; French unless the program chose.
+  Application(ErrorBox& box, std::string title, texts::Language language = texts::Language::kFrench)
+      : box_(box), title_(std::move(title)), language_(language) {}
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
   const std::string& Title() const { return title_; }
 
-  // Shows the exception's message in the modal error box.
+  // Shows the exception's message, in the application's language, in the
+  // modal error box.
   void ShowException(const Exception& e) {
-    box_.Show(title_, {ErrorBoxText(e.Message()), e.QuotedBegin(), e.QuotedLength()});
+    const texts::FilledText message = e.MessageIn(language_);
+    box_.Show(title_,
+              {ErrorBoxText(message.text), message.argument_begin, message.argument_length});
   }
 
   // Runs one event's handler; a failure ends the handler and is shown. A
@@ -85,6 +91,7 @@ class Application {
 
   ErrorBox& box_;
   std::string title_;
+  texts::Language language_;
 };
 
 }  // namespace cintrelle

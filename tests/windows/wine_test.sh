@@ -3,7 +3,7 @@
 #
 #   wine_test.sh WINDOWS_BUILD LINUX_PROGRAM
 #
-# 1. The calc, window, cli and Win32 window test suites, cross-built.
+# 1. The texts, calc, window, cli and Win32 window test suites, cross-built.
 # 2. The command line against the Linux one, byte for byte (standard output,
 #    standard error, exit status): random parts in batches (csv and json, from
 #    a file and from a pipe), some of them one by one in every format, a
@@ -62,7 +62,8 @@ wineboot -i >/dev/null 2>&1 || { echo "FAIL: wineboot could not make a prefix" >
 echo "wine prefix made in $((SECONDS - started)) s"
 
 # --- The test suites -----------------------------------------------------------
-for suite in tests/calc_tests tests/window_tests tests/cli_tests win32/tests/win32_tests; do
+for suite in tests/texts_tests tests/calc_tests tests/window_tests tests/cli_tests \
+  win32/tests/win32_tests; do
   started=$SECONDS
   suite_name=${suite##*/}
   if wine "$build/$suite.exe" --gtest_brief=1 >"$tmp/$suite_name.log" 2>&1; then
