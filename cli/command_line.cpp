@@ -36,8 +36,8 @@
 #include "cli/shop_tables.h"
 #include "window/application.h"
 #include "window/flat_blank_dxf.h"
-#include "window/part_file.h"
 #include "window/load_check.h"
+#include "window/part_file.h"
 #include "window/shop_file.h"
 
 namespace cintrelle::cli {
