@@ -8,19 +8,16 @@
 #include "cli/command_line.h"
 #include "cli/standard_streams.h"
 #include "cli/usable_cores.h"
-#include "toolkit/chart_pdf.h"
-#include "toolkit/program.h"
+#include "qt/chart_pdf.h"
+#include "qt/program.h"
 
 int main(int argc, char* argv[]) {
   cintrelle::InitialiseFloatingPoint();
   const std::vector<std::string_view> words(argv + 1, argv + argc);
-  if (cintrelle::cli::WantsWindow(words)) return cintrelle::toolkit::RunProgram(argc, argv);
+  if (cintrelle::cli::WantsWindow(words)) return cintrelle::qt::RunProgram(argc, argv);
   cintrelle::cli::StandardStreams streams;
-  const cintrelle::cli::Environment environment{streams.In(),
-                                                streams.Out(),
-                                                streams.Err(),
-                                                cintrelle::kVersion,
-                                                cintrelle::toolkit::ChartPdf,
-                                                cintrelle::cli::UsableCores()};
+  const cintrelle::cli::Environment environment{
+      streams.In(),        streams.Out(),           streams.Err(),
+      cintrelle::kVersion, cintrelle::qt::ChartPdf, cintrelle::cli::UsableCores()};
   return cintrelle::cli::RunCommandLine(words, environment);
 }

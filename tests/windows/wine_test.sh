@@ -22,7 +22,7 @@
 #   glibc's <fpu_control.h>; the sine has no line of its own for Windows.
 # - tests/calc's process-locale rows build Linux locales with localedef; the
 #   Windows build sets a Windows locale of its own instead (French_France).
-# - The Qt window, its toolkit tests and the chart's PDF: no Qt here (the
+# - The Qt window, its Qt tests and the chart's PDF: no Qt here (the
 #   Windows command line says so for "abaque --format pdf", with status 2).
 # - The manual page and strace's view of what a command loads: Linux only.
 # - tests/cli/output_file_test.cpp: permissions, owners, symbolic links and

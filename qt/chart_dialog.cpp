@@ -1,0 +1,95 @@
+#include "qt/chart_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "qt/chart_page.h"
+#include "qt/page_output.h"
+
+namespace cintrelle::qt {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Abaque de pliage");
+
+// The page at about 72 dots per inch: 842 x 595, as large as a desk screen
+// shows it whole.
+constexpr qreal kPreviewDotsPerMm = 72 / 25.4;
+
+}  // namespace
+
+ChartPreview::ChartPreview(const BendingChart& chart, QWidget* parent)
+    : QWidget(parent), chart_(chart) {
+  setAccessibleName(QStringLiteral("Aperçu de l'abaque de pliage"));
+  setAccessibleDescription(QStringLiteral(
+      "La page telle qu'elle sera imprimée : forces de pliage par épaisseur et par vé."));
+  setMinimumSize(297, 210);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize ChartPreview::sizeHint() const { return (kPageSizeMm * kPreviewDotsPerMm).toSize(); }
+
+void ChartPreview::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Dark));
+  PaintChartPage(painter, QRectF(rect()).adjusted(4, 4, -4, -4), chart_);
+}
+
+ChartDialog::ChartDialog(BendingChart chart, QWidget* parent)
+    : QDialog(parent), chart_(std::move(chart)) {
+  setWindowTitle(kTitle);
+  setAccessibleName(kTitle);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new ChartPreview(chart_, this), 1);
+  auto* buttons = new QDialogButtonBox(this);
+  print_ = buttons->addButton(QStringLiteral("Imprimer…"), QDialogButtonBox::ActionRole);
+  save_ = buttons->addButton(QStringLiteral("Enregistrer en PDF…"), QDialogButtonBox::ActionRole);
+  close_ = buttons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
+  layout->addWidget(buttons);
+  connect(print_, &QPushButton::clicked, this, [this] { Print(); });
+  connect(save_, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // The page whole on a desk screen; smaller on a small one.
+  if (const QScreen* screen =
+          parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+    const QSize room = screen->availableGeometry().size() - QSize(32, 64);
+    resize(sizeHint().boundedTo(room));
+  }
+}
+
+void ChartDialog::SaveAsPdf() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Enregistrer l'abaque en PDF"),
+      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath("abaque_de_pliage.pdf"),
+      QStringLiteral("Documents PDF (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  SaveAsPdf(path);
+}
+
+bool ChartDialog::SaveAsPdf(const QString& path) {
+  if (SaveChartPdf(chart_, path)) return true;
+  QMessageBox::critical(
+      this, kTitle,
+      QStringLiteral("Impossible d'enregistrer « %1 ».").arg(QDir::toNativeSeparators(path)));
+  return false;
+}
+
+void ChartDialog::Print(const QString& module) {
+  PrintPage(
+      this, kTitle,
+      [this](QPainter& painter, const QRectF& page) { PaintChartPage(painter, page, chart_); },
+      module);
+}
+
+}  // namespace cintrelle::qt

@@ -1,0 +1,157 @@
+#include "qt/field_edit.h"
+
+#include <QContextMenuEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QString>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <limits>
+
+#include "qt/overstrike_bold.h"
+#include "qt/qt_text.h"
+#include "qt/window_font.h"
+#include "qt/window_scale.h"
+#include "window/accessible_text.h"
+
+namespace cintrelle::qt {
+
+namespace {
+
+// The sunken 3-D border: two pixels on each side.
+constexpr int kFrameWidth = 2;
+// QLineEdit keeps this many pixels between its contents rectangle and the
+// text on either side.
+constexpr int kTextMargin = 2;
+// A text is condensed down to this share of its width at most (percent);
+// beyond that it scrolls in the box as usual.
+constexpr int kNarrowestStretch = 20;
+
+}  // namespace
+
+FieldEdit::FieldEdit(EditBox& field, const design::Control& control, QWidget* parent)
+    : QLineEdit(parent), field_(field) {
+  setObjectName(ToQString(control.name));
+  setGeometry(ToWindow(control));
+  design_font_ = WindowFont().font;
+  if (WindowFont().bitmap) {
+    // The bitmap face has no bold: asked for one, Qt loads a second engine
+    // that draws the very same strokes. The overstrike makes the bold.
+    design_font_ = WithOverstrikeSpacing(design_font_);
+    bold_ = new OverstrikeBold(kFrameWidth, this);
+    setGraphicsEffect(bold_);
+  } else {
+    design_font_.setBold(true);
+  }
+  setFont(design_font_);
+  if (!control.hint.empty()) setToolTip(ToQString(control.hint));
+  setAccessibleName(ToQString(AccessibleName(control.name)));
+  // A field's text may be of any length; Qt would cut it at 32767.
+  setMaxLength(std::numeric_limits<int>::max());
+  setText(ToQString(field_.Text()));
+  setCursorPosition(0);
+  FitText();
+  ShowColor();
+  field_.SetView(this);
+  connect(this, &QLineEdit::textChanged, this, &FieldEdit::TextChanged);
+}
+
+FieldEdit::~FieldEdit() { field_.SetView(nullptr); }
+
+void FieldEdit::TextChanged(const QString& text) {
+  FitText();
+  // Every change but the program's own writes is the user's, even one that
+  // leaves the text as it was (a "6" typed over a selected "6").
+  if (writing_) return;
+  field_.UserEdit(text.toStdString());
+}
+
+void FieldEdit::TextWritten() {
+  writing_ = true;
+  setText(ToQString(field_.Text()));
+  writing_ = false;
+  setCursorPosition(0);
+}
+
+void FieldEdit::ColorWritten() { ShowColor(); }
+
+void FieldEdit::ShowColor() {
+  const Color c = field_.GetColor();
+  setAccessibleDescription(ToQString(AccessibleDescription(objectName().toStdString(), c)));
+  QPalette p = palette();
+  p.setColor(QPalette::Base, ToQColor(c));
+  p.setColor(QPalette::Text, ToQColor(field_.TextColor()));
+  setPalette(p);
+  if (bold_ != nullptr) bold_->SetDarkText(field_.TextColor() == kBlack);
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event) {
+  const bool plain =
+      event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+  if (arrows_ != nullptr && plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    const Arrow arrow = event->key() == Qt::Key_Up ? Arrow::kNext : Arrow::kPrevious;
+    arrows_->Press(arrow);
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier) {
+    redo();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+  // As QLineEdit's own, with the window's entries after Qt's.
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (add_entries_) add_entries_(*menu);
+  menu->popup(event->globalPos());
+}
+
+int FieldEdit::AvailableWidth() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                             .marginsRemoved(textMargins());
+  // As QLineEdit decides whether to scroll: the text, one pixel, the cursor.
+  return contents.width() - 2 * kTextMargin - 1 -
+         style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this);
+}
+
+bool FieldEdit::Fits(const QFont& font) const {
+  return qRound(QFontMetricsF(font).horizontalAdvance(text())) <= AvailableWidth();
+}
+
+void FieldEdit::FitText() {
+  QFont font = design_font_;
+  bool overstrike = bold_ != nullptr;
+  if (!Fits(font) && overstrike) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  }
+  if (!Fits(font)) {
+    // The widest stretch that fits, within a few tries of the proportional one.
+    QFont condensed = CondensedFont();
+    const int available = AvailableWidth();
+    const qreal natural = QFontMetricsF(condensed).horizontalAdvance(text());
+    int stretch = natural > 0 ? static_cast<int>(100 * available / natural) : 100;
+    for (stretch = qMin(stretch, 100); stretch >= kNarrowestStretch; --stretch) {
+      condensed.setStretch(stretch);
+      if (Fits(condensed)) break;
+    }
+    if (stretch >= kNarrowestStretch) {
+      font = condensed;
+      overstrike = false;
+    } else {
+      font = design_font_;
+    }
+  }
+  if (bold_ != nullptr) bold_->setEnabled(overstrike);
+  if (font != this->font()) setFont(font);
+}
+
+}  // namespace cintrelle::qt

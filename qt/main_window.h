@@ -1,0 +1,79 @@
+// The main window on screen, built from the design table: the picture and
+// the captions painted on the client area, the edit boxes bound to the
+// model's fields and the spinners bound to its spinners. Nothing is placed by hand here: every
+// place, size, text, colour and hint comes from the design.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QString>
+
+#include <vector>
+
+#include "qt/captions.h"
+#include "qt/field_edit.h"
+#include "qt/spin_buttons.h"
+#include "qt/window_commands.h"
+#include "window/calculator_window.h"
+
+namespace cintrelle::qt {
+
+// The client area: the window's background colour, then the picture drawn
+// unscaled 16 pixels to the left, then the captions; the controls stand
+// above it. It shows the captions' hints.
+class Canvas : public QWidget {
+  // A class name of its own, by which its accessible interface is found.
+  Q_OBJECT
+
+ public:
+  explicit Canvas(QWidget* parent);
+  void SetPicture(QImage picture, QPoint at);
+  void SetCaptions(std::vector<Caption> captions);
+  const std::vector<Caption>& Captions() const { return captions_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Kept as decoded, one byte a pixel: a quarter of a pixmap's memory.
+  QImage picture_;
+  QPoint at_;
+  std::vector<Caption> captions_;
+};
+
+// A main window, so that assistive technologies see a frame.
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(CalculatorWindow& model);
+
+  // Controls by design name (their object names); nullptr when there is none.
+  FieldEdit* Edit(const QString& name) const { return canvas_->findChild<FieldEdit*>(name); }
+  SpinButtons* Spinner(const QString& name) const { return canvas_->findChild<SpinButtons*>(name); }
+  // A painted caption by design name; nullptr when there is none.
+  const Caption* CaptionNamed(const QString& name) const;
+  Canvas* Client() const { return canvas_; }
+  QScrollArea* ScrollArea() const { return scroll_area_; }
+  // The entries and shortcuts the window offers beside its boxes.
+  WindowCommands& Commands() const { return *commands_; }
+
+  // Puts the window on screen with the focus in the first edit box, its
+  // whole text selected.
+  void ShowAtStart();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Build();
+  void SetTabOrder();
+  QPoint DesignPlaceOnScreen() const;
+
+  CalculatorWindow& model_;
+  WindowCommands* commands_;
+  QScrollArea* scroll_area_;
+  Canvas* canvas_;
+};
+
+}  // namespace cintrelle::qt

@@ -1,0 +1,56 @@
+// What the "Développé" dialog shows, copies and prints: the rows as the user
+// typed them, the window's figures as its boxes hold them, and the flat
+// length worked out by the model's rule, or the failure's text.
+//
+// The clipboard text is one line per row, caption, text and unit separated
+// by tabs, in the order of the rows, then the total; each bend its angle and
+// direction, then its DeltaL. A failure puts its message in a fourth column
+// of the total's line, with no figure anywhere:
+//
+//   Cote 1<TAB>50<TAB>mm
+//   Pli 1<TAB>90<TAB>d°<TAB>vers le haut
+//   DeltaL du pli 1<TAB>-4<TAB>mm
+//   Cote 2<TAB>100<TAB>mm
+//   ...
+//   Développé<TAB>191.9<TAB>mm
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/application.h"
+#include "window/bend_direction.h"
+#include "window/flat_length.h"
+#include "window/window_fields.h"
+
+namespace cintrelle {
+
+struct PartRows {
+  std::vector<std::string> dimensions;
+  std::vector<std::string> angles;        // one fewer than the dimensions
+  std::vector<BendDirection> directions;  // one per angle
+};
+
+struct FlatLengthSheet {
+  PartRows rows;
+  // The window's figures, as its boxes hold them.
+  std::string thickness, die, yield_strength, elongation;
+  std::optional<FlatLength> part;  // none when the rule failed
+  ErrorText failure;               // the failure as the error box would say it
+  bool flange_too_short = false;   // the failure is a flange its bends do not fit
+  NumberFormat format;
+
+  // The radius the rule took, as the window writes it; empty on failure.
+  std::string RadiusText() const;
+  // A value read by the rule, as the window writes it.
+  std::string Written(long double value) const;
+};
+
+// Works the rows out on the window's die, thickness and radius; never
+// throws a calculation's failure, which it keeps in the sheet.
+FlatLengthSheet WorkOutSheet(const WindowFields& window, const NumberFormat& format, PartRows rows);
+
+std::string SheetText(const FlatLengthSheet& sheet);
+
+}  // namespace cintrelle
