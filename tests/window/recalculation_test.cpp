@@ -24,7 +24,7 @@ using testing_support::WindowTest;
 // names the texts it expects; a text it leaves out is not compared, so that
 // a result added later changes no row.
 struct Shown {
-  std::optional<std::string> ri, force, flange, dl, p, cor, tdef, redux;
+  std::optional<std::string> ri{}, force{}, flange{}, dl{}, p{}, cor{}, tdef{}, redux{};
   Color force_color = kPurple, tdef_color = kPurple;
 };
 
@@ -326,6 +326,27 @@ Shown WithRadius(Shown s, std::string ri) {
   return s;
 }
 
+// The texts of `base` but those `changes` names, in the colours `changes`
+// gives.
+Shown Changed(const Shown& base, Shown changes) {
+  for (const auto text : {&Shown::ri, &Shown::force, &Shown::flange, &Shown::dl, &Shown::p,
+                          &Shown::cor, &Shown::tdef, &Shown::redux}) {
+    if (!(changes.*text)) changes.*text = base.*text;
+  }
+  return changes;
+}
+
+// Radius 0.5 on die 9, at A% 50: the rate reaches the elongation.
+const Shown kHalfRadiusOnDieNine{.ri = "0.5",
+                                 .force = "6",
+                                 .flange = "6.3",
+                                 .dl = "-1.6",
+                                 .p = "3.87",
+                                 .cor = "-0.06",
+                                 .tdef = "50",
+                                 .redux = "0.8",
+                                 .tdef_color = kRed};
+
 const std::string kZeroDivide = "Division par zéro en virgule flottante.";
 const std::string kNoDie = "Le vé choisi doit être supérieur à 0 mm.";
 const std::string kNoAngle =
@@ -339,15 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunRow{"FlatSheetNeverShowsMinusZero",
                {{&WindowFields::bend_angle, "180"}},
                "06",
-               Shown{.ri = "1",
-                     .force = "9",
-                     .flange = "4.2",
-                     .dl = "0",
-                     .p = "0",
-                     .cor = "-0.02",
-                     .tdef = "33",
-                     .redux = "2.9",
-                     .tdef_color = kRed},
+               Changed(kStartUp, {.dl = "0", .p = "0", .tdef_color = kRed}),
                ""},
         RunRow{"DieNotInTheTableKeepsTheRadiusShown",
                {},
@@ -365,54 +378,22 @@ INSTANTIATE_TEST_SUITE_P(
         RunRow{"ForceOfExactlyFiftyTonnesIsRed",
                {{&WindowFields::yield_strength, "1200"}},
                "06",
-               Shown{.ri = "1",
-                     .force = "50",
-                     .flange = "4.2",
-                     .dl = "-1.9",
-                     .p = "2.17",
-                     .cor = "-0.02",
-                     .tdef = "33",
-                     .redux = "2.9",
-                     .force_color = kRed,
-                     .tdef_color = kRed},
+               Changed(kStartUp, {.force = "50", .force_color = kRed, .tdef_color = kRed}),
                ""},
         RunRow{"ForceJustBelowFiftyTonnesIsPurple",
                {{&WindowFields::yield_strength, "1199.99"}},
                "06",
-               Shown{.ri = "1",
-                     .force = "49",
-                     .flange = "4.2",
-                     .dl = "-1.9",
-                     .p = "2.17",
-                     .cor = "-0.02",
-                     .tdef = "33",
-                     .redux = "2.9",
-                     .tdef_color = kRed},
+               Changed(kStartUp, {.force = "49", .tdef_color = kRed}),
                ""},
         RunRow{"RateEqualToElongationIsRed",
                {{&WindowFields::inner_radius, "0.5"}, {&WindowFields::elongation, "50"}},
                "9",
-               Shown{.ri = "0.5",
-                     .force = "6",
-                     .flange = "6.3",
-                     .dl = "-1.6",
-                     .p = "3.87",
-                     .cor = "-0.06",
-                     .tdef = "50",
-                     .redux = "0.8",
-                     .tdef_color = kRed},
+               kHalfRadiusOnDieNine,
                ""},
         RunRow{"RateBelowElongationIsPurple",
                {{&WindowFields::inner_radius, "0.5"}, {&WindowFields::elongation, "50.0001"}},
                "9",
-               Shown{.ri = "0.5",
-                     .force = "6",
-                     .flange = "6.3",
-                     .dl = "-1.6",
-                     .p = "3.87",
-                     .cor = "-0.06",
-                     .tdef = "50",
-                     .redux = "0.8"},
+               Changed(kHalfRadiusOnDieNine, {}),
                ""},
         RunRow{
             "EmptyDieWritesNothing", {}, "", kStartUp, "'' n'est pas une valeur entière correcte."},
