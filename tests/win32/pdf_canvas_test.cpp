@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/row_name.h"
+#include "window/page_layout.h"
 
 namespace cintrelle::win32 {
 namespace {
@@ -27,7 +28,7 @@ std::string Between(const std::string& text, const std::string& from, const std:
 
 TEST(PdfCanvasTest, CrossReferencePointsAtEveryObjectAndStartxrefAtTheTable) {
   PdfCanvas pdf(kWidth, kHeight);
-  pdf.Text(100, 200, L"Vé (mm) é", 9.5, true, {0, 0, 0});
+  pdf.Text({100, 200, 600, 60}, "Vé (mm) é", PageType(9.5, true), kLeftAligned);
   const std::string file = pdf.Document(L"Abaque de pliage", L"Calculateur de pliage");
   const std::size_t xref = std::stoul(Between(file, "startxref\n", "\n"));
   ASSERT_EQ(file.compare(xref, 5, "xref\n"), 0);
@@ -43,8 +44,8 @@ TEST(PdfCanvasTest, CrossReferencePointsAtEveryObjectAndStartxrefAtTheTable) {
 
 TEST(PdfCanvasTest, StreamLengthIsTheContentsLength) {
   PdfCanvas pdf(kWidth, kHeight);
-  pdf.Fill({0, 0, kWidth, kHeight}, {255, 255, 255});
-  pdf.Line(120, 1990, 2850, 1990, {150, 150, 150}, 1.5);
+  pdf.Fill({0, 0, kWidth, kHeight}, kWhite);
+  pdf.Line({120, 1990}, {2850, 1990}, kGridLine);
   const std::string file = pdf.Document(L"t", L"c");
   const std::size_t length = std::stoul(Between(file, "/Length ", " "));
   const std::size_t begin = file.find("stream\n") + 7;
@@ -53,7 +54,7 @@ TEST(PdfCanvasTest, StreamLengthIsTheContentsLength) {
 
 struct TextCase {
   const char* name;
-  std::wstring text;
+  std::string text;
   std::string shown;  // the string operand of Tj
 };
 
@@ -63,26 +64,26 @@ class PdfTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(PdfTextTest, GoesOutInWinAnsiEscaped) {
   PdfCanvas pdf(kWidth, kHeight);
-  pdf.Text(0, 0, GetParam().text, 10, false, {0, 0, 0});
+  pdf.Text({0, 0, kWidth, 60}, GetParam().text, PageType(10), kLeftAligned);
   const std::string file = pdf.Document(L"t", L"c");
   EXPECT_EQ(Between(file, "Td ", " Tj"), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PdfTextTest,
-    ::testing::Values(TextCase{"Accents", L"épaisseur à", "(\xE9paisseur \xE0)"},
-                      TextCase{"SquareAndTimes", L"mm² × e²", "(mm\xB2 \xD7 e\xB2)"},
-                      TextCase{"Ellipsis", L"1…2",
+    ::testing::Values(TextCase{"Accents", "épaisseur à", "(\xE9paisseur \xE0)"},
+                      TextCase{"SquareAndTimes", "mm² × e²", "(mm\xB2 \xD7 e\xB2)"},
+                      TextCase{"Ellipsis", "1…2",
                                "(1\x85"
                                "2)"},
-                      TextCase{"Parentheses", L"(4 V)", "(\\(4 V\\))"},
-                      TextCase{"Backslash", L"e \\ Vé", "(e \\\\ V\xE9)"},
-                      TextCase{"OutsideTheCodePage", L"\u0394L", "(?L)"}),
+                      TextCase{"Parentheses", "(4 V)", "(\\(4 V\\))"},
+                      TextCase{"Backslash", "e \\ Vé", "(e \\\\ V\xE9)"},
+                      TextCase{"OutsideTheCodePage", "\u0394L", "(?L)"}),
     testing_support::RowName());
 
 TEST(PdfCanvasTest, PageCoordinatesBecomePointsFromTheBottom) {
   PdfCanvas pdf(kWidth, kHeight);
-  pdf.Fill({254, 254, 508, 254}, {255, 0, 0});  // 1 inch from the left and the top
+  pdf.Fill({254, 254, 508, 254}, kRed);  // 1 inch from the left and the top
   const std::string file = pdf.Document(L"t", L"c");
   // A4 landscape: 841.89 x 595.28 points.
   EXPECT_NE(file.find("/MediaBox [0 0 841.89 595.276]"), std::string::npos);
