@@ -1,12 +1,15 @@
 // The PDF writer's file: every offset of its cross-reference table and its
 // stream length point where a reader looks, texts go out in WinAnsiEncoding
 // with PDF's special characters escaped, and coordinates turn the page's
-// tenths of a millimetre, from the top, into points from the bottom.
+// tenths of a millimetre, from the top, into points from the bottom; the
+// page canvas's strokes, polygons, turned texts and texts cut off at their
+// box.
 #include "win32/pdf_canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,62 @@ TEST(PdfCanvasTest, PageCoordinatesBecomePointsFromTheBottom) {
   // A4 landscape: 841.89 x 595.28 points.
   EXPECT_NE(file.find("/MediaBox [0 0 841.89 595.276]"), std::string::npos);
   EXPECT_NE(file.find("1 0 0 rg\n72 451.276 144 72 re f\n"), std::string::npos) << file;
+}
+
+// The contents stream alone.
+std::string Contents(const PdfCanvas& pdf) {
+  const std::string file = pdf.Document(L"t", L"c");
+  return Between(file, "stream\n", "endstream");
+}
+
+TEST(PdfCanvasTest, AStrokeSaysItsEndsAndCorners) {
+  PdfCanvas pdf(kWidth, kHeight);
+  pdf.Frame({254, 254, 508, 254}, {kBlack, 7, LineCap::kSquare, LineJoin::kMiter});
+  pdf.Line({0, 2100}, {254, 2100}, {kGridColor, 1.5, LineCap::kFlat, LineJoin::kBevel});
+  EXPECT_EQ(Contents(pdf),
+            "0 0 0 RG\n1.984 w 2 J 0 j\n72 451.276 144 72 re S\n"
+            "0.588 0.588 0.588 RG\n0.425 w 0 J 2 j\n0 0 m 72 0 l S\n");
+}
+
+// A polygon is a closed path, filled by the non-zero rule, stroked when
+// outlined, or both.
+TEST(PdfCanvasTest, APolygonIsAClosedPathFilledAndStrokedAsAsked) {
+  const PagePoint triangle[] = {{0, 2100}, {254, 2100}, {0, 1846}};
+  PdfCanvas filled(kWidth, kHeight);
+  filled.Polygon(triangle, kRed, std::nullopt);
+  EXPECT_EQ(Contents(filled), "1 0 0 rg\n0 0 m\n72 0 l\n0 72 l\nh f\n");
+  PdfCanvas both(kWidth, kHeight);
+  both.Polygon(triangle, kRed, Stroke{kBlack, 2, LineCap::kFlat, LineJoin::kMiter});
+  EXPECT_EQ(Contents(both).substr(Contents(both).size() - 4), "h B\n");
+  PdfCanvas outlined(kWidth, kHeight);
+  outlined.Polygon(triangle, std::nullopt, Stroke{kBlack, 2});
+  EXPECT_EQ(Contents(outlined).substr(Contents(outlined).size() - 4), "h S\n");
+}
+
+// A turned text's line runs along the turn: a quarter turn clockwise on the
+// page, down it, is a quarter turn clockwise in the PDF's space too.
+TEST(PdfCanvasTest, ATurnedTextRunsAlongItsTurn) {
+  PdfCanvas pdf(kWidth, kHeight);
+  pdf.TurnedText({254, 254}, 90, {0, -30, 500, 60}, "50", PageType(10), kLeftAligned);
+  const std::string contents = Contents(pdf);
+  EXPECT_NE(contents.find(" Tf 0 -1 1 0 72 523.276 Tm 0 "), std::string::npos) << contents;
+  EXPECT_NE(contents.find(" Td (50) Tj ET"), std::string::npos) << contents;
+}
+
+// A text that passes its box is cut off at it, unless it may run past.
+TEST(PdfCanvasTest, ATextThatPassesItsBoxIsCutOffAtIt) {
+  PdfCanvas cut(kWidth, kHeight);
+  cut.Text({254, 254, 50, 254}, "Longueur pliée 1000 mm", PageType(11), kLeftAligned);
+  EXPECT_EQ(Contents(cut).rfind("q 72 451.276 14.173 72 re W n\n", 0), 0u) << Contents(cut);
+  EXPECT_EQ(Contents(cut).substr(Contents(cut).size() - 2), "Q\n");
+  PdfCanvas free(kWidth, kHeight);
+  free.Text({254, 254, 50, 254}, "Longueur pliée 1000 mm", PageType(11),
+            {Across::kStart, Down::kCentre, false, true});
+  PdfCanvas fits(kWidth, kHeight);
+  fits.Text({254, 254, 2000, 254}, "Longueur pliée 1000 mm", PageType(11), kLeftAligned);
+  for (const PdfCanvas* pdf : {&free, &fits}) {
+    EXPECT_EQ(Contents(*pdf).find(" W n"), std::string::npos) << Contents(*pdf);
+  }
 }
 
 }  // namespace
