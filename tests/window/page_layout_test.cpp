@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CutInItsMiddleTest,
                                            CutRow{"Odd", "123456789", 6, "123…89"},
                                            CutRow{"Accents", "éééééàààààà", 7, "ééé…ààà"},
                                            CutRow{"Euros", "€€€€€$$$$$", 5, "€€…$$"},
+                      CutRow{"BeyondTheBasicPlane", "𝟙𝟚𝟛𝟜𝟝𝟞𝟟", 5, "𝟙𝟚…𝟞𝟟"},
                                            CutRow{"NothingKept", "123456", 1, "…"}),
                          testing_support::RowName());
 
