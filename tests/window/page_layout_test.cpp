@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct CutRow {
   std::string cut;
 };
 
+void PrintTo(const CutRow& row, std::ostream* out) { *out << row.name; }
+
 class CutInItsMiddleTest : public ::testing::TestWithParam<CutRow> {};
 
 // Whole characters go, as many from each end, the end keeping one fewer
@@ -66,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CutInItsMiddleTest,
                                            CutRow{"Odd", "123456789", 6, "123…89"},
                                            CutRow{"Accents", "éééééàààààà", 7, "ééé…ààà"},
                                            CutRow{"Euros", "€€€€€$$$$$", 5, "€€…$$"},
-                      CutRow{"BeyondTheBasicPlane", "𝟙𝟚𝟛𝟜𝟝𝟞𝟟", 5, "𝟙𝟚…𝟞𝟟"},
+                                           CutRow{"BeyondTheBasicPlane", "𝟙𝟚𝟛𝟜𝟝𝟞𝟟", 5, "𝟙𝟚…𝟞𝟟"},
                                            CutRow{"NothingKept", "123456", 1, "…"}),
                          testing_support::RowName());
 
@@ -99,9 +102,11 @@ TEST(FigureLineTest, ALongFigureIsCutInItsMiddleAndTheOthersStayWhole) {
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[1].text, "A% 33 %");
   double end = line.left;
+  const double gap = canvas.TextWidth("     ", Size(10));
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Drawn& t = texts[i];
-    EXPECT_GE(t.box.left, end) << t.text;
+    // Five blanks apart, as when they stand whole.
+    EXPECT_NEAR(t.box.left, i == 0 ? line.left : end + gap, 1e-9) << t.text;
     EXPECT_LE(canvas.TextWidth(t.text, t.style), t.box.width + 1e-9) << t.text;
     EXPECT_TRUE(t.place.overflow);
     end = t.box.Right();

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ const PartRow kParts[] = {
      {"90", "120", "45", "100"},
      {kUp, kDown, kDown, kUp}},
 };
+
+void PrintTo(const PartRow& row, std::ostream* out) { *out << row.name; }
 
 class PartProfileParts : public PartProfileTest, public ::testing::WithParamInterface<PartRow> {};
 
@@ -181,6 +184,8 @@ struct ScaleRow {
   Texts dimensions;
   const char* scale;
 };
+
+void PrintTo(const ScaleRow& row, std::ostream* out) { *out << row.name; }
 
 class ProfileScales : public PartProfileTest, public ::testing::WithParamInterface<ScaleRow> {};
 
