@@ -63,12 +63,18 @@ QFont PageFace(int pixel_size, bool bold) {
   return font;
 }
 
-QFont QtCanvas::FontOf(const TextStyle& style) const {
+const QtCanvas::SetFace& QtCanvas::FaceOf(const TextStyle& style) {
   int pixels = qRound(style.size);
   if (style.narrowing.from > 0) {
     pixels = std::max(1, static_cast<int>(pixels * style.narrowing.to / style.narrowing.from));
   }
-  return face_(pixels, style.bold);
+  const std::pair key(pixels, style.bold);
+  auto found = faces_.find(key);
+  if (found == faces_.end()) {
+    const QFont font = face_(pixels, style.bold);
+    found = faces_.emplace(key, SetFace{font, QFontMetricsF(font)}).first;
+  }
+  return found->second;
 }
 
 void QtCanvas::Fill(const PageBox& box, Color color) {
@@ -106,7 +112,7 @@ void QtCanvas::Polygon(std::span<const PagePoint> points, std::optional<Color> f
 
 void QtCanvas::Text(const PageBox& box, std::string_view text, const TextStyle& style,
                     TextPlace place) {
-  painter_.setFont(FontOf(style));
+  painter_.setFont(FaceOf(style).font);
   painter_.setPen(ToQColor(style.ink));
   painter_.drawText(RectOf(box), FlagsOf(place), ToQString(text));
 }
@@ -121,17 +127,13 @@ void QtCanvas::TurnedText(PagePoint origin, double degrees, const PageBox& box,
 }
 
 double QtCanvas::TextWidth(std::string_view text, const TextStyle& style) {
-  return QFontMetricsF(FontOf(style)).horizontalAdvance(ToQString(text));
+  return FaceOf(style).metrics.horizontalAdvance(ToQString(text));
 }
 
-double QtCanvas::LineHeight(const TextStyle& style) {
-  return QFontMetricsF(FontOf(style)).height();
-}
+double QtCanvas::LineHeight(const TextStyle& style) { return FaceOf(style).metrics.height(); }
 
 std::string QtCanvas::CutInItsMiddle(std::string_view text, const TextStyle& style, double width) {
-  return QFontMetricsF(FontOf(style))
-      .elidedText(ToQString(text), Qt::ElideMiddle, width)
-      .toStdString();
+  return FaceOf(style).metrics.elidedText(ToQString(text), Qt::ElideMiddle, width).toStdString();
 }
 
 void PaintPage(QPainter& painter, const QRectF& page, const PageLayout& layout) {

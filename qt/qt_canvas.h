@@ -5,14 +5,17 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "window/page_canvas.h"
 
@@ -43,10 +46,16 @@ class QtCanvas : public PageCanvas {
   std::string CutInItsMiddle(std::string_view text, const TextStyle& style, double width) override;
 
  private:
-  QFont FontOf(const TextStyle& style) const;
+  struct SetFace {
+    QFont font;
+    QFontMetricsF metrics;
+  };
+  // The face at the style's whole pixel size, made once per size.
+  const SetFace& FaceOf(const TextStyle& style);
 
   QPainter& painter_;
   QtFace face_;
+  std::map<std::pair<int, bool>, SetFace> faces_;
 };
 
 inline PageBox BoxOf(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height()}; }

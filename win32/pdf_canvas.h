@@ -4,6 +4,10 @@
 // embedded), which every PDF reader has and whose widths are Arial's
 // (win32/arial_text.h). Texts go out in WinAnsiEncoding: French needs no
 // more. A turned text is never cut off at its box.
+//
+//   PdfCanvas pdf(kPageWidthUnits, kPageHeightUnits);
+//   PaintFlatLengthPage(pdf, sheet);
+//   WriteFileBytes(path, pdf.Document(Wide(kFlatLengthDocument), creator));
 #pragma once
 
 #include <optional>

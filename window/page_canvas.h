@@ -112,8 +112,9 @@ class PageCanvas {
   // From one line's top to the next one's.
   virtual double LineHeight(const TextStyle& style) = 0;
   // The text cut in its middle around "…" until it is no wider than `width`
-  // (all of it when it already fits). Drops whole characters, the same
-  // number from each end, the end keeping one fewer when odd.
+  // (all of it when it already fits). By default whole characters go, as
+  // many kept at each end, the end keeping one fewer when odd; a device may
+  // cut its own way.
   virtual std::string CutInItsMiddle(std::string_view text, const TextStyle& style, double width);
 };
 
