@@ -24,8 +24,10 @@
 
 #include "qt/error_box_dialog.h"
 #include "qt/flat_length_page.h"
-#include "qt/page_text.h"
+#include "qt/qt_canvas.h"
 #include "qt/qt_text.h"
+#include "window/flat_length_page.h"
+#include "window/page_layout.h"
 
 namespace cintrelle::qt {
 
@@ -52,7 +54,7 @@ QString Joined(const QStringList& items) {
 
 // What the profile shows, said in words.
 QString ProfileDescription(const FlatLengthSheet& sheet, const PartProfile& profile) {
-  if (!profile.failure.isEmpty()) return profile.failure;
+  if (!profile.failure.empty()) return ToQString(profile.failure);
   if (!sheet.part) return QStringLiteral("Pas de profil : une entrée n'est pas correcte.");
   QStringList dimensions;
   QStringList bends;
@@ -90,6 +92,12 @@ QFont ScalableFont(int pixels) {
   return font;
 }
 
+QFont ProfileFace(int pixels, bool bold) {
+  QFont font = ScalableFont(pixels);
+  if (bold) font.setBold(true);
+  return font;
+}
+
 QPushButton* MakeButton(const QString& text, const QString& description, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   // Enter belongs to the boxes: no button presses itself on it.
@@ -120,10 +128,13 @@ void ProfileView::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), Qt::white);
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.setRenderHint(QPainter::Antialiasing);
   // Its dimensions written along slanting flanges too.
-  PaintProfile(
-      painter, QRectF(rect()).adjusted(4, 4, -4, -4), profile_,
-      {logicalDpiX() / 25.4, ScalableFont(QFontInfo(font()).pixelSize()), ProfileFit::kFill});
+  QtCanvas canvas(painter, ProfileFace);
+  TextStyle text;
+  text.size = QFontInfo(font()).pixelSize();
+  PaintProfile(canvas, BoxOf(QRectF(rect()).adjusted(4, 4, -4, -4)), profile_,
+               {logicalDpiX() / 25.4, text, ProfileFit::kFill});
 }
 
 FlatLengthDialog::FlatLengthDialog(CalculatorWindow& model, QWidget* window)
@@ -379,7 +390,7 @@ void FlatLengthDialog::Display(const FlatLengthSheet& sheet) {
   const std::string radius = worked ? sheet_.RadiusText() : model_.inner_radius.Text();
   const auto line = [&](qsizetype kept) {
     const auto figure = [kept](const EditBox WindowFields::*member, const std::string& text) {
-      return BoxFigure(member, CutInItsMiddle(text, kept));
+      return ToQString(BoxFigure(member, CutInItsMiddle(text, kept)));
     };
     return QStringLiteral("Fenêtre : ") + figure(&WindowFields::thickness, sheet_.thickness) +
            QStringLiteral(", ") + figure(&WindowFields::chosen_die, sheet_.die) +
@@ -527,7 +538,7 @@ void FlatLengthDialog::Print(const QString& module) {
   // The page as it stood when the user asked, whatever changes meanwhile.
   const FlatLengthSheet sheet = sheet_;
   PrintPage(
-      this, kFlatLengthDocument,
+      this, ToQString(kFlatLengthDocument),
       [&sheet](QPainter& painter, const QRectF& page) {
         PaintFlatLengthPage(painter, page, sheet);
       },
