@@ -1,6 +1,5 @@
 #include "cli/flat_length_batch.h"
 
-#include <cctype>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -24,11 +23,7 @@ std::optional<std::string_view> Given(std::string_view text) {
 // ignored), which is copied as it stands; empty when there is none.
 std::string_view DirectionsCell(const BatchRowTexts& row) {
   for (std::size_t c = 0; c < row.copied_names.size() && c < row.copied_texts.size(); ++c) {
-    std::string name;
-    for (const char ch : row.copied_names[c]) {
-      if (ch != ' ') name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    }
-    if (name == kFlatLengthDirectionsColumn) return row.copied_texts[c];
+    if (IsDirectionsColumn(row.copied_names[c])) return row.copied_texts[c];
   }
   return {};
 }
@@ -55,7 +50,7 @@ class FlatLengthRows : public BatchRows {
     }
     const std::string_view directions = DirectionsCell(row);
     if (!directions.empty()) {
-      if (std::optional<std::string> problem = DirectionsProblem(directions, angles)) {
+      if (std::optional<std::string> problem = DirectionsProblem(directions, angles, dialect_.separator)) {
         Refuse(row, AtLine(row.line) + *problem, out);
         return false;
       }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <cctype>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace cintrelle::cli {
@@ -33,5 +35,15 @@ inline constexpr std::size_t kFlatLengthInputKeys = 6;
 // as it stands, and the command's when --sens or a part's file gives them,
 // where a copied column stands.
 inline constexpr std::string_view kFlatLengthDirectionsColumn = "sens";
+
+// Whether a batch's column is that one, as the header's names are read:
+// blanks and case ignored.
+inline bool IsDirectionsColumn(std::string_view name) {
+  std::string folded;
+  for (const char c : name) {
+    if (c != ' ') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return folded == kFlatLengthDirectionsColumn;
+}
 
 }  // namespace cintrelle::cli

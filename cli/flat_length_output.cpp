@@ -90,7 +90,11 @@ void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row,
   }
   for (std::size_t c = 0; c < row.copied_names.size(); ++c) {
     key(row.copied_names[c]);
-    AppendJsonString(out, c < row.copied_texts.size() ? row.copied_texts[c] : "");
+    const std::string_view text = c < row.copied_texts.size() ? row.copied_texts[c] : "";
+    // The directions are a list as the others are: json parts them by ",".
+    AppendJsonString(out, IsDirectionsColumn(row.copied_names[c])
+                              ? ListWithDecimalPoint(text, dialect)
+                              : std::string(text));
     out += ',';
   }
   key(kFlatLengthKeyNames[kDeductions]);
