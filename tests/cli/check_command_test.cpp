@@ -3,6 +3,7 @@
 // parts; the statuses; a table's CSV round trip and its refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -325,6 +326,33 @@ TEST_F(CheckCommandTest, AShopFileThatCannotBeReadIsSaidWithItsLineAndKey) {
                          "supérieure à 0 t/m\n");
   EXPECT_EQ(Read("atelier.json"),
             "{\"version\": 1,\n \"matrices\": [{\"nom\": \"V\", \"ve\": 16,\n \"charge\": -3}]}");
+}
+
+// A French spreadsheet's batch: its csv in its dialect, the check's figures
+// and sentences with ","; its json the same as its "," twin's, sentences
+// with ".". No text of this fixture holds a ".", so its csv is the twin's
+// with every "." a ",".
+TEST_F(CheckCommandTest, AFrenchSpreadsheetsBatchIsCheckedInItsDialect) {
+  const std::string semicolons =
+      "ref;epaisseur;ve;longueur;rm;presse;capacite;marge;charge_matrice;angle_poincon\n"
+      "A;2,5;16;1500,5;450,5;PPE 100;;;;\n"
+      "B;2;16;3000;;;80,5;10,5;55,5;\n"
+      "C;1,5;12;1000;;Petite;;;;87,5\n"
+      "D;3;25;1000;750;Petite;;;;\n";
+  std::string commas = semicolons;
+  for (char& c : commas) c = c == ',' ? '.' : c == ';' ? ',' : c;
+  const CommandRun csv = Verify({"--lot", "-"}, semicolons);
+  const CommandRun twin = Verify({"--lot", "-"}, commas);
+  EXPECT_EQ(csv.status, twin.status);
+  EXPECT_EQ(csv.err, "");
+  auto expected = Records(twin.out);
+  for (auto& row : expected) {
+    for (std::string& cell : row) std::replace(cell.begin(), cell.end(), '.', ',');
+  }
+  EXPECT_TRUE(csv.out.starts_with("epaisseur;")) << csv.out;
+  EXPECT_EQ(Records(csv.out), expected);
+  EXPECT_EQ(Verify({"--lot", "-", "--format", "json"}, semicolons).out,
+            Verify({"--lot", "-", "--format", "json"}, commas).out);
 }
 
 TEST_F(CheckCommandTest, TheBatchsStatusIsItsWorstRow) {
