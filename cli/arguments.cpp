@@ -78,6 +78,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
   bool typed = false;    // an input or a material given
   bool checked = false;  // a quantity of the load check given
   std::optional<std::string_view> force;
+  std::optional<std::string_view> separator;
   bool batch = false;
   bool output_given = false;
   bool options = options_first;
@@ -170,6 +171,9 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
       case Option::kExport:
         arguments.export_file = std::string(*value);
         break;
+      case Option::kSeparator:
+        separator = *value;
+        break;
     }
   }
 
@@ -208,6 +212,15 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
     }
     if (format == "csv" && arguments.table.empty()) {
       return refuse("--format csv demande --table : presses, matrices, poincons ou materiaux");
+    }
+    if (separator) {
+      if (*separator != "," && *separator != ";") {
+        return refuse("séparateur " + QuotedText(*separator) + " inconnu : « , » ou « ; »");
+      }
+      if (!arguments.export_file && format != "csv") {
+        return refuse("--separateur ne sert qu'au CSV écrit : --exporter ou --format csv");
+      }
+      arguments.csv_separator = separator->front();
     }
   }
   if (batch) {

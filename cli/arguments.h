@@ -44,6 +44,7 @@ struct Arguments {
   bool tensile_rule = false;             // --force rm
   std::string table;                     // --table, as given
   std::optional<std::string> import_file, export_file;
+  char csv_separator = ',';  // --separateur: a table's CSV written
 
   // The texts and material as a part's inputs; they point into this object.
   PartInputs Inputs() const;

@@ -485,13 +485,14 @@ int Shop(const Arguments& arguments, const Environment& env) {
     return outcome.saved ? 0 : 1;
   }
   std::string text;
+  const CsvDialect dialect = CsvDialect::Separated(arguments.csv_separator);
   if (arguments.export_file) {
-    AppendTableCsv(text, file->Content(), *table);
+    AppendTableCsv(text, file->Content(), *table, dialect);
     return Put(env, *arguments.export_file, text) ? 0 : 1;
   }
   switch (arguments.format) {
     case Format::kCsv:
-      AppendTableCsv(text, file->Content(), *table);
+      AppendTableCsv(text, file->Content(), *table, dialect);
       break;
     case Format::kJson:
       AppendShopJson(text, file->Content(), table);

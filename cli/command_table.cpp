@@ -88,6 +88,10 @@ constexpr std::array kOptions = {
                 "remplace la table par celle d'un fichier CSV (« - » : l'entrée standard)"},
     OptionEntry{"exporter", Option::kExport, 0, "FICHIER|-", "FICHIER",
                 "écrit la table en CSV (« - » : la sortie standard)"},
+    OptionEntry{"separateur", Option::kSeparator, 0, ",|;", ",|;",
+                "le séparateur des cellules du CSV écrit : « , » (par défaut, les nombres avec "
+                "« . ») ou « ; » (les nombres avec « , », comme un tableur en français) ;\nun CSV "
+                "lu prend celui de sa ligne d'en-tête"},
 };
 
 // Every input key has its option.
@@ -156,8 +160,8 @@ constexpr std::array kCheckOptions = {
     Optional("format"),
 };
 constexpr std::array kShopOptions = {
-    Optional("atelier"),  Optional("table"),  Optional("importer"),
-    Optional("exporter"), Optional("format"),
+    Optional("atelier"),  Optional("table"),      Optional("importer"),
+    Optional("exporter"), Optional("separateur"), Optional("format"),
 };
 
 constexpr std::array kTextCsvJson = {Format::kText, Format::kCsv, Format::kJson};

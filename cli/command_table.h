@@ -54,7 +54,8 @@ enum class Option {
   kForceRule,  // --force re|rm
   kTable,      // --table
   kImport,     // --importer
-  kExport      // --exporter
+  kExport,     // --exporter
+  kSeparator   // --separateur
 };
 
 struct OptionEntry {

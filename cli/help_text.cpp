@@ -120,6 +120,7 @@ bool Folded(const CommandEntry& command, const OptionUse& use) {
       case Option::kTable:
       case Option::kImport:
       case Option::kExport:
+      case Option::kSeparator:
         return true;
       default:
         return false;

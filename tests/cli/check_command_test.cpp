@@ -388,6 +388,44 @@ TEST_F(CheckCommandTest, ATablesCsvRoundTripsByteForByte) {
   EXPECT_EQ(Read("atelier.json"), ShopJson(std::get<cintrelle::Shop>(ReadShopJson(kShopJson))));
 }
 
+// The same in a French spreadsheet's dialect: ";" between the cells, ","
+// in the numbers, and a file that spreadsheet saves reads as its "," twin.
+TEST_F(CheckCommandTest, ATablesCsvRoundTripsByteForByteInSemicolons) {
+  for (const char* table : {"presses", "matrices", "poincons", "materiaux"}) {
+    SCOPED_TRACE(table);
+    const std::vector<std::string> exporting = {"atelier", "--atelier", Shop(), "--table", table,
+                                                "--exporter", "-", "--separateur", ";"};
+    const CommandRun exported = RunWords(exporting);
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const CommandRun commas =
+        RunWords({"atelier", "--atelier", Shop(), "--table", table, "--exporter", "-"});
+    std::string twin = exported.out;
+    for (char& c : twin) c = c == ',' ? '.' : c == ';' ? ',' : c;
+    EXPECT_EQ(twin, commas.out);
+    Write("table.csv", exported.out);
+    const CommandRun imported = RunWords({"atelier", "--atelier", Shop(), "--table", table,
+                                          "--importer", Path("table.csv").string()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(RunWords(exporting).out, exported.out);
+  }
+  EXPECT_EQ(Read("atelier.json"), ShopJson(std::get<cintrelle::Shop>(ReadShopJson(kShopJson))));
+  EXPECT_NE(Read("atelier.json").find("\"rayon\": 0.8"), std::string::npos);
+
+  ASSERT_EQ(RunWords({"atelier", "--atelier", Shop(), "--table", "matrices", "--importer", "-"},
+                     "nom;ve;charge\n\"V16; 88°\";16;60,5\n")
+                .status,
+            0);
+  EXPECT_EQ(RunWords({"atelier", "--atelier", Shop(), "--table", "matrices", "--format", "csv"}).out,
+            "nom,ve,angle,charge\nV16; 88°,16,,60.5\n");
+  const CommandRun point =
+      RunWords({"atelier", "--atelier", Shop(), "--table", "matrices", "--importer", "-"},
+               "nom;ve;charge\nV16;16;60.5\n");
+  EXPECT_EQ(point.status, 2);
+  EXPECT_EQ(point.err,
+            "projet_cintrelle : l'entrée standard, ligne 2, colonne « charge » : '60.5' n'est pas "
+            "une valeur en virgule flottante correcte\n");
+}
+
 struct ImportRow {
   std::string name;
   std::string csv;

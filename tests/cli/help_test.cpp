@@ -148,6 +148,10 @@ L'atelier (atelier) : ses presses, matrices, poinçons et matériaux.
                     l'entrée standard)
   --exporter FICHIER
                     écrit la table en CSV (« - » : la sortie standard)
+  --separateur ,|;  le séparateur des cellules du CSV écrit : « , » (par
+                    défaut, les nombres avec « . ») ou « ; » (les nombres
+                    avec « , », comme un tableur en français) ;
+                    un CSV lu prend celui de sa ligne d'en-tête
 
 Clés des résultats (csv et json, dans cet ordre) :
   epaisseur angle longueur re allongement ve rayon ves_recommandes force
