@@ -99,11 +99,12 @@ void BM_FlatLengthBatch(benchmark::State& state) {
   Discard discard;
   std::ostream out(&discard);
   int status = 0;
+  const Shop no_shop;
   for (auto _ : state) {
     std::istringstream in(input);
     std::ostringstream err;
     status = cli::RunFlatLengthBatch(in, "« lot »", out, err, cli::BatchFormat::kCsv,
-                                     cli::BatchPlan::ForJobs(jobs));
+                                     cli::BatchPlan::ForJobs(jobs), no_shop);
   }
   if (status != 0) state.SkipWithError("a part of the batch failed");
   state.counters["per_part"] =

@@ -9,6 +9,7 @@
 #include "cli/flat_length_keys.h"
 #include "cli/flat_length_output.h"
 #include "cli/list_text.h"
+#include "window/measured_deductions.h"
 
 namespace cintrelle::cli {
 
@@ -30,8 +31,16 @@ std::string_view DirectionsCell(const BatchRowTexts& row) {
 
 class FlatLengthRows : public BatchRows {
  public:
-  FlatLengthRows(BatchFormat format, const CsvDialect& dialect)
-      : format_(format), dialect_(dialect), calculator_(dialect) {}
+  FlatLengthRows(BatchFormat format, const CsvDialect& dialect, const Shop& shop)
+      : format_(format),
+        dialect_(dialect),
+        shop_(shop),
+        sources_(MeasuredDeductions(shop, {}).Said()),
+        calculator_(dialect) {}
+
+  bool OwnMaterial(std::string_view designation) const override {
+    return RowNamed(shop_, ShopTable::kShopMaterials, designation) != nullptr;
+  }
 
   bool Work(const BatchRowTexts& row, const Material* material, std::string& out) override {
     const std::size_t dimensions = ListSize(row.given[kDimensionsText], dialect_.separator);
@@ -62,6 +71,8 @@ class FlatLengthRows : public BatchRows {
     inputs.material = material;
     inputs.dimensions = row.given[kDimensionsText];
     inputs.angles = row.given[kAnglesText];
+    const MeasuredDeductions measured(shop_, row.material);
+    inputs.measured = &measured;
     const bool worked = calculator_.Compute(inputs);
     FlatLengthRow part{{calculator_.Thickness(), calculator_.Die(), calculator_.Radius(),
                         row.material, inputs.dimensions, inputs.angles},
@@ -83,6 +94,7 @@ class FlatLengthRows : public BatchRows {
   void Write(const BatchRowTexts& row, FlatLengthRow& part, std::string& out) const {
     part.copied_names = row.copied_names;
     part.copied_texts = row.copied_texts;
+    part.sources = sources_;
     if (format_ == BatchFormat::kCsv) {
       AppendFlatLengthCsvRow(out, part, dialect_);
     } else {
@@ -92,24 +104,28 @@ class FlatLengthRows : public BatchRows {
 
   BatchFormat format_;
   CsvDialect dialect_;
+  const Shop& shop_;
+  bool sources_;  // the shop holds measured deductions
   FlatLengthCalculator calculator_;
 };
 
 }  // namespace
 
 int RunFlatLengthBatch(std::istream& in, std::string_view source, std::ostream& out,
-                       std::ostream& err, BatchFormat format, const BatchPlan& plan) {
+                       std::ostream& err, BatchFormat format, const BatchPlan& plan,
+                       const Shop& shop) {
+  const bool sources = MeasuredDeductions(shop, {}).Said();
   BatchCommand command;
-  command.keys = {kFlatLengthInputNames, kFlatLengthKeyNames, "cotes"};
+  command.keys = {kFlatLengthInputNames, FlatLengthKeys(sources), "cotes"};
   command.first_columns = "cotes, angles...";
   if (format == BatchFormat::kCsv) {
-    command.header = [](std::string& line, std::span<const std::string> copied,
-                        const CsvDialect& dialect) {
-      AppendFlatLengthCsvHeader(line, copied, dialect);
+    command.header = [sources](std::string& line, std::span<const std::string> copied,
+                               const CsvDialect& dialect) {
+      AppendFlatLengthCsvHeader(line, copied, dialect, sources);
     };
   }
-  command.rows = [format](const CsvDialect& dialect) {
-    return std::make_unique<FlatLengthRows>(format, dialect);
+  command.rows = [format, &shop](const CsvDialect& dialect) {
+    return std::make_unique<FlatLengthRows>(format, dialect, shop);
   };
   return RunBatchOf(command, in, source, out, err, plan);
 }

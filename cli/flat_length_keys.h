@@ -28,6 +28,14 @@ inline constexpr std::array<std::string_view, 5> kFlatLengthInputNames = {
 inline constexpr std::array<std::string_view, 9> kFlatLengthKeyNames = {
     "epaisseur", "ve", "rayon", "materiau", "cotes", "angles", "deltal", "developpe", "erreur"};
 
+// With a shop that holds measured deductions, each bend's source follows its
+// ΔL: "mesure" or "calcul", one per bend as deltal is. Without, the keys are
+// as they always were, so that no script reading them sees a change.
+inline constexpr std::string_view kDeductionSourceKey = "deltal_source";
+inline constexpr std::array<std::string_view, 10> kFlatLengthSourcedKeyNames = {
+    "epaisseur", "ve",     "rayon",         "materiau",  "cotes",
+    "angles",    "deltal", "deltal_source", "developpe", "erreur"};
+
 // The inputs come first; a batch's copied columns stand after them.
 inline constexpr std::size_t kFlatLengthInputKeys = 6;
 

@@ -40,9 +40,12 @@ std::string KeysOf(const ShopTableSpec& table) {
 void AppendShopText(std::string& out, const Shop& shop, const std::string& file) {
   out += "Atelier : " + (file.empty() ? std::string("aucun fichier") : file) + '\n';
   for (const ShopTableSpec& table : ShopTables()) {
+    const std::vector<ShopRow>& rows = shop.Rows(table.table);
+    // A shop begins its measured deductions with its first test bend: until
+    // then it lists as it did before it could hold them.
+    if (rows.empty() && table.table == ShopTable::kMeasuredDeductions) continue;
     out += '\n';
     out += table.caption;
-    const std::vector<ShopRow>& rows = shop.Rows(table.table);
     if (rows.empty()) {
       out += " : aucune ligne\n";
       continue;

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "window/error_reason.h"
+#include "window/measured_deductions.h"
 #include "window/shop_json.h"
 #include "window/whole_file.h"
 
@@ -66,6 +67,17 @@ bool ApplyChange(Shop& shop, const ShopChange& change) {
       if (rows != change.rows_before) return false;
       rows = change.rows;
       return true;
+    case ShopChange::Kind::kPutMeasured: {
+      const ShopRow* same_tools = MeasuredRowFor(shop, change.row);
+      if (change.before.empty()) {
+        if (same_tools != nullptr) return false;
+        rows.push_back(change.row);
+        return true;
+      }
+      if (same_tools == nullptr || *same_tools != change.before) return false;
+      rows[static_cast<std::size_t>(same_tools - rows.data())] = change.row;
+      return true;
+    }
   }
   return false;
 }
