@@ -34,8 +34,8 @@ std::optional<Int128> Scaled(Int128 x, int k) {
 bool DecimalSum::Add(long double value) {
   const DecimalDigits decimal = DecimalOf(value);
   if (decimal.digits == 0) return true;
-  const Int128 term = decimal.negative ? -static_cast<Int128>(decimal.digits)
-                                       : static_cast<Int128>(decimal.digits);
+  const Int128 term =
+      decimal.negative ? -static_cast<Int128>(decimal.digits) : static_cast<Int128>(decimal.digits);
   if (empty_) {
     units_ = term;
     exponent_ = decimal.exponent;
@@ -58,8 +58,7 @@ std::optional<long double> DecimalSum::Value() const {
   for (Int128 rest = Magnitude(units_); rest != 0; rest /= 10) {
     digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
   }
-  const std::string text =
-      (units_ < 0 ? "-" : "") + digits + "E" + std::to_string(exponent_);
+  const std::string text = (units_ < 0 ? "-" : "") + digits + "E" + std::to_string(exponent_);
   try {
     return ReadReal(text, NumberFormat{});
   } catch (const Exception&) {

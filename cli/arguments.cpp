@@ -58,8 +58,7 @@ std::optional<std::string> CalibrationProblem(const CommandEntry& command,
   for (const OptionEntry* option : given) {
     if (std::none_of(form.begin(), form.end(),
                      [&](const OptionUse& use) { return use.option == option; })) {
-      return option->Name() + " ne sert pas à l'étalonnage (" + form.front().option->Name() +
-             ")";
+      return option->Name() + " ne sert pas à l'étalonnage (" + form.front().option->Name() + ")";
     }
   }
   for (const OptionUse& use : form) {
@@ -231,8 +230,8 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
                                    ? shop_material(arguments.shop_file, *material)
                                    : ShopMaterial::kNoShop;
       if (own != ShopMaterial::kShops) {
-        return refuse("matériau inconnu " + QuotedText(*material) + " (la liste : " +
-                      std::string(kProgramName) + " materiaux" +
+        return refuse("matériau inconnu " + QuotedText(*material) +
+                      " (la liste : " + std::string(kProgramName) + " materiaux" +
                       (own == ShopMaterial::kNotTheShops
                            ? ", ou " + std::string(kProgramName) + " atelier)"
                            : std::string(")")));
@@ -272,8 +271,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
       return refuse("--importer et --exporter ne se combinent pas");
     }
     if (!arguments.table.empty() && TableNamed(arguments.table) == nullptr) {
-      return refuse("table " + QuotedText(arguments.table) +
-                    " inconnue : " + TableKeys());
+      return refuse("table " + QuotedText(arguments.table) + " inconnue : " + TableKeys());
     }
     if ((arguments.import_file || arguments.export_file) && arguments.table.empty()) {
       return refuse(std::string(arguments.import_file ? "--importer" : "--exporter") +

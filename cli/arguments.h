@@ -49,7 +49,7 @@ struct Arguments {
   bool tensile_rule = false;             // --force rm
   std::string table;                     // --table, as given
   std::optional<std::string> import_file, export_file;
-  char csv_separator = ',';  // --separateur: a table's CSV written
+  char csv_separator = ',';          // --separateur: a table's CSV written
   std::optional<std::string> blank;  // developpe --etalonner --flan
   bool replace = false;              // --remplacer
 

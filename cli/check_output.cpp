@@ -177,8 +177,8 @@ class CheckRows : public BatchRows {
         // sentences too.
         const NumberFormat shown =
             format_ == BatchFormat::kJson ? NumberFormat{} : dialect_.Numbers();
-        check = WorkOutLoadCheck(calculator_.Fields(), shop_, check_inputs, dialect_.Numbers(),
-                                 shown);
+        check =
+            WorkOutLoadCheck(calculator_.Fields(), shop_, check_inputs, dialect_.Numbers(), shown);
         checked = true;
       } catch (const Exception& e) {
         // calcul's keys stay as calcul writes them: the check's own failure

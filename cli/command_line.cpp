@@ -197,9 +197,9 @@ int FlatLength(const Arguments& arguments, const Environment& env) {
     if (material == nullptr &&
         RowNamed(shop->Content(), ShopTable::kShopMaterials, part.material_name) == nullptr) {
       env.err << kProgram << " : pièce " << QuotedText(arguments.part_file)
-              << " : matériau inconnu " << QuotedText(part.material_name) << " (la liste : "
-              << kProgram << " materiaux" << (shop->Exists() ? ", ou projet_cintrelle atelier" : "")
-              << ")\n";
+              << " : matériau inconnu " << QuotedText(part.material_name)
+              << " (la liste : " << kProgram << " materiaux"
+              << (shop->Exists() ? ", ou projet_cintrelle atelier" : "") << ")\n";
       return 2;
     }
   }

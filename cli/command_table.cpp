@@ -95,8 +95,7 @@ constexpr std::array kOptions = {
                 "--materiau. L'atelier (créé au besoin) le garde pour ce matériau, cette "
                 "épaisseur, ce vé et cet angle",
                 true},
-    OptionEntry{"flan", Option::kBlank, 0, "B", "B",
-                "la longueur du flan de la pièce d'essai, mm"},
+    OptionEntry{"flan", Option::kBlank, 0, "B", "B", "la longueur du flan de la pièce d'essai, mm"},
     OptionEntry{"remplacer", Option::kReplace, 0, "", "",
                 "remplace le DeltaL mesuré que l'atelier a déjà pour les mêmes outils", true},
     OptionEntry{"separateur", Option::kSeparator, 0, ",|;", ",|;",
@@ -134,9 +133,9 @@ constexpr std::array kPartOptions = {
     Optional("ve"),        Optional("rayon"),       Optional("format"),
 };
 constexpr std::array kFlatLengthOptions = {
-    Required("cotes"),    Optional("angles"),    Optional("sens"),     Optional("epaisseur"),
-    Optional("ve"),       Optional("rayon"),     Optional("materiau"), Optional("reference"),
-    Optional("longueur"), Optional("atelier"),   Optional("format"),   Optional("o"),
+    Required("cotes"),    Optional("angles"),  Optional("sens"),     Optional("epaisseur"),
+    Optional("ve"),       Optional("rayon"),   Optional("materiau"), Optional("reference"),
+    Optional("longueur"), Optional("atelier"), Optional("format"),   Optional("o"),
 };
 constexpr std::array kFlatLengthFileOptions = {
     Required("piece"),     Optional("cotes"),    Optional("angles"),  Optional("sens"),
@@ -145,9 +144,9 @@ constexpr std::array kFlatLengthFileOptions = {
     Optional("o"),
 };
 constexpr std::array kCalibrationOptions = {
-    Required("etalonner"),     Required("flan"),         Required("cotes", "C1,C2"),
-    Required("angles", "A"),   Required("materiau", "M"), Required("epaisseur", "E"),
-    Required("ve", "V"),       Optional("atelier"),      Optional("remplacer"),
+    Required("etalonner"),   Required("flan"),          Required("cotes", "C1,C2"),
+    Required("angles", "A"), Required("materiau", "M"), Required("epaisseur", "E"),
+    Required("ve", "V"),     Optional("atelier"),       Optional("remplacer"),
 };
 constexpr std::array kChartOptions = {
     Optional("re"),    Optional("allongement"), Optional("materiau"),
@@ -335,8 +334,7 @@ bool Takes(const CommandEntry& command, const OptionEntry& option) {
   const auto named = [&](const OptionUse& use) { return use.option == &option; };
   return std::any_of(command.options.begin(), command.options.end(), named) ||
          std::any_of(command.file_options.begin(), command.file_options.end(), named) ||
-         std::any_of(command.calibration_options.begin(), command.calibration_options.end(),
-                     named);
+         std::any_of(command.calibration_options.begin(), command.calibration_options.end(), named);
 }
 
 std::string Synopsis(const CommandEntry& command) {

@@ -59,7 +59,8 @@ class FlatLengthRows : public BatchRows {
     }
     const std::string_view directions = DirectionsCell(row);
     if (!directions.empty()) {
-      if (std::optional<std::string> problem = DirectionsProblem(directions, angles, dialect_.separator)) {
+      if (std::optional<std::string> problem =
+              DirectionsProblem(directions, angles, dialect_.separator)) {
         Refuse(row, AtLine(row.line) + *problem, out);
         return false;
       }

@@ -170,7 +170,8 @@ TableCsvCodec ShopTableCsvCodec() {
   codec.write = [](const std::filesystem::path& path, const Shop& shop, const ShopTableSpec& table,
                    const NumberFormat& format) -> std::optional<std::string> {
     std::string bytes;
-    AppendTableCsv(bytes, shop, table, CsvDialect::Separated(format.decimal_separator == "," ? ';' : ','));
+    AppendTableCsv(bytes, shop, table,
+                   CsvDialect::Separated(format.decimal_separator == "," ? ';' : ','));
     const std::u8string name = path.u8string();
     return WriteWholeFile(std::string(name.begin(), name.end()), bytes);
   };

@@ -59,7 +59,8 @@ Calibration WorkOutCalibration(const WindowFields& window, const Shop& shop,
   Calibration c;
   const ShopTable table = ShopTable::kMeasuredDeductions;
   c.row.resize(SpecOf(table).columns.size());
-  c.row[measured::kMaterial] = Cell(table, measured::kMaterial, MaterialDesignation(inputs.material));
+  c.row[measured::kMaterial] =
+      Cell(table, measured::kMaterial, MaterialDesignation(inputs.material));
   c.row[measured::kThickness] = Cell(table, measured::kThickness, FormatReal(e, point));
   c.row[measured::kDie] = Cell(table, measured::kDie, IntegerText(V));
   c.row[measured::kAngle] = Cell(table, measured::kAngle, FormatReal(a, point));
@@ -151,8 +152,8 @@ bool CalibrationDialog::Save(bool replace) {
     return false;
   }
   if (result_->earlier && !replace) {
-    message_ = ErrorBoxText("L'atelier a déjà " + EarlierValueText(*result_) +
-                            " : il n'est pas remplacé");
+    message_ =
+        ErrorBoxText("L'atelier a déjà " + EarlierValueText(*result_) + " : il n'est pas remplacé");
     return false;
   }
   const SaveOutcome outcome = file_.Apply(CalibrationChange(*result_));

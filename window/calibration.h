@@ -50,8 +50,8 @@ struct Calibration {
   ShopRow row;  // the shop's row, in the shop's form, its note made
   // As shown, in the window's format.
   std::string blank, first_flange, second_flange, thickness, die, angle;
-  std::string measured;  // the measured ΔL, cut to tenths
-  std::string formula;   // the formula's for the same tools, cut to tenths
+  std::string measured;            // the measured ΔL, cut to tenths
+  std::string formula;             // the formula's for the same tools, cut to tenths
   std::optional<ShopRow> earlier;  // the shop's row for the same tools
   std::string earlier_measured;    // its ΔL, cut to tenths
 };

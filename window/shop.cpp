@@ -149,8 +149,9 @@ std::string CheckedCell(const ShopColumn& column, const std::string& text,
                         const NumberFormat& format) {
   if (column.kind == CellKind::kText) {
     if (column.required && text.empty()) {
-      throw ImpossibleInput(column.out_of_limit.empty() ? std::string("Le nom ne peut pas être vide")
-                                                        : std::string(column.out_of_limit));
+      throw ImpossibleInput(column.out_of_limit.empty()
+                                ? std::string("Le nom ne peut pas être vide")
+                                : std::string(column.out_of_limit));
     }
     return WellFormed(text);
   }

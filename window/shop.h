@@ -90,7 +90,7 @@ inline constexpr std::size_t kMaterial = 0, kThickness = 1, kDie = 2, kAngle = 3
                              kNote = 5;
 // The cells that name the tools a deduction was measured on.
 inline constexpr std::size_t kToolCells = 4;
-}
+}  // namespace measured
 
 using ShopRow = std::vector<std::string>;
 

@@ -149,8 +149,8 @@ SaveOutcome ShopFile::Apply(const ShopChange& change) {
     backup += ".bak";
     if (const std::optional<WriteFault> fault = ReplaceWhole(backup, now.bytes)) {
       Discard(pending);
-      return {false, not_saved + "la copie " + Quoted(backup) + " ne s'écrit pas : " +
-                         fault->Reason()};
+      return {false,
+              not_saved + "la copie " + Quoted(backup) + " ne s'écrit pas : " + fault->Reason()};
     }
   }
   if (const std::optional<WriteFault> fault = PutInPlace(pending)) {

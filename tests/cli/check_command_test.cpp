@@ -393,8 +393,8 @@ TEST_F(CheckCommandTest, ATablesCsvRoundTripsByteForByte) {
 TEST_F(CheckCommandTest, ATablesCsvRoundTripsByteForByteInSemicolons) {
   for (const char* table : {"presses", "matrices", "poincons", "materiaux"}) {
     SCOPED_TRACE(table);
-    const std::vector<std::string> exporting = {"atelier", "--atelier", Shop(), "--table", table,
-                                                "--exporter", "-", "--separateur", ";"};
+    const std::vector<std::string> exporting = {
+        "atelier", "--atelier", Shop(), "--table", table, "--exporter", "-", "--separateur", ";"};
     const CommandRun exported = RunWords(exporting);
     ASSERT_EQ(exported.status, 0) << exported.err;
     const CommandRun commas =
@@ -415,8 +415,9 @@ TEST_F(CheckCommandTest, ATablesCsvRoundTripsByteForByteInSemicolons) {
                      "nom;ve;charge\n\"V16; 88°\";16;60,5\n")
                 .status,
             0);
-  EXPECT_EQ(RunWords({"atelier", "--atelier", Shop(), "--table", "matrices", "--format", "csv"}).out,
-            "nom,ve,angle,charge\nV16; 88°,16,,60.5\n");
+  EXPECT_EQ(
+      RunWords({"atelier", "--atelier", Shop(), "--table", "matrices", "--format", "csv"}).out,
+      "nom,ve,angle,charge\nV16; 88°,16,,60.5\n");
   const CommandRun point =
       RunWords({"atelier", "--atelier", Shop(), "--table", "matrices", "--importer", "-"},
                "nom;ve;charge\nV16;16;60.5\n");

@@ -367,7 +367,8 @@ TEST(ManualPageTest, DescribesEveryOption) {
     std::string escaped;
     for (const char c : option.Name()) escaped += c == '-' ? "\\-" : std::string(1, c);
     // A flag has no value to set in italics.
-    const std::string entry = option.flag ? "\n.TP\n.B " + escaped + "\n" : "\n.BI " + escaped + " \"";
+    const std::string entry =
+        option.flag ? "\n.TP\n.B " + escaped + "\n" : "\n.BI " + escaped + " \"";
     EXPECT_NE(page.find(entry), std::string::npos) << option.Name();
   }
 }

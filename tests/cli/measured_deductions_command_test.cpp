@@ -93,16 +93,16 @@ TEST_F(MeasuredCommandTest, WithoutAMeasuredDeductionEveryOutputIsAsItWas) {
     EXPECT_EQ(expected.out.find("deltal_source"), std::string::npos);
     EXPECT_EQ(expected.out.find("calcul"), std::string::npos);
   }
-  EXPECT_EQ(RunWords({"developpe", "--cotes", "50,100", "--angles", "90", "--materiau", "S235JR"})
-                .out,
-            "Epaisseur           1      mm\n"
-            "Vé choisi           6      mm\n"
-            "Rayon interieur Ri  1      mm\n"
-            "Matériau            S235JR\n"
-            "Cote 1              50     mm\n"
-            "Pli 1               90     d°  DeltaL  -1.9  mm\n"
-            "Cote 2              100    mm\n"
-            "Développé           148    mm\n");
+  EXPECT_EQ(
+      RunWords({"developpe", "--cotes", "50,100", "--angles", "90", "--materiau", "S235JR"}).out,
+      "Epaisseur           1      mm\n"
+      "Vé choisi           6      mm\n"
+      "Rayon interieur Ri  1      mm\n"
+      "Matériau            S235JR\n"
+      "Cote 1              50     mm\n"
+      "Pli 1               90     d°  DeltaL  -1.9  mm\n"
+      "Cote 2              100    mm\n"
+      "Développé           148    mm\n");
 }
 
 struct MeasuredPart {
@@ -120,7 +120,7 @@ class MeasuredParts : public MeasuredCommandTest,
 // matches, and say so for every bend.
 TEST_P(MeasuredParts, TakeTheMeasuredDeductionsTheyMatch) {
   const MeasuredPart& p = GetParam();
-  std::vector<std::string> words = {"--cotes", p.dimensions, "--angles", p.angles,
+  std::vector<std::string> words = {"--cotes", p.dimensions, "--angles",    p.angles,
                                     "--ve",    p.die,        "--epaisseur", p.thickness};
   if (!p.material.empty()) words.insert(words.end(), {"--materiau", p.material});
   words.insert(words.end(), {"--format", "csv"});
@@ -130,8 +130,8 @@ TEST_P(MeasuredParts, TakeTheMeasuredDeductionsTheyMatch) {
                           p.angles,    p.deductions, p.sources, p.total,    ""};
   const auto records = Records(one.out);
   ASSERT_EQ(records.size(), 2U);
-  EXPECT_EQ(records[0], (Texts{"epaisseur", "ve", "rayon", "materiau", "cotes", "angles",
-                               "deltal", "deltal_source", "developpe", "erreur"}));
+  EXPECT_EQ(records[0], (Texts{"epaisseur", "ve", "rayon", "materiau", "cotes", "angles", "deltal",
+                               "deltal_source", "developpe", "erreur"}));
   EXPECT_EQ(records[1], expected);
 
   std::string batch = "materiau,epaisseur,ve,cotes,angles\n";
@@ -199,10 +199,12 @@ TEST_F(MeasuredCommandTest, AMaterialOfEitherTable) {
   const CommandRun own = Developpe({"--cotes", "40,40", "--angles", "135.5", "--materiau",
                                     "Inox maison", "--epaisseur", "1.5", "--ve", "12"});
   EXPECT_EQ(own.status, 0) << own.err;
-  const CommandRun unknown = Developpe({"--cotes", "40,40", "--angles", "90", "--materiau", "Zinc"});
+  const CommandRun unknown =
+      Developpe({"--cotes", "40,40", "--angles", "90", "--materiau", "Zinc"});
   EXPECT_EQ(unknown.status, 2);
-  EXPECT_TRUE(unknown.err.starts_with("projet_cintrelle : matériau inconnu « Zinc » (la liste : "
-                                      "projet_cintrelle materiaux, ou projet_cintrelle atelier)\n"))
+  EXPECT_TRUE(
+      unknown.err.starts_with("projet_cintrelle : matériau inconnu « Zinc » (la liste : "
+                              "projet_cintrelle materiaux, ou projet_cintrelle atelier)\n"))
       << unknown.err;
   const CommandRun alone = RunWords({"developpe", "--cotes", "40,40", "--materiau", "Zinc"});
   EXPECT_TRUE(alone.err.starts_with(
@@ -210,8 +212,9 @@ TEST_F(MeasuredCommandTest, AMaterialOfEitherTable) {
       << alone.err;
   // The message before the lists' fault, as it always came.
   EXPECT_EQ(RunWords({"developpe", "--cotes", "40,40", "--materiau", "Zinc"}).status, 2);
-  const CommandRun batch = Developpe({"--lot", "-"}, "materiau,cotes,angles\nInox maison,\"40,40\",90\n"
-                                                     "Zinc,\"40,40\",90\n");
+  const CommandRun batch = Developpe({"--lot", "-"},
+                                     "materiau,cotes,angles\nInox maison,\"40,40\",90\n"
+                                     "Zinc,\"40,40\",90\n");
   EXPECT_EQ(batch.status, 1);
   const auto rows = Records(batch.out);
   EXPECT_EQ(rows.at(1).back(), "");
@@ -273,8 +276,8 @@ RandomPart Draw(std::mt19937& engine) {
   if (below(20) == 0) part.thickness = "x";
   const std::size_t flanges = 2 + below(5);
   for (std::size_t i = 0; i < flanges; ++i) {
-    part.dimensions.push_back(below(30) == 0 ? "3" : std::to_string(20 + below(200)) + "." +
-                                                         std::to_string(below(10)));
+    part.dimensions.push_back(
+        below(30) == 0 ? "3" : std::to_string(20 + below(200)) + "." + std::to_string(below(10)));
     if (i + 1 < flanges) part.angles.emplace_back(below(30) == 0 ? "200" : kAngles[below(7)]);
   }
   return part;
@@ -293,8 +296,16 @@ Texts AsTheDialogSays(const RandomPart& part, const cintrelle::Shop& shop) {
                 std::vector<BendDirection>(part.angles.size(), BendDirection::kUp)};
   rows.material = part.material;
   const FlatLengthSheet sheet = WorkOutSheet(w, w.Format(), rows, &shop);
-  Texts row = {w.thickness.Text(), w.chosen_die.Text(), sheet.RadiusText(), part.material,
-               Joined(part.dimensions), Joined(part.angles), "", "", "", ""};
+  Texts row = {w.thickness.Text(),
+               w.chosen_die.Text(),
+               sheet.RadiusText(),
+               part.material,
+               Joined(part.dimensions),
+               Joined(part.angles),
+               "",
+               "",
+               "",
+               ""};
   if (!sheet.part) {
     row[2] = w.inner_radius.Text();
     row[9] = sheet.failure.text;
@@ -359,8 +370,8 @@ class CalibrationCommandTest : public MeasuredCommandTest {
     return run;
   }
   static std::vector<std::string> TestPiece(const std::string& blank) {
-    return {"--flan", blank, "--cotes", "50,100", "--angles", "90", "--materiau", "s235jr",
-            "--epaisseur", "2", "--ve", "16"};
+    return {"--flan",     blank,    "--cotes",     "50,100", "--angles", "90",
+            "--materiau", "s235jr", "--epaisseur", "2",      "--ve",     "16"};
   }
 };
 
@@ -386,15 +397,14 @@ TEST_F(CalibrationCommandTest, ATestPieceGivesBackItsBlank) {
   EXPECT_EQ(shop.Rows(ShopTable::kMeasuredDeductions),
             (std::vector<ShopRow>{{"S235JR", "2", "16", "90", "-4.1",
                                    "Étalonnage du 2025-03-14 : flan 145.9, cotes 50 et 100"}}));
-  const CommandRun piece =
-      Developpe({"--cotes", "50,100", "--angles", "90", "--materiau", "S235JR", "--epaisseur",
-                 "2", "--ve", "16", "--format", "csv"},
-                {}, "neuf.json");
+  const CommandRun piece = Developpe({"--cotes", "50,100", "--angles", "90", "--materiau", "S235JR",
+                                      "--epaisseur", "2", "--ve", "16", "--format", "csv"},
+                                     {}, "neuf.json");
   EXPECT_EQ(Records(piece.out).at(1).at(8), "145.9");
 
   // Figures whose sum in extended comes a hair short.
-  ASSERT_EQ(Calibrate({"--flan", "779.7", "--cotes", "400.1,383.7", "--angles", "120",
-                       "--materiau", "DC01", "--epaisseur", "3", "--ve", "25"})
+  ASSERT_EQ(Calibrate({"--flan", "779.7", "--cotes", "400.1,383.7", "--angles", "120", "--materiau",
+                       "DC01", "--epaisseur", "3", "--ve", "25"})
                 .status,
             0);
   EXPECT_EQ(Records(Developpe({"--cotes", "400.1,383.7", "--angles", "120", "--materiau", "DC01",
@@ -436,7 +446,8 @@ struct Misuse {
 
 void PrintTo(const Misuse& m, std::ostream* os) { *os << m.name; }
 
-class CalibrationMisuses : public MeasuredCommandTest, public testing::WithParamInterface<Misuse> {};
+class CalibrationMisuses : public MeasuredCommandTest,
+                           public testing::WithParamInterface<Misuse> {};
 
 TEST_P(CalibrationMisuses, AreUsageErrors) {
   std::vector<std::string> words = GetParam().words;
@@ -450,33 +461,33 @@ TEST_P(CalibrationMisuses, AreUsageErrors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CalibrationMisuses,
-    testing::Values(
-        Misuse{"NoBlank",
-               {"--etalonner", "--cotes", "50,100", "--angles", "90", "--materiau", "DC01",
-                "--epaisseur", "2", "--ve", "16"},
-               "--etalonner demande --flan B"},
-        Misuse{"NoMaterial",
-               {"--etalonner", "--flan", "145.9", "--cotes", "50,100", "--angles", "90",
-                "--epaisseur", "2", "--ve", "16"},
-               "--etalonner demande --materiau M"},
-        Misuse{"ThreeFlanges",
-               {"--etalonner", "--flan", "145.9", "--cotes", "50,100,50", "--angles", "90,90",
-                "--materiau", "DC01", "--epaisseur", "2", "--ve", "16"},
-               "une pièce d'essai a deux cotes et un pli : --cotes C1,C2 --angles A"},
-        Misuse{"AnOptionOfAnotherForm",
-               {"--etalonner", "--flan", "145.9", "--cotes", "50,100", "--angles", "90",
-                "--materiau", "DC01", "--epaisseur", "2", "--ve", "16", "--format", "csv"},
-               "--format ne sert pas à l'étalonnage (--etalonner)"},
-        Misuse{"ABlankWithoutCalibration",
-               {"--flan", "145.9", "--cotes", "50,100", "--angles", "90"},
-               "--flan ne sert qu'à l'étalonnage (--etalonner)"},
-        Misuse{"AFlagWithAValue",
-               {"--etalonner", "--remplacer=oui"},
-               "l'option « --remplacer » ne prend pas de valeur"},
-        Misuse{"AnUnknownMaterial",
-               {"--etalonner", "--flan", "145.9", "--cotes", "50,100", "--angles", "90",
-                "--materiau", "Zinc", "--epaisseur", "2", "--ve", "16"},
-               "matériau inconnu « Zinc » (la liste : projet_cintrelle materiaux)"}),
+    testing::Values(Misuse{"NoBlank",
+                           {"--etalonner", "--cotes", "50,100", "--angles", "90", "--materiau",
+                            "DC01", "--epaisseur", "2", "--ve", "16"},
+                           "--etalonner demande --flan B"},
+                    Misuse{"NoMaterial",
+                           {"--etalonner", "--flan", "145.9", "--cotes", "50,100", "--angles", "90",
+                            "--epaisseur", "2", "--ve", "16"},
+                           "--etalonner demande --materiau M"},
+                    Misuse{"ThreeFlanges",
+                           {"--etalonner", "--flan", "145.9", "--cotes", "50,100,50", "--angles",
+                            "90,90", "--materiau", "DC01", "--epaisseur", "2", "--ve", "16"},
+                           "une pièce d'essai a deux cotes et un pli : --cotes C1,C2 --angles A"},
+                    Misuse{
+                        "AnOptionOfAnotherForm",
+                        {"--etalonner", "--flan", "145.9", "--cotes", "50,100", "--angles", "90",
+                         "--materiau", "DC01", "--epaisseur", "2", "--ve", "16", "--format", "csv"},
+                        "--format ne sert pas à l'étalonnage (--etalonner)"},
+                    Misuse{"ABlankWithoutCalibration",
+                           {"--flan", "145.9", "--cotes", "50,100", "--angles", "90"},
+                           "--flan ne sert qu'à l'étalonnage (--etalonner)"},
+                    Misuse{"AFlagWithAValue",
+                           {"--etalonner", "--remplacer=oui"},
+                           "l'option « --remplacer » ne prend pas de valeur"},
+                    Misuse{"AnUnknownMaterial",
+                           {"--etalonner", "--flan", "145.9", "--cotes", "50,100", "--angles", "90",
+                            "--materiau", "Zinc", "--epaisseur", "2", "--ve", "16"},
+                           "matériau inconnu « Zinc » (la liste : projet_cintrelle materiaux)"}),
     testing_support::RowName());
 
 // A figure the window cannot read: its message, and no file.
@@ -492,20 +503,20 @@ TEST_F(CalibrationCommandTest, AFigureThatDoesNotReadSavesNothing) {
 TEST_F(MeasuredCommandTest, TheTableRoundTripsInBothDialects) {
   for (const char* separator : {",", ";"}) {
     SCOPED_TRACE(separator);
-    const std::vector<std::string> exporting = {"atelier", "--atelier",  Shop(),
+    const std::vector<std::string> exporting = {"atelier", "--atelier",      Shop(),
                                                 "--table", "deltal_mesures", "--exporter",
-                                                "-",       "--separateur", separator};
+                                                "-",       "--separateur",   separator};
     const CommandRun exported = RunWords(exporting);
     ASSERT_EQ(exported.status, 0) << exported.err;
     Write("table.csv", exported.out);
-    ASSERT_EQ(RunWords({"atelier", "--atelier", Shop(), "--table", "deltal_mesures",
-                        "--importer", Path("table.csv").string()})
+    ASSERT_EQ(RunWords({"atelier", "--atelier", Shop(), "--table", "deltal_mesures", "--importer",
+                        Path("table.csv").string()})
                   .status,
               0);
     EXPECT_EQ(RunWords(exporting).out, exported.out);
   }
-  EXPECT_TRUE(RunWords({"atelier", "--atelier", Shop(), "--table", "deltal_mesures",
-                        "--exporter", "-", "--separateur", ";"})
+  EXPECT_TRUE(RunWords({"atelier", "--atelier", Shop(), "--table", "deltal_mesures", "--exporter",
+                        "-", "--separateur", ";"})
                   .out.starts_with("materiau;epaisseur;ve;angle;deltal;note\nS235JR;2;16;90;-4,1;\n"
                                    "S235JR;2;16;120;-2,05;essai du 3 mars\n"));
   const CommandRun refused =
@@ -523,8 +534,7 @@ TEST_F(MeasuredCommandTest, TheListingShowsTheTableOnceItHoldsARow) {
   EXPECT_EQ(plain.find("DeltaL"), std::string::npos) << plain;
   EXPECT_EQ(RunWords({"atelier", "--atelier", Shop("absent.json")}).status, 2);
   const std::string listed = RunWords({"atelier", "--atelier", Shop()}).out;
-  EXPECT_NE(listed.find("\nDeltaL mesurés\nMatériau     Epaisseur (mm) Vé (mm)"),
-            std::string::npos)
+  EXPECT_NE(listed.find("\nDeltaL mesurés\nMatériau     Epaisseur (mm) Vé (mm)"), std::string::npos)
       << listed;
 }
 

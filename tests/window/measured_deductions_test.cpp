@@ -53,8 +53,7 @@ class MeasuredTest : public WindowTest {
     w.chosen_die.SetTextSilently(die);
   }
   FlatLength Work(const Texts& dimensions, const Texts& angles, const std::string& material) {
-    return WorkOutFlatLength(w, dimensions, angles, w.Format(),
-                             MeasuredDeductions(shop, material));
+    return WorkOutFlatLength(w, dimensions, angles, w.Format(), MeasuredDeductions(shop, material));
   }
   std::string Failure(const Texts& dimensions, const Texts& angles, const std::string& material) {
     try {
@@ -107,12 +106,11 @@ TEST_P(MeasuredBends, ReplaceTheFormulasForTheBendsTheyMatch) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, MeasuredBends,
     testing::Values(
-        MeasuredRow{"ToolsAndAnglesMatch", "S235JR", "2", "16", {"90", "120", "135"},
-                    {"-4.1", "-2", ""}},
-        MeasuredRow{"ACitedMaterialWhateverItsCase", " s235jr", "2", "16", {"135", "90"},
-                    {"", "-4.1"}},
-        MeasuredRow{"TheThicknessAsTheWindowWritesIt", "S235JR", "2.00", "16", {"9E1"},
-                    {"-4.1"}},
+        MeasuredRow{
+            "ToolsAndAnglesMatch", "S235JR", "2", "16", {"90", "120", "135"}, {"-4.1", "-2", ""}},
+        MeasuredRow{
+            "ACitedMaterialWhateverItsCase", " s235jr", "2", "16", {"135", "90"}, {"", "-4.1"}},
+        MeasuredRow{"TheThicknessAsTheWindowWritesIt", "S235JR", "2.00", "16", {"9E1"}, {"-4.1"}},
         MeasuredRow{"AnotherThickness", "S235JR", "3", "16", {"90", "120"}, {"-6", ""}},
         MeasuredRow{"AnotherDie", "S235JR", "2", "25", {"90", "120"}, {"-5.5", ""}},
         MeasuredRow{"AnotherMaterial", "DC01", "2", "16", {"90", "120"}, {"-3.7", ""}},
@@ -132,7 +130,8 @@ TEST_F(MeasuredTest, AnAllMeasuredPartIsTheDecimalItsFiguresMake) {
   EXPECT_EQ(part.total_text, "191.8");
   // Then the formula's ΔL of a bend not measured.
   const FlatLength mixed = Work({"50.1", "100", "49.9"}, {"90", "135"}, "S235JR");
-  const FlatLength formula = WorkOutFlatLength(w, {"50.1", "100", "49.9"}, {"90", "135"}, w.Format());
+  const FlatLength formula =
+      WorkOutFlatLength(w, {"50.1", "100", "49.9"}, {"90", "135"}, w.Format());
   EXPECT_EQ(mixed.total, (Real(ReadReal("195.9", NumberFormat{})) + formula.deductions[1]).value());
 }
 
@@ -181,8 +180,8 @@ TEST_F(MeasuredTest, ATestPieceGivesBackItsBlank) {
     const std::string blank = decimal(first_hundredths + second_hundredths - 1 - below(3000));
     SCOPED_TRACE(material + " " + w.thickness.Text() + " V" + w.chosen_die.Text() + " " + angle +
                  "°: " + blank + " = " + first + " + " + second + " + ΔL");
-    const Calibration c = WorkOutCalibration(w, calibrated, {blank, first, second, angle, material},
-                                             w.Format(), "");
+    const Calibration c =
+        WorkOutCalibration(w, calibrated, {blank, first, second, angle, material}, w.Format(), "");
     ASSERT_TRUE(ApplyChange(calibrated, CalibrationChange(c)));
     const FlatLength piece = WorkOutFlatLength(w, {first, second}, {angle}, w.Format(),
                                                MeasuredDeductions(calibrated, material));
@@ -246,7 +245,8 @@ TEST(MeasuredDeductionsFile, IsReadWithTheLineAndKeyOfAFault) {
       {"\"materiau\": \"S235JR\"", "\"materiau\": \"\"",
        "ligne 3, clé « materiau » : le matériau ne peut pas être vide"},
       {"\n   \"deltal\": -4.1,", "", "ligne 3, clé « deltal » : la clé manque"},
-      {"\"deltal\": -4.1", "\"deltal\": \"-4.1\"", "ligne 4, clé « deltal » : un nombre est attendu"},
+      {"\"deltal\": -4.1", "\"deltal\": \"-4.1\"",
+       "ligne 4, clé « deltal » : un nombre est attendu"},
   };
   for (const auto& fault : faults) {
     std::string broken = text;
