@@ -285,7 +285,7 @@ cat >"$tmp/mesures.json" <<'SHOP'
   ]
 }
 SHOP
-for words in 'developpe --atelier mesures.json --epaisseur 2 --ve 16 --cotes 50.1,100,49.9 --angles 90,135 --materiau s235jr'              'developpe --atelier mesures.json --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,120 --materiau S235JR --format csv'              'developpe --atelier mesures.json --epaisseur 1.5 --ve 12 --cotes 40,40 --angles 135.5 --materiau Inox\ maison --format json'              'developpe --atelier mesures.json --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90 --materiau S235JR --format dxf'              'developpe --atelier mesures.json --cotes 50,100 --angles 90 --materiau Zinc'              'atelier --atelier mesures.json' 'atelier --atelier mesures.json --table deltal_mesures --exporter - --separateur ;'; do
+for words in 'developpe --atelier mesures.json --epaisseur 2 --ve 16 --cotes 50.1,100,49.9 --angles 90,135 --materiau s235jr'              'developpe --atelier mesures.json --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,120 --materiau S235JR --format csv'              'developpe --atelier mesures.json --epaisseur 1.5 --ve 12 --cotes 40,40 --angles 135.5 --materiau Inox\ maison --format json'              'developpe --atelier mesures.json --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90 --materiau S235JR --format dxf'              'developpe --atelier mesures.json --cotes 50,100 --angles 90 --materiau Zinc'              'atelier --atelier mesures.json' 'atelier --atelier mesures.json --table deltal_mesures --exporter - --separateur \;'; do
   eval "list=($words)"
   compare "words_$compared" "${list[@]}" </dev/null
 done
