@@ -32,11 +32,7 @@ std::string_view DirectionsCell(const BatchRowTexts& row) {
 class FlatLengthRows : public BatchRows {
  public:
   FlatLengthRows(BatchFormat format, const CsvDialect& dialect, const Shop& shop)
-      : format_(format),
-        dialect_(dialect),
-        shop_(shop),
-        sources_(MeasuredDeductions(shop, {}).Said()),
-        calculator_(dialect) {}
+      : format_(format), dialect_(dialect), shop_(shop), measured_(shop), calculator_(dialect) {}
 
   bool OwnMaterial(std::string_view designation) const override {
     return RowNamed(shop_, ShopTable::kShopMaterials, designation) != nullptr;
@@ -72,8 +68,7 @@ class FlatLengthRows : public BatchRows {
     inputs.material = material;
     inputs.dimensions = row.given[kDimensionsText];
     inputs.angles = row.given[kAnglesText];
-    const MeasuredDeductions measured(shop_, row.material);
-    inputs.measured = &measured;
+    inputs.measured = &measured_.For(row.material);
     const bool worked = calculator_.Compute(inputs);
     FlatLengthRow part{{calculator_.Thickness(), calculator_.Die(), calculator_.Radius(),
                         row.material, inputs.dimensions, inputs.angles},
@@ -95,7 +90,7 @@ class FlatLengthRows : public BatchRows {
   void Write(const BatchRowTexts& row, FlatLengthRow& part, std::string& out) const {
     part.copied_names = row.copied_names;
     part.copied_texts = row.copied_texts;
-    part.sources = sources_;
+    part.sources = measured_.Said();
     if (format_ == BatchFormat::kCsv) {
       AppendFlatLengthCsvRow(out, part, dialect_);
     } else {
@@ -106,7 +101,7 @@ class FlatLengthRows : public BatchRows {
   BatchFormat format_;
   CsvDialect dialect_;
   const Shop& shop_;
-  bool sources_;  // the shop holds measured deductions
+  MeasuredDeductionsByMaterial measured_;
   FlatLengthCalculator calculator_;
 };
 

@@ -36,7 +36,9 @@ std::string JoinedDeductions(const FlatLengthRow& row, char separator) {
 std::vector<std::string_view> SourceWords(const FlatLengthRow& row) {
   std::vector<std::string_view> words;
   if (row.result == nullptr) return words;
-  for (const bool measured : row.result->measured) words.push_back(DeductionSourceWord(measured));
+  for (std::size_t i = 0; i < row.result->deductions.size(); ++i) {
+    words.push_back(DeductionSourceWord(row.result->Measured(i)));
+  }
   return words;
 }
 
@@ -168,7 +170,7 @@ void AppendFlatLengthSheet(std::string& out, const FlatLengthRow& row) {
       if (i < row.directions.size()) bend.emplace_back(DirectionText(row.directions[i]));
       bend.insert(bend.end(), {"DeltaL", deduced ? row.result->deduction_texts[i] : "", "mm"});
       if (row.sources && deduced) {
-        bend.emplace_back(DeductionSourceText(row.result->measured[i]));
+        bend.emplace_back(DeductionSourceText(row.result->Measured(i)));
       }
       rows.push_back(std::move(bend));
     }

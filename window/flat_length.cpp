@@ -44,7 +44,7 @@ std::optional<Real> ExactSum(const FlatLength& part) {
     if (!sum.Add(c)) return std::nullopt;
   }
   for (std::size_t i = 0; i < part.deductions.size(); ++i) {
-    if (part.measured[i] && !sum.Add(part.deductions[i])) return std::nullopt;
+    if (part.Measured(i) && !sum.Add(part.deductions[i])) return std::nullopt;
   }
   const std::optional<long double> value = sum.Value();
   if (!value) return std::nullopt;
@@ -103,22 +103,24 @@ FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::
   // comes before a flange too short, and both before an overflow of the sum.
   part.deductions.reserve(part.angles.size());
   part.setbacks.reserve(part.angles.size());
-  bool any_measured = false;
-  for (const long double a : part.angles) {
-    const DeductionAndSetback bend = BendDeductionAndSetback(V, e, Ri, a);
-    const std::string* taken = measured.Find(e.value(), V, a);
-    part.measured.push_back(taken != nullptr);
+  for (std::size_t i = 0; i < part.angles.size(); ++i) {
+    const DeductionAndSetback bend = BendDeductionAndSetback(V, e, Ri, part.angles[i]);
+    const std::string* taken = measured.Find(e.value(), V, part.angles[i]);
+    if (taken != nullptr) {
+      part.measured.resize(part.angles.size());
+      part.measured[i] = true;
+    }
     part.deductions.push_back(taken != nullptr ? ReadReal(*taken, NumberFormat{})
                                                : (-Real(bend.deduction)).value());
     part.setbacks.push_back(bend.setback.value());
-    any_measured = any_measured || taken != nullptr;
   }
+  const bool any_measured = !part.measured.empty();
   WorkOutStraights(part);
   const std::optional<Real> exact = any_measured ? ExactSum(part) : std::nullopt;
   Real total = exact.value_or(part.dimensions.front());
   for (std::size_t i = 0; i < part.deductions.size(); ++i) {
     if (exact) {
-      if (!part.measured[i]) total = total + part.deductions[i];
+      if (!part.Measured(i)) total = total + part.deductions[i];
       continue;
     }
     total = total + part.deductions[i];

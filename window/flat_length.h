@@ -60,13 +60,16 @@ struct FlatLength {
   std::vector<long double> dimensions;
   std::vector<long double> angles;
   std::vector<long double> deductions;  // δi, not cut
-  std::vector<bool> measured;           // one per bend: δi is the shop's measured one
-  std::vector<long double> setbacks;    // one per bend (calc/bend_formulas.h)
-  std::vector<long double> straights;   // one per flange, never negative
+  // Whether each bend's δ is the shop's measured one; empty when none is.
+  std::vector<bool> measured;
+  std::vector<long double> setbacks;   // one per bend (calc/bend_formulas.h)
+  std::vector<long double> straights;  // one per flange, never negative
   long double total = 0;
   // As shown.
   std::vector<std::string> deduction_texts;
   std::string total_text;
+
+  bool Measured(std::size_t bend) const { return bend < measured.size() && measured[bend]; }
 };
 
 // A flange shorter than the bends beside it take.

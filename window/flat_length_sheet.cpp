@@ -34,8 +34,8 @@ std::string FlatLengthSheet::Written(long double value) const { return FormatRea
 std::string FlatLengthSheet::RadiusText() const { return part ? Written(part->radius) : ""; }
 
 std::string FlatLengthSheet::SourceText(std::size_t bend) const {
-  if (!sources_said || !part || bend >= part->measured.size()) return "";
-  return std::string(DeductionSourceText(part->measured[bend]));
+  if (!sources_said || !part || bend >= part->deductions.size()) return "";
+  return std::string(DeductionSourceText(part->Measured(bend)));
 }
 
 FlatLengthSheet WorkOutSheet(const WindowFields& window, const NumberFormat& format, PartRows rows,

@@ -23,18 +23,46 @@ std::string MaterialDesignation(std::string_view material) {
 }
 
 MeasuredDeductions::MeasuredDeductions(const Shop& shop, std::string_view material)
-    : rows_(&shop.Rows(ShopTable::kMeasuredDeductions)),
-      material_(material.empty() ? std::string() : MaterialDesignation(material)) {}
+    : said_(!shop.Rows(ShopTable::kMeasuredDeductions).empty()) {
+  if (material.empty()) return;
+  const std::string designation = MaterialDesignation(material);
+  for (const ShopRow& row : shop.Rows(ShopTable::kMeasuredDeductions)) {
+    if (row.size() > measured::kDeduction &&
+        MaterialDesignation(row[measured::kMaterial]) == designation) {
+      rows_.push_back(&row);
+    }
+  }
+}
 
-const std::string* MeasuredDeductions::Find(long double thickness, std::int32_t die,
-                                            long double angle) const {
-  if (rows_ == nullptr || material_.empty()) return nullptr;
-  const ShopRow tools = {material_, FormatReal(thickness, NumberFormat{}), IntegerText(die),
-                         FormatReal(angle, NumberFormat{})};
-  for (const ShopRow& row : *rows_) {
-    if (SameTools(row, tools)) return &row[measured::kDeduction];
+const std::string* MeasuredDeductions::FindAmongRows(long double thickness, std::int32_t die,
+                                                     long double angle) const {
+  const std::string e = FormatReal(thickness, NumberFormat{});
+  const std::string V = IntegerText(die);
+  const std::string a = FormatReal(angle, NumberFormat{});
+  for (const ShopRow* row : rows_) {
+    if ((*row)[measured::kThickness] == e && (*row)[measured::kDie] == V &&
+        (*row)[measured::kAngle] == a) {
+      return &(*row)[measured::kDeduction];
+    }
   }
   return nullptr;
+}
+
+MeasuredDeductionsByMaterial::MeasuredDeductionsByMaterial(const Shop& shop) {
+  const std::vector<ShopRow>& rows = shop.Rows(ShopTable::kMeasuredDeductions);
+  none_.said_ = !rows.empty();
+  for (const ShopRow& row : rows) {
+    if (row.size() <= measured::kDeduction || row[measured::kMaterial].empty()) continue;
+    MeasuredDeductions& material = materials_[MaterialDesignation(row[measured::kMaterial])];
+    material.said_ = true;
+    material.rows_.push_back(&row);
+  }
+}
+
+const MeasuredDeductions& MeasuredDeductionsByMaterial::For(std::string_view material) const {
+  if (material.empty()) return none_;
+  const auto found = materials_.find(MaterialDesignation(material));
+  return found == materials_.end() ? none_ : found->second;
 }
 
 const ShopRow* MeasuredRowFor(const Shop& shop, const ShopRow& tools) {

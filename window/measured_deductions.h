@@ -15,6 +15,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,19 +32,38 @@ std::string MaterialDesignation(std::string_view material);
 class MeasuredDeductions {
  public:
   MeasuredDeductions() = default;  // none: a développé without a shop
-  // The shop's rows for the material; it must outlive this object.
+  // The shop's rows for the material; the shop must outlive this object.
   MeasuredDeductions(const Shop& shop, std::string_view material);
 
   // Whether the shop holds any measured deduction: le développé then says,
   // for every bend, where its ΔL comes from.
-  bool Said() const { return rows_ != nullptr && !rows_->empty(); }
+  bool Said() const { return said_; }
   // The measured ΔL of the bend, in the shop's form ("-4.1"); null when
-  // none matches.
-  const std::string* Find(long double thickness, std::int32_t die, long double angle) const;
+  // none matches. Inline for a développé without any: nothing to look at.
+  const std::string* Find(long double thickness, std::int32_t die, long double angle) const {
+    return rows_.empty() ? nullptr : FindAmongRows(thickness, die, angle);
+  }
 
  private:
-  const std::vector<ShopRow>* rows_ = nullptr;
-  std::string material_;
+  friend class MeasuredDeductionsByMaterial;
+  const std::string* FindAmongRows(long double thickness, std::int32_t die,
+                                   long double angle) const;
+  bool said_ = false;
+  std::vector<const ShopRow*> rows_;  // the material's, in the shop's order
+};
+
+// The same for every material, the shop's rows parted by material once: a
+// batch names a material on each row.
+class MeasuredDeductionsByMaterial {
+ public:
+  explicit MeasuredDeductionsByMaterial(const Shop& shop);
+
+  bool Said() const { return none_.said_; }
+  const MeasuredDeductions& For(std::string_view material) const;
+
+ private:
+  std::map<std::string, MeasuredDeductions, std::less<>> materials_;
+  MeasuredDeductions none_;  // a material the shop measured nothing of, or none
 };
 
 // The first row of the table for these tools (the cells of a row's first

@@ -87,10 +87,10 @@ TEST_P(MeasuredBends, ReplaceTheFormulasForTheBendsTheyMatch) {
   Texts dimensions(row.angles.size() + 1, "80");
   const FlatLength formula = WorkOutFlatLength(w, dimensions, row.angles, w.Format());
   const FlatLength part = Work(dimensions, row.angles, row.material);
-  ASSERT_EQ(part.measured.size(), row.measured.size());
+  ASSERT_EQ(part.deductions.size(), row.measured.size());
   for (std::size_t i = 0; i < row.measured.size(); ++i) {
     SCOPED_TRACE("bend " + std::to_string(i + 1));
-    EXPECT_EQ(part.measured[i], !row.measured[i].empty());
+    EXPECT_EQ(part.Measured(i), !row.measured[i].empty());
     if (row.measured[i].empty()) {
       EXPECT_EQ(part.deductions[i], formula.deductions[i]);
       EXPECT_EQ(part.deduction_texts[i], formula.deduction_texts[i]);
