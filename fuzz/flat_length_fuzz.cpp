@@ -27,10 +27,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -218,13 +215,7 @@ void Check(std::string_view input) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   InitialiseFloatingPoint();
-  // No shop of the user's: its measured deductions would change what the
-  // command says against the model's formula.
-  static const std::filesystem::path no_shop =
-      std::filesystem::temp_directory_path() /
-      ("cintrelle_fuzz_no_shop." + std::to_string(std::random_device()()));
-  std::filesystem::create_directories(no_shop);
-  ::setenv("XDG_CONFIG_HOME", no_shop.c_str(), 1);
+  UseNoShopOfTheUsers();
   return 0;
 }
 
