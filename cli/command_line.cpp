@@ -199,7 +199,7 @@ int FlatLength(const Arguments& arguments, const Environment& env) {
       env.err << kProgram << " : pièce " << QuotedText(arguments.part_file)
               << " : matériau inconnu " << QuotedText(part.material_name)
               << " (la liste : " << kProgram << " materiaux"
-              << (shop->Exists() ? ", ou projet_cintrelle atelier" : "") << ")\n";
+              << (shop->Exists() ? ", ou " + std::string(kProgram) + " atelier" : "") << ")\n";
       return 2;
     }
   }
