@@ -221,6 +221,29 @@ TEST_F(MeasuredCommandTest, AMaterialOfEitherTable) {
   EXPECT_EQ(rows.at(2).back(), "ligne 3 : matériau inconnu « Zinc »");
 }
 
+// A part's file that names the shop's own material: its measured ΔL, as
+// the same option would; a material neither table has, named with both.
+TEST_F(MeasuredCommandTest, APartsFileMayNameTheShopsOwnMaterial) {
+  const std::string part =
+      "{\"type\": \"piece\", \"version\": 1, \"reference\": \"P\", \"materiau\": \"%\", "
+      "\"epaisseur\": \"1.5\", \"ve\": \"12\", \"rayon\": \"2\", \"cotes\": [\"40\", \"40\"], "
+      "\"angles\": [\"135.5\"], \"sens\": [\"h\"]}";
+  std::string own = part, zinc = part;
+  own.replace(own.find('%'), 1, "Inox maison");
+  zinc.replace(zinc.find('%'), 1, "Zinc");
+  Write("own.json", own);
+  Write("zinc.json", zinc);
+  const CommandRun run = Developpe({"--piece", Path("own.json").string(), "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Records(run.out).at(1), (Texts{"1.5", "12", "2", "Inox maison", "40,40", "135.5", "h",
+                                           "-1.4", "mesure", "78.5", ""}));
+  const CommandRun refused = Developpe({"--piece", Path("zinc.json").string()});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "projet_cintrelle : pièce « " + Path("zinc.json").string() +
+                             " » : matériau inconnu « Zinc » (la liste : projet_cintrelle "
+                             "materiaux, ou projet_cintrelle atelier)\n");
+}
+
 // A shop that cannot be read is said, and nothing is worked out.
 TEST_F(MeasuredCommandTest, AShopThatCannotBeReadIsSaid) {
   Write("atelier.json", "{\"version\": 1, \"deltal_mesures\": [{\"materiau\": \"S235JR\"}]}");
