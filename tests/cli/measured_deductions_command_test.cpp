@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/csv_field.h"
+#include "cli/quoted_text.h"
 #include "run_command_line.h"
 #include "tests/support/recording_error_box.h"
 #include "tests/support/row_name.h"
@@ -239,8 +240,8 @@ TEST_F(MeasuredCommandTest, APartsFileMayNameTheShopsOwnMaterial) {
                                            "-1.4", "mesure", "78.5", ""}));
   const CommandRun refused = Developpe({"--piece", Path("zinc.json").string()});
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.err, "projet_cintrelle : pièce « " + Path("zinc.json").string() +
-                             " » : matériau inconnu « Zinc » (la liste : projet_cintrelle "
+  EXPECT_EQ(refused.err, "projet_cintrelle : pièce " + cli::QuotedText(Path("zinc.json").string()) +
+                             " : matériau inconnu « Zinc » (la liste : projet_cintrelle "
                              "materiaux, ou projet_cintrelle atelier)\n");
 }
 
