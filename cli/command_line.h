@@ -43,6 +43,8 @@ struct Environment {
   std::function<std::string(const BendingChart&)> chart_pdf;
   // Threads a batch may use; 0 or 1: this one only.
   unsigned jobs = 1;
+  // The date a calibration's note gives ("2025-03-14"); empty: today's.
+  std::string_view today = {};
 };
 
 // Whether the words after the program's name ask for the window: none, "--"
