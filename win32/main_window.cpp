@@ -323,7 +323,10 @@ LRESULT MainWindow::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
         break;
       }
       if (HIWORD(wparam) == EN_CHANGE) {
-        if (FieldEdit* edit = EditOf(reinterpret_cast<HWND>(lparam))) edit->Changed();
+        if (FieldEdit* edit = EditOf(reinterpret_cast<HWND>(lparam))) {
+          edit->Changed();
+          commands_.BoxChanged(edit->Field());
+        }
         return 0;
       }
       break;

@@ -150,6 +150,11 @@ std::vector<FlatLengthDialogModel::Stop> FlatLengthDialogModel::RowStops() const
 
 void FlatLengthDialogModel::Refresh() { sheet_ = WorkOutSheet(window_, window_.Format(), rows_); }
 
+bool FlatLengthDialogModel::Follows(const EditBox& box) const {
+  return std::any_of(kFlatLengthFollowed.begin(), kFlatLengthFollowed.end(),
+                     [&](const auto member) { return &(window_.*member) == &box; });
+}
+
 FlatLengthDialogModel::FlangeTexts FlatLengthDialogModel::FlangeTextsOf(std::size_t flange) {
   const std::string n = std::to_string(flange + 1);
   return {"Cote " + n, "Cote " + n + " (mm)", "Cote extérieure de l'aile " + n};

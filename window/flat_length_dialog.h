@@ -172,6 +172,9 @@ class FlatLengthDialogModel {
 
   // Works the part out again from the rows and the window's boxes.
   void Refresh();
+  // Whether a change of this box of the window asks for a Refresh: one of
+  // kFlatLengthFollowed.
+  bool Follows(const EditBox& box) const;
 
   // What the dialog shows, as last worked out.
   const FlatLengthSheet& Sheet() const { return sheet_; }
