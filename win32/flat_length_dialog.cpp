@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <string_view>
@@ -602,6 +603,17 @@ void FlatLengthDialog::WindowBoxChanged(const EditBox& box) {
 bool FlatLengthDialog::TakeMessage(MSG& message) {
   if (handle_ == nullptr || (message.hwnd != handle_ && !IsChild(handle_, message.hwnd))) {
     return false;
+  }
+  if (message.message == WM_MOUSEWHEEL) {
+    // The wheel goes to the focus, which may keep it (an edit box does under
+    // wine): the rows scroll under the pointer wherever the focus stands.
+    const POINT at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+    RECT rows{};
+    GetWindowRect(pane_, &rows);
+    if (PtInRect(&rows, at)) {
+      SendMessageW(pane_, WM_MOUSEWHEEL, message.wParam, message.lParam);
+      return true;
+    }
   }
   switch (RowKeyOf(message)) {
     case RowKey::kAdd:

@@ -331,6 +331,15 @@ TEST(CutInItsMiddleTest, KeepsWholeCharactersOfItsFirstAndLastHalves) {
 // was.
 TEST_F(FlatLengthDialogTest, FollowsTheWindowsBoxesAndLeavesThemAsTheyWere) {
   Model model = WorkedExample();
+  // What the part is worked out on, and what its page shows.
+  for (const BoxRole& role : kBoxRoles) {
+    SCOPED_TRACE(role.name);
+    const bool followed =
+        role.box == &WindowFields::thickness || role.box == &WindowFields::chosen_die ||
+        role.box == &WindowFields::inner_radius || role.box == &WindowFields::yield_strength ||
+        role.box == &WindowFields::elongation;
+    EXPECT_EQ(model.Follows(w.*role.box), followed);
+  }
   w.chosen_die.UserEdit("25");
   model.Refresh();
   const FlatLength expected = WorkOutFlatLength(w, {"50", "100", "50"}, {"90", "90"}, w.Format());
