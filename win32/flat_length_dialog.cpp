@@ -10,6 +10,7 @@
 
 #include "win32/clipboard.h"
 #include "win32/error_box.h"
+#include "win32/hint.h"
 #include "win32/modal_dialog.h"
 #include "win32/wide_text.h"
 
@@ -191,9 +192,9 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, instance, nullptr);
   SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  AddHint(add_, kAddFlangeHint);
-  AddHint(remove_, kRemoveFlangeHint);
-  AddHint(copy_, kCopySheetHint);
+  AddHint(hints_, handle_, add_, kAddFlangeHint);
+  AddHint(hints_, handle_, remove_, kRemoveFlangeHint);
+  AddHint(hints_, handle_, copy_, kCopySheetHint);
 
   for (std::size_t i = 0; i < model_.Flanges(); ++i) {
     flanges_.push_back(MakeFlange(i));
@@ -256,17 +257,6 @@ FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(std::size_t bend) {
 
 void FlatLengthDialog::Name(HWND control, const std::string& name, const std::string& description) {
   NameControl(control, name, description);
-}
-
-void FlatLengthDialog::AddHint(HWND control, std::string_view hint) {
-  std::wstring text = Wide(hint);
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = handle_;
-  tool.uId = reinterpret_cast<UINT_PTR>(control);
-  tool.lpszText = text.data();  // copied by the control
-  SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void FlatLengthDialog::Measure() {
@@ -506,27 +496,11 @@ void FlatLengthDialog::KeepFocusOnAnEnabledControl() {
 }
 
 std::optional<FlatLengthDialog::Stop> FlatLengthDialog::StopOf(HWND control) const {
-  using Box = FlatLengthDialogModel::Box;
-  for (std::size_t i = 0; i < flanges_.size(); ++i) {
-    if (flanges_[i].dimension == control) return Stop{Box::kDimension, i};
-  }
-  for (std::size_t j = 0; j < bends_.size(); ++j) {
-    if (bends_[j].angle == control) return Stop{Box::kAngle, j};
-    if (bends_[j].direction == control) return Stop{Box::kDirection, j};
-  }
-  return std::nullopt;
+  return FlatLengthDialogModel::StopOf(control, flanges_, bends_);
 }
 
 HWND FlatLengthDialog::ControlOf(Stop stop) const {
-  switch (stop.box) {
-    case FlatLengthDialogModel::Box::kDimension:
-      return flanges_.at(stop.index).dimension;
-    case FlatLengthDialogModel::Box::kAngle:
-      return bends_.at(stop.index).angle;
-    case FlatLengthDialogModel::Box::kDirection:
-      return bends_.at(stop.index).direction;
-  }
-  return nullptr;
+  return FlatLengthDialogModel::ControlOf<HWND>(stop, flanges_, bends_);
 }
 
 void FlatLengthDialog::FocusDimension(std::size_t flange) {

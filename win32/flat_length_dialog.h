@@ -103,7 +103,6 @@ class FlatLengthDialog {
   FlangeRow MakeFlange(std::size_t flange);
   BendRow MakeBend(std::size_t bend);
   void Name(HWND control, const std::string& name, const std::string& description = {});
-  void AddHint(HWND control, std::string_view hint);
   void Measure();
   void Layout();
   // The rows from this one on (a flange's row, then its bend's), and the

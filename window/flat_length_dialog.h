@@ -170,6 +170,35 @@ class FlatLengthDialogModel {
   // The rows' boxes in the order of the tabs.
   std::vector<Stop> RowStops() const;
 
+  // Which box of a view's rows a control is, and the control of a box: a
+  // view keeps a row of controls for each flange, with its `dimension`, and
+  // one for each bend, with its `angle` and `direction`.
+  template <class Control, class FlangeRow, class BendRow>
+  static std::optional<Stop> StopOf(const Control& control, const std::vector<FlangeRow>& flanges,
+                                    const std::vector<BendRow>& bends) {
+    for (std::size_t i = 0; i < flanges.size(); ++i) {
+      if (flanges[i].dimension == control) return Stop{Box::kDimension, i};
+    }
+    for (std::size_t j = 0; j < bends.size(); ++j) {
+      if (bends[j].angle == control) return Stop{Box::kAngle, j};
+      if (bends[j].direction == control) return Stop{Box::kDirection, j};
+    }
+    return std::nullopt;
+  }
+  template <class Control, class FlangeRow, class BendRow>
+  static Control ControlOf(Stop stop, const std::vector<FlangeRow>& flanges,
+                           const std::vector<BendRow>& bends) {
+    switch (stop.box) {
+      case Box::kDimension:
+        return flanges.at(stop.index).dimension;
+      case Box::kAngle:
+        return bends.at(stop.index).angle;
+      case Box::kDirection:
+        return bends.at(stop.index).direction;
+    }
+    return {};
+  }
+
   // Works the part out again from the rows and the window's boxes.
   void Refresh();
   // Whether a change of this box of the window asks for a Refresh: one of

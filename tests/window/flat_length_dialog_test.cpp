@@ -43,6 +43,20 @@ class FlatLengthDialogTest : public testing_support::WindowTest {
     return model;
   }
 
+  // 10 / 20 / 30, the first bend of 91° up, the second of 92° down.
+  Model ThreeFlanges() {
+    Model model(w);
+    model.TypeDimension(0, "10");
+    model.TypeDimension(1, "20");
+    model.TypeAngle(0, "91");
+    model.Focused({Box::kDimension, 1});
+    model.AddFlange();
+    model.TypeDimension(2, "30");
+    model.TypeAngle(1, "92");
+    model.ChooseDirection(1, kDown);
+    return model;
+  }
+
   static Texts Dimensions(const Model& model) {
     Texts texts;
     for (std::size_t i = 0; i < model.Flanges(); ++i) texts.push_back(model.Dimension(i));
@@ -122,7 +136,6 @@ TEST_F(FlatLengthDialogTest, AFlangeGoesInAfterTheOneBeingEdited) {
     std::vector<BendDirection> directions;
     std::size_t current;
   };
-  // From 10 / 20 / 30, the first bend of 91° up, the second of 92° down.
   const Row rows[] = {
       {{Box::kDimension, 0}, {"10", "50", "20", "30"}, {"90", "91", "92"}, {kUp, kUp, kDown}, 1},
       {{Box::kAngle, 0}, {"10", "20", "50", "30"}, {"91", "90", "92"}, {kUp, kUp, kDown}, 2},
@@ -131,15 +144,7 @@ TEST_F(FlatLengthDialogTest, AFlangeGoesInAfterTheOneBeingEdited) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(Name(row.focused));
-    Model model(w);
-    model.TypeDimension(0, "10");
-    model.TypeDimension(1, "20");
-    model.TypeAngle(0, "91");
-    model.Focused({Box::kDimension, 1});
-    model.AddFlange();
-    model.TypeDimension(2, "30");
-    model.TypeAngle(1, "92");
-    model.ChooseDirection(1, kDown);
+    Model model = ThreeFlanges();
     model.Focused(row.focused);
     const std::optional<Model::RowChange> added = model.AddFlange();
     ASSERT_TRUE(added.has_value());
@@ -170,14 +175,7 @@ TEST_F(FlatLengthDialogTest, AFlangeGoesWithTheBendBeforeIt) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.flange);
-    Model model(w);
-    model.TypeDimension(0, "10");
-    model.TypeDimension(1, "20");
-    model.TypeAngle(0, "91");
-    model.Focused({Box::kDimension, 1});
-    model.AddFlange();
-    model.TypeDimension(2, "30");
-    model.TypeAngle(1, "92");
+    Model model = ThreeFlanges();
     model.Focused({Box::kDimension, row.flange});
     const std::optional<Model::RowChange> removed = model.RemoveFlange();
     ASSERT_TRUE(removed.has_value());
