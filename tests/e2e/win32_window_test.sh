@@ -25,9 +25,10 @@
 # Screenshots are kept in e2e_win32_window_shots beside PROGRAM.exe, in the
 # Windows build's tree; the one that failed a check is named FAILED-<step>.png.
 set -uo pipefail
-# fail, require_tools, start_x_session, stop_processes, framed_window, window_place.
-# shellcheck source=../lib/common.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+# fail, require_tools, start_x_session, framed_window, window_place, and the
+# test's frame: begin_x_test, keep_shots, shot, note, report_failure.
+# shellcheck source=../lib/x_test.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_test.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly box_title='projet_cintrelle'
@@ -77,45 +78,17 @@ linux_program=${3:-$root/build/release/app/projet_cintrelle}
 require_tools 'Debian: xvfb openbox xdotool x11-utils xclip imagemagick poppler-utils' \
   Xvfb openbox xdotool xwininfo xprop xclip import convert pdftotext
 
-shots="$(cd "$(dirname "$program")" && pwd)/e2e_win32_window_shots"
-rm -rf "$shots"
-mkdir -p "$shots"
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2e_win32_window.XXXXXX")
-mkdir -m 700 "$tmp/runtime"
-
-xvfb_pid=''
-wm_pid=''
-app_pid=''
-step='setup'
+keep_shots "$(cd "$(dirname "$program")" && pwd)/e2e_win32_window_shots"
+begin_x_test e2e_win32_window
 export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 
-cleanup() {
-  stop_processes "$app_pid"
-  # The prefix's own server, and every wine process of it.
-  if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
-  stop_processes "$wm_pid" "$xvfb_pid"
-  rm -rf "$tmp"
+# The prefix's own server, and every wine process of it.
+stop_services() {
+  if [ -d "${WINEPREFIX:-}" ]; then wineserver -k >/dev/null 2>&1 || true; fi
 }
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-# After fail's message: the screen and what the program said.
-report_failure() {
-  if [ -n "$xvfb_pid" ] && process_alive "$xvfb_pid"; then
-    import -window root "$shots/FAILED-$step.png" 2>/dev/null &&
-      echo "  screenshot: $shots/FAILED-$step.png" >&2
-  fi
-  if [ -s "$tmp/program.log" ]; then
-    echo "  program output:" >&2
-    sed 's/^/    /' "$tmp/program.log" >&2
-  fi
-}
-
-note() { echo "[$step] $*"; }
 
 export XDG_RUNTIME_DIR="$tmp/runtime"
 start_x_session "$tmp" 10 1280x800x24 -br
-
 
 step='prefix'
 wineboot -i >"$tmp/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$tmp/wineboot.log")"
@@ -201,8 +174,6 @@ expect_colour() {
   seen=$(pixel "$2" "$3")
   [ "$seen" = "$4" ] || fail "$1 shows $seen, not $4"
 }
-
-shot() { import -window root "$shots/$1.png"; }
 
 # Waits until no window titled $1 is visible, or fails.
 wait_gone() {
