@@ -344,27 +344,11 @@ void FlatLengthDialog::Display() {
 }
 
 std::optional<FlatLengthDialog::Stop> FlatLengthDialog::StopOf(const QObject* widget) const {
-  using Box = FlatLengthDialogModel::Box;
-  for (std::size_t i = 0; i < flanges_.size(); ++i) {
-    if (flanges_[i].dimension == widget) return Stop{Box::kDimension, i};
-  }
-  for (std::size_t j = 0; j < bends_.size(); ++j) {
-    if (bends_[j].angle == widget) return Stop{Box::kAngle, j};
-    if (bends_[j].direction == widget) return Stop{Box::kDirection, j};
-  }
-  return std::nullopt;
+  return FlatLengthDialogModel::StopOf(widget, flanges_, bends_);
 }
 
 QWidget* FlatLengthDialog::WidgetOf(Stop stop) const {
-  switch (stop.box) {
-    case FlatLengthDialogModel::Box::kDimension:
-      return flanges_.at(stop.index).dimension;
-    case FlatLengthDialogModel::Box::kAngle:
-      return bends_.at(stop.index).angle;
-    case FlatLengthDialogModel::Box::kDirection:
-      return bends_.at(stop.index).direction;
-  }
-  return nullptr;
+  return FlatLengthDialogModel::ControlOf<QWidget*>(stop, flanges_, bends_);
 }
 
 void FlatLengthDialog::Advance(QLineEdit* from) {
