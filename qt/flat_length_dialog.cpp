@@ -24,7 +24,9 @@
 
 #include "qt/error_box_dialog.h"
 #include "qt/flat_length_page.h"
+#include "qt/qt_canvas.h"
 #include "qt/qt_text.h"
+#include "window/flat_length_page.h"
 
 namespace cintrelle::qt {
 
@@ -38,6 +40,12 @@ QFont ScalableFont(int pixels) {
   font.setStyleHint(QFont::SansSerif);
   font.setFamilies({"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
   font.setPixelSize(pixels);
+  return font;
+}
+
+QFont ProfileFace(int pixels, bool bold) {
+  QFont font = ScalableFont(pixels);
+  if (bold) font.setBold(true);
   return font;
 }
 
@@ -80,10 +88,13 @@ void ProfileView::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), Qt::white);
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.setRenderHint(QPainter::Antialiasing);
   // Its dimensions written along slanting flanges too.
-  PaintProfile(
-      painter, QRectF(rect()).adjusted(4, 4, -4, -4), profile_,
-      {logicalDpiX() / 25.4, ScalableFont(QFontInfo(font()).pixelSize()), ProfileFit::kFill});
+  QtCanvas canvas(painter, ProfileFace);
+  TextStyle text;
+  text.size = QFontInfo(font()).pixelSize();
+  PaintProfile(canvas, BoxOf(QRectF(rect()).adjusted(4, 4, -4, -4)), profile_,
+               {logicalDpiX() / 25.4, text, ProfileFit::kFill});
 }
 
 FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* window)
@@ -335,8 +346,7 @@ void FlatLengthDialog::Display() {
   ShowText(message_, message.text.empty() ? QString() : ShownErrorText(message));
   message_->setAccessibleName(ToQString(model_.MessageName()));
   PartProfile profile = ProfileOf(model_.Sheet());
-  profile_->setAccessibleDescription(
-      ToQString(model_.ProfileDescription(profile.failure.toStdString())));
+  profile_->setAccessibleDescription(ToQString(model_.ProfileDescription(profile.failure)));
   profile_->SetProfile(std::move(profile));
   print_->setEnabled(model_.CanPrint());
   save_->setEnabled(model_.CanPrint());
@@ -440,7 +450,7 @@ void FlatLengthDialog::Print(const QString& module) {
   // The page as it stood when the user asked, whatever changes meanwhile.
   const FlatLengthSheet sheet = model_.Sheet();
   PrintPage(
-      this, kFlatLengthDocument,
+      this, ToQString(kFlatLengthDocument),
       [&sheet](QPainter& painter, const QRectF& page) {
         PaintFlatLengthPage(painter, page, sheet);
       },

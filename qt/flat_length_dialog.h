@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "qt/page_printer.h"
-#include "qt/part_profile.h"
 #include "window/calculator_window.h"
 #include "window/flat_length_dialog.h"
 #include "window/flat_length_sheet.h"
+#include "window/part_profile.h"
 
 namespace cintrelle::qt {
 

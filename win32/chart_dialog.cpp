@@ -7,10 +7,11 @@
 #include <utility>
 
 #include "calc/program_identity.h"
-#include "win32/chart_page.h"
 #include "win32/gdi_canvas.h"
 #include "win32/modal_dialog.h"
 #include "win32/pdf_canvas.h"
+#include "window/chart_page.h"
+#include "window/printed_page.h"
 
 namespace cintrelle::win32 {
 
@@ -134,7 +135,7 @@ void ChartDialog::Paint() {
     const RECT all{0, 0, width, height};
     FillRect(buffer, &all, GetSysColorBrush(COLOR_3DSHADOW));
     {
-      GdiCanvas canvas(buffer, {4, 4, width - 4, height - 4}, kPageWidth, kPageHeight);
+      GdiCanvas canvas(buffer, {4, 4, width - 4, height - 4}, kPageWidthUnits, kPageHeightUnits);
       PaintChartPage(canvas, chart_);
     }
     BitBlt(dc, area.left, area.top, width, height, buffer, 0, 0, SRCCOPY);
@@ -169,7 +170,7 @@ void ChartDialog::Print() {
     if (printed) {
       const RECT page{0, 0, GetDeviceCaps(choice.hDC, HORZRES), GetDeviceCaps(choice.hDC, VERTRES)};
       {
-        GdiCanvas canvas(choice.hDC, page, kPageWidth, kPageHeight);
+        GdiCanvas canvas(choice.hDC, page, kPageWidthUnits, kPageHeightUnits);
         PaintChartPage(canvas, chart_);
       }
       printed = EndPage(choice.hDC) > 0 && EndDoc(choice.hDC) > 0;
@@ -202,7 +203,7 @@ void ChartDialog::SaveAsPdf() {
   choice.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!save_dialog(&choice)) return;
   path.resize(path.find(L'\0'));
-  PdfCanvas pdf(kPageWidth, kPageHeight);
+  PdfCanvas pdf(kPageWidthUnits, kPageHeightUnits);
   PaintChartPage(pdf, chart_);
   if (WriteFileBytes(path, pdf.Document(kTitle, L"Calculateur de pliage " CINTRELLE_VERSION))) {
     return;

@@ -5,7 +5,7 @@
 
 #include "calc/utf8.h"
 #include "texts/catalogue.h"
-#include "window/accessible_text.h"
+#include "window/page_layout.h"
 
 namespace cintrelle {
 
@@ -35,14 +35,6 @@ std::vector<Character> CharactersOf(std::string_view text) {
     }
   }
   return characters;
-}
-
-// A window's box between its caption and its unit: "Epaisseur 2 mm".
-std::string WindowFigure(const EditBox WindowFields::*member, const std::string& text) {
-  for (const BoxRole& role : kBoxRoles) {
-    if (role.box == member) return CaptionOf(role) + " " + text + " " + UnitOf(role);
-  }
-  return text;
 }
 
 }  // namespace
@@ -171,7 +163,7 @@ FlatLengthDialogModel::BendTexts FlatLengthDialogModel::BendTextsOf(std::size_t 
 std::string FlatLengthDialogModel::FiguresLine() const {
   const std::string radius = Worked() ? sheet_.RadiusText() : window_.inner_radius.Text();
   const auto figure = [](const EditBox WindowFields::*member, const std::string& text) {
-    return WindowFigure(member, CutInItsMiddle(text, kQuotedShown));
+    return BoxFigure(member, CutInItsMiddle(text, kQuotedShown));
   };
   return "Fenêtre : " + figure(&WindowFields::thickness, sheet_.thickness) + ", " +
          figure(&WindowFields::chosen_die, sheet_.die) + ", " +
@@ -180,9 +172,9 @@ std::string FlatLengthDialogModel::FiguresLine() const {
 
 std::string FlatLengthDialogModel::FiguresName() const {
   const std::string radius = Worked() ? sheet_.RadiusText() : window_.inner_radius.Text();
-  return "Fenêtre : " + WindowFigure(&WindowFields::thickness, sheet_.thickness) + ", " +
-         WindowFigure(&WindowFields::chosen_die, sheet_.die) + ", " +
-         WindowFigure(&WindowFields::inner_radius, radius);
+  return "Fenêtre : " + BoxFigure(&WindowFields::thickness, sheet_.thickness) + ", " +
+         BoxFigure(&WindowFields::chosen_die, sheet_.die) + ", " +
+         BoxFigure(&WindowFields::inner_radius, radius);
 }
 
 std::string FlatLengthDialogModel::DeductionText(std::size_t bend) const {

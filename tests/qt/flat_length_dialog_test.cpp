@@ -193,8 +193,8 @@ class FlatLengthDialogTest : public QObject {
     // The total in large figures.
     QVERIFY(QFontInfo(d->Total()->font()).pixelSize() >=
             2.5 * QFontInfo(d->Dimension(0)->font()).pixelSize());
-    QVERIFY(d->Profile()->Profile().failure.isEmpty());
-    QVERIFY(!d->Profile()->Profile().section.isEmpty());
+    QVERIFY(d->Profile()->Profile().failure.empty());
+    QVERIFY(!d->Profile()->Profile().section.empty());
     QVERIFY(ErrorBoxes().empty());
   }
 
@@ -218,7 +218,7 @@ class FlatLengthDialogTest : public QObject {
     QVERIFY(d->Total()->text() != QString("196.9 mm"));
     QVERIFY(d->Figures()->text().contains("Vé choisi 25 mm"));
     // A direction changes the drawing only.
-    const QPolygonF up = d->Profile()->Profile().section;
+    const std::vector<PagePoint> up = d->Profile()->Profile().section;
     d->Direction(0)->setCurrentIndex(1);
     QCOMPARE(d->Sheet().rows.directions[0], BendDirection::kDown);
     QVERIFY(d->Profile()->Profile().section != up);
@@ -234,7 +234,7 @@ class FlatLengthDialogTest : public QObject {
     QCOMPARE(AccessibleName(d->Message()), QString("La cote 2 doit être supérieure à 0 mm."));
     QCOMPARE(Deductions(*d), QStringList{""});
     QVERIFY(d->Total()->text().isEmpty());
-    QVERIFY(d->Profile()->Profile().section.isEmpty());
+    QVERIFY(d->Profile()->Profile().section.empty());
     QVERIFY(!d->PrintButton()->isEnabled());
     QVERIFY(!d->SaveButton()->isEnabled());
     // Key by key through texts that are no number: never an error box.
@@ -267,8 +267,8 @@ class FlatLengthDialogTest : public QObject {
     QCOMPARE(AccessibleName(d->Message()), message);
     QVERIFY(d->Total()->text().isEmpty());
     QCOMPARE(Deductions(*d), (QStringList{"", ""}));
-    QCOMPARE(d->Profile()->Profile().failure, message);
-    QVERIFY(d->Profile()->Profile().section.isEmpty());
+    QCOMPARE(qt::ToQString(d->Profile()->Profile().failure), message);
+    QVERIFY(d->Profile()->Profile().section.empty());
     QCOMPARE(AccessibleDescription(d->Profile()), message);
     QVERIFY(!d->PrintButton()->isEnabled());
     QVERIFY(!d->SaveButton()->isEnabled());
@@ -278,7 +278,7 @@ class FlatLengthDialogTest : public QObject {
     Type(Window().Edit(&WindowFields::chosen_die), "6");
     QVERIFY(d->Message()->text().isEmpty());
     QVERIFY(!d->Total()->text().isEmpty());
-    QVERIFY(d->Profile()->Profile().failure.isEmpty());
+    QVERIFY(d->Profile()->Profile().failure.empty());
     QVERIFY(d->PrintButton()->isEnabled());
     QVERIFY(d->SaveButton()->isEnabled());
     QVERIFY(d->CopyButton()->isEnabled());

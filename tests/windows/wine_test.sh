@@ -12,7 +12,9 @@
 #    material table, usage errors, --help, --version; le développé's part
 #    files and flat blanks (DXF), written and read back; verifier, verifier
 #    --lot, atelier (its listing, a table exported and imported) and abaque
-#    --force rm, on a shop file.
+#    --force rm, on a shop file; the chart's page and le développé's as PDF,
+#    their texts against Linux's (which needs the Linux build's tests beside
+#    LINUX_PROGRAM).
 #    CINTRELLE_RANDOM_SEED and CINTRELLE_RANDOM_PARTS set the parts.
 # 3. The installer: installed, the program run from where it went, the Start
 #    menu entry there, uninstalled, nothing left.
@@ -62,6 +64,10 @@ wineboot -i >/dev/null 2>&1 || { echo "FAIL: wineboot could not make a prefix" >
 echo "wine prefix made in $((SECONDS - started)) s"
 
 # --- The test suites -----------------------------------------------------------
+# win32_tests saves the chart's page and le développé's here (see below).
+mkdir -p "$tmp/pages/windows" "$tmp/pages/linux"
+CINTRELLE_PAGE_FOLDER=$(winepath -w "$tmp/pages/windows" 2>/dev/null)
+export CINTRELLE_PAGE_FOLDER
 for suite in tests/texts_tests tests/calc_tests tests/window_tests tests/cli_tests \
   win32/tests/win32_tests; do
   started=$SECONDS
@@ -74,6 +80,35 @@ for suite in tests/texts_tests tests/calc_tests tests/window_tests tests/cli_tes
     fail "$suite_name under wine"
   fi
 done
+
+# --- The pages' PDFs against Linux's ------------------------------------------------
+# The chart at start-up and le développé's worked example, as the Win32
+# program saves them (win32_tests) and as Linux's does (the command line's
+# chart, the page test's développé, run from the Linux build beside the
+# program): the same texts in the order they are drawn (pdftotext -raw), Qt's
+# ligatures (ﬀ, ﬁ, ﬂ) read as their letters.
+linux_build=$(dirname "$(dirname "$linux_program")")
+page_test="$linux_build/tests/qt/flat_length_page_tests"
+unligatured() { pdftotext -raw "$1" - | sed 's/ﬀ/ff/g; s/ﬁ/fi/g; s/ﬂ/fl/g; s/ﬃ/ffi/g; s/ﬄ/ffl/g'; }
+if ! command -v pdftotext >/dev/null 2>&1; then
+  fail "pdftotext missing (poppler-utils): the pages' PDFs are not read back"
+elif [ ! -x "$page_test" ]; then
+  fail "no $page_test: build the Linux tests before the Windows ones"
+else
+  "$linux_program" abaque --format pdf -o "$tmp/pages/linux/abaque_de_pliage.pdf" ||
+    fail "Linux's chart as PDF"
+  (cd "$tmp/pages/linux" && QT_QPA_PLATFORM=offscreen "$page_test" \
+    theSavedPdfIsOnePageHoldingEveryFigure >/dev/null 2>&1) || fail "Linux's développé as PDF"
+  for page in abaque_de_pliage developpe; do
+    if ! cmp -s <(unligatured "$tmp/pages/linux/$page.pdf") \
+      <(unligatured "$tmp/pages/windows/$page.pdf"); then
+      fail "$page.pdf: its texts differ from Linux's"
+      diff <(unligatured "$tmp/pages/linux/$page.pdf") \
+        <(unligatured "$tmp/pages/windows/$page.pdf") | head -6 >&2
+    fi
+  done
+  echo "the chart's and le développé's PDFs: the same texts as Linux's"
+fi
 
 # --- The command line against Linux's ---------------------------------------------
 windows_program="$build/console/projet_cintrelle.com"
