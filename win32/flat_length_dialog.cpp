@@ -5,14 +5,18 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <tuple>
 
 #include "win32/clipboard.h"
 #include "win32/error_box.h"
+#include "win32/gdi_canvas.h"
 #include "win32/hint.h"
 #include "win32/modal_dialog.h"
+#include "win32/page_output.h"
 #include "win32/wide_text.h"
+#include "window/flat_length_page.h"
 
 namespace cintrelle::win32 {
 
@@ -459,8 +463,9 @@ void FlatLengthDialog::Display() {
   const ErrorText message = model_.MessageShown();
   SetWindowTextW(message_, message.text.empty() ? L"" : ShownErrorText(message).c_str());
   Name(message_, model_.MessageName());
-  Name(profile_, std::string(kProfileName), model_.ProfileDescription(""));
-  InvalidateRect(profile_, nullptr, TRUE);
+  shape_ = ProfileOf(model_.Sheet());
+  Name(profile_, std::string(kProfileName), model_.ProfileDescription(shape_.failure));
+  InvalidateRect(profile_, nullptr, FALSE);
   EnableWindow(add_, model_.CanAdd());
   EnableWindow(remove_, model_.CanRemove());
   EnableWindow(print_, model_.CanPrint());
@@ -621,7 +626,10 @@ void FlatLengthDialog::Command(int id) {
       if (model_.CanCopy()) PutOnClipboard(handle_, model_.CopyText());
       return;
     case kPrintButton:
+      if (model_.CanPrint()) Print();
+      return;
     case kSaveButton:
+      if (model_.CanPrint()) SaveAsPdf();
       return;
     case IDOK:  // Enter
       Advance();
@@ -663,21 +671,51 @@ void FlatLengthDialog::RowCommand(WPARAM wparam, LPARAM lparam) {
   }
 }
 
-void FlatLengthDialog::PaintProfile(HDC dc, const RECT& area) const {
-  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  FrameRect(dc, &area, GetSysColorBrush(COLOR_BTNSHADOW));
-  // Said in words until it is drawn.
-  const std::wstring words = Wide(model_.ProfileDescription(""));
-  RECT room = area;
-  InflateRect(&room, -Px(kMargin), -Px(kMargin));
-  HGDIOBJ before = SelectObject(dc, font_);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(90, 90, 90));
-  const int height = WrappedHeight(dc, words, static_cast<int>(room.right - room.left));
-  room.top += std::max(0, static_cast<int>(room.bottom - room.top) - height) / 2;
-  DrawTextW(dc, words.c_str(), static_cast<int>(words.size()), &room,
-            DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
-  SelectObject(dc, before);
+void FlatLengthDialog::DrawProfile(HDC dc, const RECT& area) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return;
+  // Drawn off screen first: the profile never flickers as it follows the rows.
+  HDC buffer = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  HGDIOBJ before = SelectObject(buffer, bitmap);
+  const RECT all{0, 0, width, height};
+  FillRect(buffer, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  FrameRect(buffer, &all, GetSysColorBrush(COLOR_BTNSHADOW));
+  {
+    // Its dimensions in the dialog's text size, written along slanting
+    // flanges too.
+    LOGFONTW face{};
+    GetObjectW(font_, sizeof face, &face);
+    TextStyle text;
+    text.size = std::abs(face.lfHeight);
+    GdiCanvas canvas(buffer);
+    const double inset = Px(4);
+    PaintProfile(canvas, {inset, inset, width - 2 * inset, height - 2 * inset}, shape_,
+                 {dpi_ / 25.4, text, ProfileFit::kFill});
+  }
+  BitBlt(dc, area.left, area.top, width, height, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, before);
+  DeleteObject(bitmap);
+  DeleteDC(buffer);
+}
+
+PageDocument FlatLengthDialog::Document() {
+  return {kFlatLengthDocument, std::string(kSaveSheetTitle), std::string(kPdfFilterName),
+          std::string(kSuggestedSheetFile), std::string(kPrinterFailure)};
+}
+
+void FlatLengthDialog::Print() {
+  // The page as it stood when the user asked, whatever changes meanwhile.
+  const FlatLengthSheet sheet = model_.Sheet();
+  PrintPage(handle_, Document(), [&sheet](PageCanvas& page) { PaintFlatLengthPage(page, sheet); });
+}
+
+void FlatLengthDialog::SaveAsPdf() {
+  const FlatLengthSheet sheet = model_.Sheet();
+  SavePagePdf(
+      handle_, Document(), [&sheet](PageCanvas& page) { PaintFlatLengthPage(page, sheet); },
+      [](const std::string& path) { return SaveFailureText(path); });
 }
 
 void FlatLengthDialog::Close() {
@@ -793,7 +831,7 @@ LRESULT FlatLengthDialog::ReceiveInProfile(UINT message, WPARAM wparam, LPARAM l
       HDC dc = BeginPaint(profile_, &paint);
       RECT area{};
       GetClientRect(profile_, &area);
-      PaintProfile(dc, area);
+      DrawProfile(dc, area);
       EndPaint(profile_, &paint);
       return 0;
     }

@@ -18,10 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "win32/page_output.h"
 #include "win32/window_procedure.h"
 #include "window/calculator_window.h"
 #include "window/fields.h"
 #include "window/flat_length_dialog.h"
+#include "window/part_profile.h"
 
 namespace cintrelle::win32 {
 
@@ -125,7 +127,10 @@ class FlatLengthDialog {
   void FocusDimension(std::size_t flange);
   void AddFlange();
   void RemoveFlange();
-  void PaintProfile(HDC dc, const RECT& area) const;
+  void DrawProfile(HDC dc, const RECT& area);
+  static PageDocument Document();
+  void Print();
+  void SaveAsPdf();
   void Close();
   int Px(int design) const { return MulDiv(design, dpi_, 96); }
 
@@ -152,6 +157,7 @@ class FlatLengthDialog {
   HWND last_focus_ = nullptr;
   std::vector<FlangeRow> flanges_;
   std::vector<BendRow> bends_;
+  PartProfile shape_;  // the profile as last worked out
   HFONT font_ = nullptr;
   HFONT total_font_ = nullptr;
   HBRUSH background_ = nullptr;

@@ -17,8 +17,9 @@
 # chart with Ctrl+P. After each step the window's figures are read back
 # through Ctrl+Shift+C from the clipboard (xclip), and the colours of a
 # result's box from a screenshot. Le développé opens with Ctrl+D beside a
-# window that still takes typing; its "Copier" text and its PDF's text are
-# the Linux dialog's for the same part, byte for byte; a button that turns
+# window that still takes typing; its "Copier" text and its PDF's text
+# (page_text: in the order drawn, Qt's ligatures as letters) are the Linux
+# dialog's for the same part, byte for byte; a button that turns
 # itself off under the focus leaves Tab, typing and Escape working; on an
 # 800 x 600 screen it holds 30 flanges, whole, its rows scrolling.
 #
@@ -561,14 +562,14 @@ save_pdf_by() {
 
 
 step='flat-length-worked-example'
-# The window's inputs as Linux starts with them (Re 235, A% 24), thickness 2
+# The window's inputs as Linux starts with them (Re 235, A% 33), thickness 2
 # and die 16; Ctrl+D, and the worked example typed in the rows.
 click_at 250 274
 xdotool key ctrl+a
 xdotool type --delay 60 '235'
 click_at 390 274  # A%
 xdotool key ctrl+a
-xdotool type --delay 60 '24'
+xdotool type --delay 60 '33'
 click_at 300 42
 xdotool key ctrl+a
 xdotool type --delay 60 '2'
@@ -585,7 +586,7 @@ grep -qxF $'Développé\t191.9\tmm' "$copied" || fail "Copier gave: $(tr '\t\n' 
 cp "$copied" "$tmp/windows-copy.txt"
 save_pdf_by 'Enregistrer le développé en PDF' "Z:${tmp//\//\\}\\windows.pdf" "$tmp/windows.pdf" \
   Tab Tab space
-pdftotext -layout "$tmp/windows.pdf" "$tmp/windows-pdf.txt" || fail "pdftotext cannot read windows.pdf"
+page_text "$tmp/windows.pdf" >"$tmp/windows-pdf.txt" || fail "pdftotext cannot read windows.pdf"
 
 step='flat-length-beside'
 # The window takes typing with the dialog open, and the dialog follows it:
@@ -604,8 +605,8 @@ expected=$("$linux_program" developpe --epaisseur 2 --ve 25 --cotes 50,100,50 --
   awk '/^Développé/ { print $2 }')
 xdotool windowactivate --sync "$flat" 2>/dev/null
 sleep 0.3
-# The focus came back to "Copier".
-copied_by space || fail "nothing copied from the dialog"
+# The focus came back to "Enregistrer en PDF…": "Imprimer…", then "Copier".
+copied_by shift+Tab shift+Tab space || fail "nothing copied from the dialog"
 grep -qxF $'Développé\t'"$expected"$'\tmm' "$copied" ||
   fail "the dialog did not follow the die: $(tr '\t\n' '| ' <"$copied"), not $expected"
 
@@ -668,7 +669,7 @@ copied_by Tab Tab Tab space || fail "the Linux dialog's Copier put nothing on th
 cp "$copied" "$tmp/linux-copy.txt"
 # Then "Imprimer…", "Enregistrer en PDF…".
 save_pdf_by 'Enregistrer le développé en PDF' "$tmp/linux.pdf" "$tmp/linux.pdf" Tab Tab space
-pdftotext -layout "$tmp/linux.pdf" "$tmp/linux-pdf.txt" || fail "pdftotext cannot read linux.pdf"
+page_text "$tmp/linux.pdf" >"$tmp/linux-pdf.txt" || fail "pdftotext cannot read linux.pdf"
 cmp -s "$tmp/linux-copy.txt" "$tmp/windows-copy.txt" ||
   fail "Copier on Windows is not Linux's: $(diff "$tmp/linux-copy.txt" "$tmp/windows-copy.txt")"
 cmp -s "$tmp/linux-pdf.txt" "$tmp/windows-pdf.txt" ||
