@@ -198,6 +198,57 @@ close_boxes_with_the_mouse() {
   done
 }
 
+# The part both dialogs are given: the window's thickness 2 and die 16, then
+# 50, Enter, the window's angle kept, Enter, 100, Insert for a third flange
+# of 50; the focus is then in the third dimension on both platforms.
+readonly flat_title='Développé'
+type_the_worked_example() {
+  xdotool type --delay 60 '50'
+  xdotool key Return Return
+  xdotool type --delay 60 '100'
+  xdotool key Insert
+  sleep 0.5
+}
+
+# copied_by KEY...: what the program puts on the clipboard when it is sent
+# these keys, into $copied (xclip's emptied clipboard first, as copied does).
+copied="$tmp/copied.txt"
+copied_by() {
+  printf '' | xclip -selection clipboard -i >/dev/null 2>&1
+  local deadline=$((SECONDS + 10)) text=x
+  while [ -n "$text" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=x
+  done
+  [ -z "$text" ] || return 1
+  xdotool key --clearmodifiers "$@"
+  deadline=$((SECONDS + 10))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    timeout 5 xclip -selection clipboard -o >"$copied" 2>/dev/null && [ -s "$copied" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# save_pdf_by TITLE TYPED FILE KEY...: the keys open the save dialog titled
+# TITLE, TYPED is typed into it as the file's name, and FILE is written.
+save_pdf_by() {
+  local save_title=$1 typed=$2 file=$3 deadline
+  shift 3
+  xdotool key "$@"
+  framed_window "$save_title" "$wait_limit" >/dev/null || fail "no save dialog '$save_title'"
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$typed"
+  xdotool key Return
+  deadline=$((SECONDS + wait_limit))
+  until [ -s "$file" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no PDF written to $file"
+    sleep 0.2
+  done
+  wait_gone "$save_title"
+  sleep 0.5
+}
+
 # --- Whole texts -------------------------------------------------------------
 # The design's captions that have a control beside them: name, left, top and
 # the left of that control (window/design.cpp). Each ends at least two pixels
@@ -467,18 +518,8 @@ shot chart
 
 step='pdf'
 # "Fermer" has the focus; before it, "Enregistrer en PDF…".
-xdotool key shift+Tab space
-save=$(framed_window "Enregistrer l'abaque en PDF" "$wait_limit") || fail "no save dialog"
-note "save dialog $save"
-xdotool key ctrl+a
-xdotool type --delay 30 "Z:${tmp//\//\\}\\abaque.pdf"
-xdotool key Return
-deadline=$((SECONDS + wait_limit))
-until [ -s "$tmp/abaque.pdf" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "no PDF written to $tmp/abaque.pdf"
-  sleep 0.2
-done
-sleep 0.5
+save_pdf_by "Enregistrer l'abaque en PDF" "Z:${tmp//\//\\}\\abaque.pdf" "$tmp/abaque.pdf" \
+  shift+Tab space
 head -c 8 "$tmp/abaque.pdf" | grep -q '^%PDF-1' || fail "abaque.pdf is no PDF"
 if command -v pdftotext >/dev/null 2>&1; then
   page=$(pdftotext -layout "$tmp/abaque.pdf" -) || fail "pdftotext cannot read abaque.pdf"
@@ -510,56 +551,6 @@ wait_gone 'Développé'
 note "flat length $flat closed"
 
 # --- Le développé beside the window ---------------------------------------------
-
-# The part both dialogs are given: the window's thickness 2 and die 16, then
-# 50, Enter, the window's angle kept, Enter, 100, Insert for a third flange
-# of 50; the focus is then in the third dimension on both platforms.
-readonly flat_title='Développé'
-type_the_worked_example() {
-  xdotool type --delay 60 '50'
-  xdotool key Return Return
-  xdotool type --delay 60 '100'
-  xdotool key Insert
-  sleep 0.5
-}
-# copied_by KEY...: what the program puts on the clipboard when it is sent
-# these keys, into $copied (xclip's emptied clipboard first, as copied does).
-copied="$tmp/copied.txt"
-copied_by() {
-  printf '' | xclip -selection clipboard -i >/dev/null 2>&1
-  local deadline=$((SECONDS + 10)) text=x
-  while [ -n "$text" ] && [ "$SECONDS" -lt "$deadline" ]; do
-    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=x
-  done
-  [ -z "$text" ] || return 1
-  xdotool key --clearmodifiers "$@"
-  deadline=$((SECONDS + 10))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    timeout 5 xclip -selection clipboard -o >"$copied" 2>/dev/null && [ -s "$copied" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-# save_pdf_by TITLE TYPED FILE KEY...: the keys open the save dialog titled
-# TITLE, TYPED is typed into it as the file's name, and FILE is written.
-save_pdf_by() {
-  local save_title=$1 typed=$2 file=$3 deadline
-  shift 3
-  xdotool key "$@"
-  framed_window "$save_title" "$wait_limit" >/dev/null || fail "no save dialog '$save_title'"
-  sleep 0.5
-  xdotool key ctrl+a
-  xdotool type --delay 30 "$typed"
-  xdotool key Return
-  deadline=$((SECONDS + wait_limit))
-  until [ -s "$file" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "no PDF written to $file"
-    sleep 0.2
-  done
-  wait_gone "$save_title"
-  sleep 0.5
-}
-
 
 step='flat-length-worked-example'
 # The window's inputs as Linux starts with them (Re 235, A% 33), thickness 2
