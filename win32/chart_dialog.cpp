@@ -1,15 +1,13 @@
 #include "win32/chart_dialog.h"
 
-#include <commdlg.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "calc/program_identity.h"
 #include "win32/gdi_canvas.h"
 #include "win32/modal_dialog.h"
-#include "win32/pdf_canvas.h"
+#include "win32/page_output.h"
+#include "win32/wide_text.h"
 #include "window/chart_page.h"
 #include "window/printed_page.h"
 
@@ -29,14 +27,6 @@ constexpr int kMargin = 8;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonWidths[] = {110, 150, 90};
 
-// comdlg32, loaded on the first print or save: start-up never loads it.
-template <class Function>
-Function CommonDialog(const char* name) {
-  static HMODULE module = LoadLibraryW(L"comdlg32.dll");
-  if (module == nullptr) return nullptr;
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 class ChartDialog {
  public:
   ChartDialog(HWND owner, BendingChart chart) : owner_(owner), chart_(std::move(chart)) {}
@@ -49,6 +39,7 @@ class ChartDialog {
   void Paint();
   void Place();
   RECT PreviewArea() const;
+  static PageDocument Document();
   void Print();
   void SaveAsPdf();
 
@@ -146,70 +137,19 @@ void ChartDialog::Paint() {
   EndPaint(handle_, &paint);
 }
 
+PageDocument ChartDialog::Document() {
+  return {Utf8(kTitle), "Enregistrer l'abaque en PDF", "Documents PDF", "abaque_de_pliage.pdf",
+          "Impossible d'imprimer l'abaque."};
+}
+
 void ChartDialog::Print() {
-  using PrintDialog = BOOL(WINAPI*)(PRINTDLGW*);
-  const auto print_dialog = CommonDialog<PrintDialog>("PrintDlgW");
-  if (print_dialog == nullptr) return;
-  PRINTDLGW choice{};
-  choice.lStructSize = sizeof choice;
-  choice.hwndOwner = handle_;
-  choice.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;
-  // Landscape, as the page is laid out.
-  choice.hDevMode = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEW));
-  if (auto* mode = static_cast<DEVMODEW*>(GlobalLock(choice.hDevMode))) {
-    mode->dmSize = sizeof(DEVMODEW);
-    mode->dmFields = DM_ORIENTATION;
-    mode->dmOrientation = DMORIENT_LANDSCAPE;
-    GlobalUnlock(choice.hDevMode);
-  }
-  if (print_dialog(&choice) && choice.hDC != nullptr) {
-    DOCINFOW document{};
-    document.cbSize = sizeof document;
-    document.lpszDocName = kTitle;
-    bool printed = StartDocW(choice.hDC, &document) > 0 && StartPage(choice.hDC) > 0;
-    if (printed) {
-      const RECT page{0, 0, GetDeviceCaps(choice.hDC, HORZRES), GetDeviceCaps(choice.hDC, VERTRES)};
-      {
-        GdiCanvas canvas(choice.hDC, page, kPageWidthUnits, kPageHeightUnits);
-        PaintChartPage(canvas, chart_);
-      }
-      printed = EndPage(choice.hDC) > 0 && EndDoc(choice.hDC) > 0;
-    }
-    if (!printed) {
-      AbortDoc(choice.hDC);
-      MessageBoxW(handle_, L"Impossible d'imprimer l'abaque.", kTitle, MB_OK | MB_ICONERROR);
-    }
-    DeleteDC(choice.hDC);
-  }
-  if (choice.hDevMode != nullptr) GlobalFree(choice.hDevMode);
-  if (choice.hDevNames != nullptr) GlobalFree(choice.hDevNames);
+  PrintPage(handle_, Document(), [this](PageCanvas& page) { PaintChartPage(page, chart_); });
 }
 
 void ChartDialog::SaveAsPdf() {
-  using SaveDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
-  const auto save_dialog = CommonDialog<SaveDialog>("GetSaveFileNameW");
-  if (save_dialog == nullptr) return;
-  std::wstring path(MAX_PATH * 4, L'\0');
-  const std::wstring suggested = L"abaque_de_pliage.pdf";
-  std::copy(suggested.begin(), suggested.end(), path.begin());
-  OPENFILENAMEW choice{};
-  choice.lStructSize = sizeof choice;
-  choice.hwndOwner = handle_;
-  choice.lpstrFilter = L"Documents PDF (*.pdf)\0*.pdf\0";
-  choice.lpstrFile = path.data();
-  choice.nMaxFile = static_cast<DWORD>(path.size());
-  choice.lpstrTitle = L"Enregistrer l'abaque en PDF";
-  choice.lpstrDefExt = L"pdf";
-  choice.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!save_dialog(&choice)) return;
-  path.resize(path.find(L'\0'));
-  PdfCanvas pdf(kPageWidthUnits, kPageHeightUnits);
-  PaintChartPage(pdf, chart_);
-  if (WriteFileBytes(path, pdf.Document(kTitle, L"Calculateur de pliage " CINTRELLE_VERSION))) {
-    return;
-  }
-  const std::wstring text = L"Impossible d'enregistrer « " + path + L" ».";
-  MessageBoxW(handle_, text.c_str(), kTitle, MB_OK | MB_ICONERROR);
+  SavePagePdf(
+      handle_, Document(), [this](PageCanvas& page) { PaintChartPage(page, chart_); },
+      [](const std::string& path) { return "Impossible d'enregistrer « " + path + " »."; });
 }
 
 LRESULT CALLBACK ChartDialog::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {

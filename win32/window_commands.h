@@ -1,12 +1,16 @@
 // The window's commands beside its boxes: the right-click menu (the edit's
 // own entries, then "Matériau" in the material's boxes, "Copier les
 // résultats", "Abaque de pliage…" and "Développé…") and the window's
-// shortcuts Ctrl+Shift+C and Ctrl+P.
+// shortcuts Ctrl+Shift+C, Ctrl+P and Ctrl+D. Le développé's dialog is not
+// modal: one at a time, beside the window.
 #pragma once
 
 #include <windows.h>
 
+#include <memory>
+
 #include "win32/field_edit.h"
+#include "win32/flat_length_dialog.h"
 #include "window/calculator_window.h"
 
 namespace cintrelle::win32 {
@@ -43,10 +47,17 @@ class WindowCommands {
   void ShowChart();
   void ShowFlatLength();
 
+  // A box of the window changed its text: the open dialogs that follow it.
+  void BoxChanged(const EditBox& box);
+  // A message of an open dialog that is not modal, taken from the message
+  // loop; false for any other.
+  bool DialogMessage(MSG& message);
+
  private:
   CalculatorWindow& model_;
   HWND window_ = nullptr;
   HACCEL accelerators_;
+  std::unique_ptr<FlatLengthDialog> flat_length_;
 };
 
 }  // namespace cintrelle::win32

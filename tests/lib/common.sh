@@ -65,3 +65,8 @@ start_x_session() {
   export DISPLAY=$xvfb_display
   start_openbox "$dir" "$limit" || fail "$wm_error"
 }
+
+# page_text PDF: a page's text as both platforms' pages are held to each
+# other: pdftotext's words in the order they are drawn (-raw), Qt's
+# ligatures (ﬀ, ﬁ, ﬂ, ﬃ, ﬄ) read as their letters.
+page_text() { pdftotext -raw "$1" - | sed 's/ﬀ/ff/g; s/ﬁ/fi/g; s/ﬂ/fl/g; s/ﬃ/ffi/g; s/ﬄ/ffl/g'; }

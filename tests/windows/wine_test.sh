@@ -91,7 +91,6 @@ done
 # ligatures (ﬀ, ﬁ, ﬂ) read as their letters.
 linux_build=$(dirname "$(dirname "$linux_program")")
 page_test="$linux_build/tests/qt/flat_length_page_tests"
-unligatured() { pdftotext -raw "$1" - | sed 's/ﬀ/ff/g; s/ﬁ/fi/g; s/ﬂ/fl/g; s/ﬃ/ffi/g; s/ﬄ/ffl/g'; }
 if ! command -v pdftotext >/dev/null 2>&1; then
   fail "pdftotext missing (poppler-utils): the pages' PDFs are not read back"
 elif [ ! -x "$page_test" ]; then
@@ -102,11 +101,11 @@ else
   (cd "$tmp/pages/linux" && QT_QPA_PLATFORM=offscreen "$page_test" \
     theSavedPdfIsOnePageHoldingEveryFigure >/dev/null 2>&1) || fail "Linux's développé as PDF"
   for page in abaque_de_pliage developpe; do
-    if ! cmp -s <(unligatured "$tmp/pages/linux/$page.pdf") \
-      <(unligatured "$tmp/pages/windows/$page.pdf"); then
+    if ! cmp -s <(page_text "$tmp/pages/linux/$page.pdf") \
+      <(page_text "$tmp/pages/windows/$page.pdf"); then
       fail "$page.pdf: its texts differ from Linux's"
-      diff <(unligatured "$tmp/pages/linux/$page.pdf") \
-        <(unligatured "$tmp/pages/windows/$page.pdf") | head -6 >&2
+      diff <(page_text "$tmp/pages/linux/$page.pdf") \
+        <(page_text "$tmp/pages/windows/$page.pdf") | head -6 >&2
     fi
   done
   echo "the chart's and le développé's PDFs: the same texts as Linux's"
