@@ -478,7 +478,8 @@ int Check(const Arguments& arguments, const Context& context) {
   }
   LoadCheck check;
   try {
-    check = WorkOutLoadCheck(calculator.Fields(), shop, CheckInputs(arguments), NumberFormat{});
+    check = WorkOutLoadCheck(calculator.Fields(), shop, CheckInputs(arguments), NumberFormat{},
+                             language);
   } catch (const Exception& e) {
     env.err << ErrorBoxText(e.MessageIn(language).text) << '\n';
     return 1;
@@ -488,10 +489,10 @@ int Check(const Arguments& arguments, const Context& context) {
   switch (arguments.format) {
     case Format::kCsv:
       AppendCheckCsvHeader(text);
-      AppendCheckCsvRow(text, row, &check);
+      AppendCheckCsvRow(text, row, &check, true, {}, language);
       break;
     case Format::kJson:
-      AppendCheckJsonRow(text, row, &check);
+      AppendCheckJsonRow(text, row, &check, true, {}, language);
       break;
     default:
       AppendCheckSheet(text, calculator.Fields(), check, language);
