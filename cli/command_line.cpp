@@ -98,7 +98,7 @@ struct Context {
 bool Put(const Context& context, const std::string& file, const std::string& bytes) {
   const Environment& env = context.env;
   if (file != "-") {
-    if (const std::optional<std::string> problem = WriteWholeFile(file, bytes)) {
+    if (const std::optional<std::string> problem = WriteWholeFile(file, bytes, context.language)) {
       env.err << Said(context.language, *problem);
       return false;
     }
@@ -130,7 +130,7 @@ void NoteRadiusNotTaken(const Arguments& arguments, const std::string& die,
 std::optional<ShopFile> OpenShop(const Arguments& arguments, bool may_make,
                                  const Context& context) {
   const Language language = context.language;
-  ShopFile file(arguments.shop_file ? FilePath(*arguments.shop_file) : DefaultShopPath());
+  ShopFile file(arguments.shop_file ? FilePath(*arguments.shop_file) : DefaultShopPath(), language);
   if (file.Path().empty()) return file;
   file.Load();
   if (file.ReadOnly()) {

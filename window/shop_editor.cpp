@@ -22,7 +22,7 @@ std::string ShopEditor::Cell(ShopTable table, std::size_t row, std::size_t colum
 }
 
 std::string ShopEditor::Heading(const ShopColumn& column) {
-  std::string heading(column.caption);
+  std::string heading = CaptionOf(column);
   if (!column.unit.empty()) heading += " (" + std::string(column.unit) + ")";
   return heading;
 }
