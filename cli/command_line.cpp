@@ -200,7 +200,7 @@ int FlatLength(const Arguments& arguments, const Context& context) {
   const Language language = context.language;
   std::optional<PartFile> file;
   if (!arguments.part_file.empty()) {
-    std::variant<PartFile, std::string> opened = OpenPartFile(arguments.part_file);
+    std::variant<PartFile, std::string> opened = OpenPartFile(arguments.part_file, language);
     if (const std::string* sentence = std::get_if<std::string>(&opened)) {
       env.err << Said(language, *sentence);
       return 2;
