@@ -598,19 +598,19 @@ int Calibrate(const Arguments& arguments, const Context& context) {
   inputs.material = arguments.material_name;
   Calibration calibration;
   try {
-    calibration =
-        WorkOutCalibration(part.Fields(), file->Content(), inputs, NumberFormat{}, Today(env));
+    calibration = WorkOutCalibration(part.Fields(), file->Content(), inputs, NumberFormat{},
+                                     Today(env), language);
   } catch (const Exception& e) {
     env.err << ErrorBoxText(e.MessageIn(language).text) << '\n';
     return 1;
   }
   std::string text;
-  AppendAlignedRows(text, CalibrationRows(calibration));
+  AppendAlignedRows(text, CalibrationRows(calibration, language));
   text += Text(language, Key::kShopLine, {ShownPath(file->Path())}) + '\n';
   if (!Put(context, "-", text)) return 1;
   if (calibration.earlier && !arguments.replace) {
-    env.err << Said(language,
-                    Text(language, Key::kCalibrationKept, {EarlierValueText(calibration)}));
+    env.err << Said(
+        language, Text(language, Key::kCalibrationKept, {EarlierValueText(calibration, language)}));
     return 1;
   }
   const SaveOutcome outcome = file->Apply(CalibrationChange(calibration));
