@@ -149,9 +149,10 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
     for (std::size_t i = 0; i < record.Size(); ++i) blank = blank && record.Field(i).empty();
     if (blank) continue;
     if (record.Size() != columns.roles.size()) {
-      return text(Key::kAtLine,
-                  {line, text(Key::kFieldsForColumns, {std::to_string(record.Size()),
-                                                       std::to_string(columns.roles.size())})});
+      const std::string fields =
+          texts::PluralText(language, Key::kFieldsForColumnsCount, record.Size(),
+                            {std::to_string(record.Size()), std::to_string(columns.roles.size())});
+      return text(Key::kAtLine, {line, fields});
     }
     ShopRow& row = rows.emplace_back(table.columns.size());
     for (std::size_t i = 0; i < record.Size(); ++i) {
