@@ -188,7 +188,7 @@ std::optional<std::string> AppendFlatLengthFile(std::string& bytes, const Argume
     const FlatBlank blank{calculator.Result(), directions,
                           BentLength(calculator.Fields(), NumberFormat{}), part.reference,
                           part.material_name};
-    bytes += FlatBlankDxf(blank);
+    bytes += FlatBlankDxf(blank, language);
   } catch (const Exception& e) {
     return ErrorBoxText(e.MessageIn(language).text);
   }
@@ -359,7 +359,7 @@ int Chart(const Arguments& arguments, const Context& context) {
   }
   BendingChart chart;
   try {
-    chart = ComputeBendingChart(calculator.Fields(), NumberFormat{}, rule);
+    chart = ComputeBendingChart(calculator.Fields(), NumberFormat{}, rule, language);
   } catch (const Exception& e) {
     env.err << ErrorBoxText(e.MessageIn(language).text) << '\n';
     return 1;
