@@ -160,6 +160,18 @@ const EnglishRun kEnglishRuns[] = {
      {"developpe", "--piece", "PART"},
      "{\n  \"type\": ,\n}",
      "projet_cintrelle: part “PART” refused: malformed JSON (line 2, column 11)"},
+    // The material table's descriptive texts; its sources' titles stay.
+    {"MaterialFiguresFor", {"materiaux"}, "", "    Figures for: 1.5 mm < t ≤ 3 mm; Rp0.2; A50"},
+    {"MaterialUnconfirmed",
+     {"materiaux"},
+     "",
+     "    Not confirmed: A: the standard's figure for cold-rolled sheet was read in no source; 40 "
+     "is taken unconfirmed"},
+    {"MaterialSource",
+     {"materiaux"},
+     "",
+     "    Source: Euralliage, 5754 (AW-AlMg3), sheets according to EN 485-2, "
+     "https://euralliage.com/5754_english.htm"},
     // The calibration.
     {"CalibrationRows",
      {"developpe", "--etalonner", "--atelier", "SHOP", "--epaisseur", "2", "--ve", "16", "--flan",
