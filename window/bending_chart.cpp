@@ -89,7 +89,7 @@ BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat&
           cell.red = scratch.bending_force.GetColor() == kRed;
         }
       } catch (const Exception& e) {
-        cell.error = ErrorBoxText(e.Message());
+        cell.error = ErrorBoxText(e.MessageIn(language).text);
         if (!chart.first_failure) chart.first_failure = std::current_exception();
         continue;
       }

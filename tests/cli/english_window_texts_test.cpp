@@ -160,6 +160,11 @@ const EnglishRun kEnglishRuns[] = {
      {"developpe", "--piece", "PART"},
      "{\n  \"type\": ,\n}",
      "projet_cintrelle: part “PART” refused: malformed JSON (line 2, column 11)"},
+    // A chart whose cells fail says why as the window's error box would.
+    {"ChartCellFails",
+     {"abaque", "--format", "csv", "--re", "x"},
+     "",
+     "'x' is not a valid floating point value."},
     // The material table's descriptive texts; its sources' titles stay.
     {"MaterialFiguresFor", {"materiaux"}, "", "    Figures for: 1.5 mm < t ≤ 3 mm; Rp0.2; A50"},
     {"MaterialUnconfirmed",
