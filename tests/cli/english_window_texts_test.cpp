@@ -12,6 +12,7 @@
 #include "run_command_line.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temporary_folder.h"
+#include "window/quoted_text.h"
 
 namespace cintrelle {
 namespace {
@@ -32,8 +33,9 @@ const std::string kShopJson = R"({
 }
 )";
 
-// Words, with "SHOP" standing for the shop's file and "PART" for a part's;
-// what standard error says first, or the standard output's line wanted.
+// Words, with "SHOP" standing for the shop's file and "PART" for a part's
+// (in the line, as the program quotes it); a whole line of standard error or
+// standard output wanted.
 struct EnglishRun {
   const char* name;
   std::vector<std::string> words;
@@ -151,15 +153,15 @@ const EnglishRun kEnglishRuns[] = {
      {"developpe", "--piece", "PART"},
      R"({"type":"piece","version":1,"reference":"","materiau":"","epaisseur":"2","ve":"x",)"
      R"("rayon":"","cotes":["50","60"],"angles":["90"],"sens":["h"]})",
-     "projet_cintrelle: part “PART” refused: “ve” “x” is not a whole number"},
+     "projet_cintrelle: part PART refused: “ve” “x” is not a whole number"},
     {"PartNotAPart",
      {"developpe", "--piece", "PART"},
      R"({"type":"atelier"})",
-     "projet_cintrelle: part “PART” refused: this is not a part of the Bending calculator"},
+     "projet_cintrelle: part PART refused: this is not a part of the Bending calculator"},
     {"PartBadJson",
      {"developpe", "--piece", "PART"},
      "{\n  \"type\": ,\n}",
-     "projet_cintrelle: part “PART” refused: malformed JSON (line 2, column 11)"},
+     "projet_cintrelle: part PART refused: malformed JSON (line 2, column 11)"},
     // A chart whose cells fail says why as the window's error box would.
     {"ChartCellFails",
      {"abaque", "--format", "csv", "--re", "x"},
@@ -207,7 +209,10 @@ TEST_P(EnglishWindowTextsTest, ReadEnglish) {
       input.clear();
     }
   }
-  if (const auto at = line.find("PART"); at != std::string::npos) line.replace(at, 4, part);
+  // As the program quotes a file's name: a long one cut in its middle.
+  if (const auto at = line.find("PART"); at != std::string::npos) {
+    line.replace(at, 4, QuotedText(part, texts::Language::kEnglish));
+  }
   words.insert(words.end(), {"--langue", "en"});
   const CommandRun run = RunWords(words, input);
   const std::string lines = "\n" + run.err + run.out;
