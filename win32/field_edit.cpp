@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "win32/accessible_name.h"
 #include "win32/wide_text.h"
+#include "window/accessible_text.h"
 
 namespace cintrelle::win32 {
 
@@ -28,6 +30,7 @@ FieldEdit::FieldEdit(EditBox& field, const design::Control& control, HWND parent
   // A field's text may be of any length.
   SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
   SetWindowSubclass(handle_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+  Describe();
   field_.SetView(this);
 }
 
@@ -155,7 +158,16 @@ void FieldEdit::TextWritten() {
   SendMessageW(handle_, EM_SETSEL, 0, 0);
 }
 
-void FieldEdit::ColorWritten() { InvalidateRect(handle_, nullptr, TRUE); }
+void FieldEdit::ColorWritten() {
+  Describe();
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void FieldEdit::Describe() {
+  // A red or stale result says so first, as on Linux.
+  NameForScreenReaders(handle_, AccessibleName(control_.name),
+                       AccessibleDescription(control_.name, field_.GetColor()));
+}
 
 bool FieldEdit::Key(WPARAM key) {
   const bool control = Down(VK_CONTROL);

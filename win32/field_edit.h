@@ -64,6 +64,7 @@ class FieldEdit : public EditView {
   std::wstring ScreenText() const;
   void FitText();
   void ShowIn(HFONT font);
+  void Describe();
 
   EditBox& field_;
   const design::Control& control_;
