@@ -182,17 +182,67 @@ bool FieldEdit::Key(WPARAM key) {
     arrows_->Press(key == VK_UP ? Arrow::kNext : Arrow::kPrevious);
     return true;
   }
-  if (control && !shift && key == 'Z') {
-    Undo();
-    return true;
+  if (control && key >= 'A' && key <= 'Z') {
+    if (const CommandEntry* command =
+            CommandForKey(static_cast<char>(key), shift, CommandScope::kBox)) {
+      Run(command->id);
+      keyed_ = true;
+      return true;
+    }
   }
-  if (control && !shift && key == 'Y') {
-    Redo();
-    return true;
+  return false;
+}
+
+void FieldEdit::Run(CommandId command) {
+  switch (command) {
+    case CommandId::kUndo:
+      Undo();
+      return;
+    case CommandId::kRedo:
+      Redo();
+      return;
+    case CommandId::kCut:
+      SendMessageW(handle_, WM_CUT, 0, 0);
+      return;
+    case CommandId::kCopy:
+      SendMessageW(handle_, WM_COPY, 0, 0);
+      return;
+    case CommandId::kPaste:
+      SendMessageW(handle_, WM_PASTE, 0, 0);
+      return;
+    case CommandId::kDelete:
+      SendMessageW(handle_, WM_CLEAR, 0, 0);
+      return;
+    case CommandId::kSelectAll:
+      SendMessageW(handle_, EM_SETSEL, 0, -1);
+      return;
+    case CommandId::kCopyResults:
+    case CommandId::kOpenChart:
+    case CommandId::kOpenFlatLength:
+    case CommandId::kLoadCheck:
+    case CommandId::kShop:
+      return;  // the window's (WindowCommands)
   }
-  if (control && !shift && key == 'A') {
-    SendMessageW(handle_, EM_SETSEL, 0, -1);
-    return true;
+}
+
+bool FieldEdit::Offers(CommandNeeds needs) const {
+  DWORD start = 0;
+  DWORD end = 0;
+  switch (needs) {
+    case CommandNeeds::kNothing:
+      return true;
+    case CommandNeeds::kUndoStep:
+      return CanUndo();
+    case CommandNeeds::kRedoStep:
+      return CanRedo();
+    case CommandNeeds::kSelection:
+      SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+      return start != end;
+    case CommandNeeds::kFigure:
+      return GetWindowTextLengthW(handle_) > 0;
+    case CommandNeeds::kClipboardText:
+      return IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
   }
   return false;
 }
@@ -211,13 +261,15 @@ LRESULT CALLBACK FieldEdit::Procedure(HWND handle, UINT message, WPARAM wparam, 
       return code;
     }
     case WM_KEYDOWN:
+      self->keyed_ = false;
       if (self->Key(wparam)) return 0;
       break;
     case WM_CHAR:
-      // The characters of the keys handled above (Enter, Ctrl+Z, Ctrl+Y,
-      // Ctrl+A) would beep or undo once more.
+      // The characters of the keys handled above (Enter, a command's Ctrl
+      // key) would beep, or undo or paste once more.
       if (wparam == L'\r' || wparam == L'\n' || wparam == 0x1A || wparam == 0x19 ||
-          wparam == 0x01) {
+          wparam == 0x01 || (self->keyed_ && wparam < 0x20)) {
+        self->keyed_ = false;
         return 0;
       }
       break;

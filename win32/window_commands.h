@@ -1,29 +1,21 @@
-// The window's commands beside its boxes: the right-click menu (the edit's
-// own entries, then "Matériau" in the material's boxes, "Copier les
-// résultats", "Abaque de pliage…" and "Développé…") and the window's
-// shortcuts Ctrl+Shift+C and Ctrl+P.
+// The window's commands on Windows, read from the window model's table
+// (window/command_table.h): every box's right-click menu (the edit's own
+// entries, then "Matériau" in the material's boxes, then the window's, each
+// with its key) and the window's keys as accelerators.
 #pragma once
 
 #include <windows.h>
 
 #include "win32/field_edit.h"
 #include "window/calculator_window.h"
+#include "window/command_table.h"
 
 namespace cintrelle::win32 {
 
-enum Command : int {
-  kCopyResults = 40001,
-  kOpenChart,
-  kOpenFlatLength,
-  kUndo,
-  kRedo,
-  kCut,
-  kCopy,
-  kPaste,
-  kDelete,
-  kSelectAll,
-  kFirstMaterial = 41000,
-};
+// Menu and accelerator identifiers: a command's is its row in the table
+// from kFirstCommand, a material's its row from kFirstMaterial.
+inline constexpr int kFirstCommand = 40001;
+inline constexpr int kFirstMaterial = 41000;
 
 class WindowCommands {
  public:
@@ -37,13 +29,14 @@ class WindowCommands {
 
   void ShowMenu(FieldEdit& edit, POINT at);
   // A window command (a shortcut); false for an identifier of none.
-  bool Run(int command);
+  bool Run(int identifier);
 
+ private:
+  void Run(CommandId command);
   void CopyResults();
   void ShowChart();
   void ShowFlatLength();
 
- private:
   CalculatorWindow& model_;
   HWND window_ = nullptr;
   HACCEL accelerators_;
