@@ -7,17 +7,24 @@
 #include <utility>
 
 #include "calc/program_identity.h"
+#include "win32/accessible_name.h"
 #include "win32/chart_page.h"
 #include "win32/gdi_canvas.h"
 #include "win32/modal_dialog.h"
 #include "win32/pdf_canvas.h"
+#include "win32/wide_text.h"
+#include "win32/window_procedure.h"
+#include "window/chart_dialog_text.h"
+#include "window/print_text.h"
 
 namespace cintrelle::win32 {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"CintrelleAbaque";
-constexpr wchar_t kTitle[] = L"Abaque de pliage";
+// The preview's window: the dialog paints the page there itself, and the
+// window, which draws nothing, names it for screen readers.
+constexpr wchar_t kPreviewClassName[] = L"CintrelleApercu";
 constexpr int kPrintButton = 1001;
 constexpr int kSaveButton = 1002;
 // The page at about 72 dots per inch, as large as a desk screen shows it
@@ -36,6 +43,18 @@ Function CommonDialog(const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
+void RegisterPreviewClass(HINSTANCE instance) {
+  WNDCLASSEXW c{};
+  c.cbSize = sizeof c;
+  if (GetClassInfoExW(instance, kPreviewClassName, &c)) return;
+  c.cbSize = sizeof c;
+  c.lpfnWndProc = DefWindowProcW;
+  c.hInstance = instance;
+  c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  c.lpszClassName = kPreviewClassName;  // no brush: nothing is erased
+  RegisterClassExW(&c);
+}
+
 class ChartDialog {
  public:
   ChartDialog(HWND owner, BendingChart chart) : owner_(owner), chart_(std::move(chart)) {}
@@ -43,7 +62,10 @@ class ChartDialog {
   void Run();
 
  private:
-  static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
+  friend LRESULT CALLBACK WindowProcedure<ChartDialog>(HWND, UINT, WPARAM, LPARAM);
+  // From WM_NCCREATE: WM_SIZE comes inside CreateWindowExW, before the
+  // buttons are made.
+  void Attach(HWND handle) { handle_ = handle; }
   LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
   void Paint();
   void Place();
@@ -55,13 +77,15 @@ class ChartDialog {
   BendingChart chart_;
   HWND handle_ = nullptr;
   HWND buttons_[3] = {};
+  HWND preview_ = nullptr;
   HFONT font_ = nullptr;
   bool done_ = false;
 };
 
 void ChartDialog::Run() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterDialogClass(kClassName, Procedure);
+  RegisterDialogClass(kClassName, WindowProcedure<ChartDialog>);
+  RegisterPreviewClass(instance);
   const UINT dpi = GetDpiForWindow(owner_);
   const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX;
   RECT outer{0, 0, MulDiv(kPreviewWidth + 2 * kMargin, static_cast<int>(dpi), 96),
@@ -74,18 +98,24 @@ void ChartDialog::Run() {
   const RECT work = monitor.rcWork;
   const int width = std::min<int>(outer.right - outer.left, work.right - work.left);
   const int height = std::min<int>(outer.bottom - outer.top, work.bottom - work.top);
-  handle_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, kTitle, style,
-                            work.left + (work.right - work.left - width) / 2,
-                            work.top + (work.bottom - work.top - height) / 2, width, height, owner_,
-                            nullptr, instance, this);
+  const std::wstring title = Wide(chart_dialog::kTitle);
+  CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, title.c_str(), style,
+                  work.left + (work.right - work.left - width) / 2,
+                  work.top + (work.bottom - work.top - height) / 2, width, height, owner_, nullptr,
+                  instance, this);
   font_ = CreateMessageFont(dpi);
-  const wchar_t* const texts[] = {L"Imprimer…", L"Enregistrer en PDF…", L"Fermer"};
+  preview_ = CreateWindowExW(0, kPreviewClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                             handle_, nullptr, instance, nullptr);
+  NameForScreenReaders(preview_, chart_dialog::kPreviewName, chart_dialog::kPreviewDescription);
+  const std::string_view texts[] = {chart_dialog::kPrint, chart_dialog::kSaveAsPdf,
+                                    chart_dialog::kClose};
   const int ids[] = {kPrintButton, kSaveButton, IDCANCEL};
   for (int i = 0; i < 3; ++i) {
     buttons_[i] = CreateWindowExW(
-        0, L"BUTTON", texts[i], WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
-        handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids[i])), instance, nullptr);
+        0, L"BUTTON", Wide(texts[i]).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
+        0, 0, 0, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids[i])), instance, nullptr);
     SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    NameForScreenReaders(buttons_[i], texts[i], "");
   }
   Place();
   // Modal: the window waits until the dialog is closed.
@@ -117,6 +147,9 @@ void ChartDialog::Place() {
     MoveWindow(buttons_[i], x, client.bottom - margin - height, width, height, TRUE);
     x -= margin;
   }
+  const RECT preview = PreviewArea();
+  MoveWindow(preview_, preview.left, preview.top, preview.right - preview.left,
+             preview.bottom - preview.top, FALSE);
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
@@ -164,7 +197,8 @@ void ChartDialog::Print() {
   if (print_dialog(&choice) && choice.hDC != nullptr) {
     DOCINFOW document{};
     document.cbSize = sizeof document;
-    document.lpszDocName = kTitle;
+    const std::wstring title = Wide(chart_dialog::kTitle);
+    document.lpszDocName = title.c_str();
     bool printed = StartDocW(choice.hDC, &document) > 0 && StartPage(choice.hDC) > 0;
     if (printed) {
       const RECT page{0, 0, GetDeviceCaps(choice.hDC, HORZRES), GetDeviceCaps(choice.hDC, VERTRES)};
@@ -176,7 +210,8 @@ void ChartDialog::Print() {
     }
     if (!printed) {
       AbortDoc(choice.hDC);
-      MessageBoxW(handle_, L"Impossible d'imprimer l'abaque.", kTitle, MB_OK | MB_ICONERROR);
+      MessageBoxW(handle_, Wide(kPrinterFailed).c_str(), Wide(chart_dialog::kTitle).c_str(),
+                  MB_OK | MB_ICONERROR);
     }
     DeleteDC(choice.hDC);
   }
@@ -189,37 +224,31 @@ void ChartDialog::SaveAsPdf() {
   const auto save_dialog = CommonDialog<SaveDialog>("GetSaveFileNameW");
   if (save_dialog == nullptr) return;
   std::wstring path(MAX_PATH * 4, L'\0');
-  const std::wstring suggested = L"abaque_de_pliage.pdf";
+  const std::wstring suggested = Wide(chart_dialog::kSuggestedFile);
   std::copy(suggested.begin(), suggested.end(), path.begin());
   OPENFILENAMEW choice{};
   choice.lStructSize = sizeof choice;
   choice.hwndOwner = handle_;
-  choice.lpstrFilter = L"Documents PDF (*.pdf)\0*.pdf\0";
+  // Name and pattern, each ended by a NUL, and one more at the end.
+  const std::wstring filter =
+      Wide(chart_dialog::kPdfFilterName) + L'\0' + Wide(chart_dialog::kPdfFilterPattern) + L'\0';
+  choice.lpstrFilter = filter.c_str();
   choice.lpstrFile = path.data();
   choice.nMaxFile = static_cast<DWORD>(path.size());
-  choice.lpstrTitle = L"Enregistrer l'abaque en PDF";
+  const std::wstring save_title = Wide(chart_dialog::kSaveTitle);
+  choice.lpstrTitle = save_title.c_str();
   choice.lpstrDefExt = L"pdf";
   choice.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!save_dialog(&choice)) return;
   path.resize(path.find(L'\0'));
   PdfCanvas pdf(kPageWidth, kPageHeight);
   PaintChartPage(pdf, chart_);
-  if (WriteFileBytes(path, pdf.Document(kTitle, L"Calculateur de pliage " CINTRELLE_VERSION))) {
+  const std::wstring title = Wide(chart_dialog::kTitle);
+  if (WriteFileBytes(path, pdf.Document(title, L"Calculateur de pliage " CINTRELLE_VERSION))) {
     return;
   }
-  const std::wstring text = L"Impossible d'enregistrer « " + path + L" ».";
-  MessageBoxW(handle_, text.c_str(), kTitle, MB_OK | MB_ICONERROR);
-}
-
-LRESULT CALLBACK ChartDialog::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    static_cast<ChartDialog*>(create->lpCreateParams)->handle_ = handle;
-  }
-  auto* self = reinterpret_cast<ChartDialog*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(handle, message, wparam, lparam);
-  return self->Receive(message, wparam, lparam);
+  MessageBoxW(handle_, Wide(chart_dialog::CannotSave(Utf8(path))).c_str(), title.c_str(),
+              MB_OK | MB_ICONERROR);
 }
 
 LRESULT ChartDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
