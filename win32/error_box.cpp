@@ -13,32 +13,28 @@ bool Formatting(char32_t c) {
          (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
 }
 
-// A message box on its way to the screen: the hook sees it once it has laid
-// itself out (WM_INITDIALOG done), before it is shown.
-struct Opening {
+// A message box laid out to be measured: the hook sees it once it has laid
+// itself out (WM_INITDIALOG done), and ends it before it is ever shown.
+struct Measuring {
   HHOOK hook = nullptr;
-  bool too_large = false;
+  HHOOK focus_hook = nullptr;
+  RECT work{};
+  bool fits = true;
 };
-Opening* opening = nullptr;  // the one this thread is opening
+Measuring* measuring = nullptr;  // the one this thread is laying out
 
 LRESULT CALLBACK Watching(int code, WPARAM wparam, LPARAM lparam) {
   const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lparam);
-  if (code == HC_ACTION && opening != nullptr && opening->hook != nullptr &&
+  if (code == HC_ACTION && measuring != nullptr && measuring->hook != nullptr &&
       sent->message == WM_INITDIALOG) {
     RECT place{};
     GetWindowRect(sent->hwnd, &place);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(sent->hwnd, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    if (place.right - place.left > work.right - work.left ||
-        place.bottom - place.top > work.bottom - work.top) {
-      // Ended before it is ever shown: the caller tries a shorter text.
-      opening->too_large = true;
-      EndDialog(sent->hwnd, IDCANCEL);
-    }
-    HHOOK hook = opening->hook;
-    opening->hook = nullptr;
+    const RECT& work = measuring->work;
+    measuring->fits = place.right - place.left <= work.right - work.left &&
+                      place.bottom - place.top <= work.bottom - work.top;
+    EndDialog(sent->hwnd, IDCANCEL);
+    HHOOK hook = measuring->hook;
+    measuring->hook = nullptr;
     const LRESULT next = CallNextHookEx(hook, code, wparam, lparam);
     UnhookWindowsHookEx(hook);
     return next;
@@ -46,16 +42,52 @@ LRESULT CALLBACK Watching(int code, WPARAM wparam, LPARAM lparam) {
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
-// Shows the box, unless laid out it is larger than the work area; false
-// then, and nothing was on screen.
-bool ShowIfItFits(HWND owner, const std::wstring& text, const std::wstring& title, UINT flags) {
-  Opening box;
-  opening = &box;
+// Keeps the focus and the activation where they are while a box is laid
+// out: the box takes the focus as it lays itself out, and the window that
+// loses it and gets it back costs wine a second (50 ms a layout without).
+LRESULT CALLBACK KeepingFocus(int code, WPARAM wparam, LPARAM lparam) {
+  if (measuring != nullptr && (code == HCBT_SETFOCUS || code == HCBT_ACTIVATE)) return 1;
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// Whether a text may fit the box on the work area: laid on one line in the
+// message font, it covers no more than the work area does. A text that
+// cannot fit is never laid out.
+bool MayFit(const RECT& work, const std::wstring& text) {
+  HFONT font = CreateMessageFont(GetDpiForSystem());
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ before = SelectObject(dc, font);
+  SIZE line{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &line);
+  SelectObject(dc, before);
+  DeleteDC(dc);
+  DeleteObject(font);
+  const long long covered = static_cast<long long>(line.cx) * line.cy;
+  return covered <= static_cast<long long>(work.right - work.left) * (work.bottom - work.top);
+}
+
+// Whether the box, laid out for the text, stands within the work area.
+// Laid out with no owner, nothing is disabled and enabled again for it.
+bool Fits(const RECT& work, const std::wstring& text, const std::wstring& title) {
+  if (!MayFit(work, text)) return false;
+  Measuring box;
+  box.work = work;
   box.hook = SetWindowsHookExW(WH_CALLWNDPROCRET, Watching, nullptr, GetCurrentThreadId());
-  MessageBoxW(owner, text.c_str(), title.c_str(), flags);
+  if (box.hook == nullptr) return true;  // cannot be measured: shown as it is
+  box.focus_hook = SetWindowsHookExW(WH_CBT, KeepingFocus, nullptr, GetCurrentThreadId());
+  measuring = &box;
+  MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+  measuring = nullptr;
   if (box.hook != nullptr) UnhookWindowsHookEx(box.hook);
-  opening = nullptr;
-  return !box.too_large;
+  if (box.focus_hook != nullptr) UnhookWindowsHookEx(box.focus_hook);
+  return box.fits;
+}
+
+RECT WorkArea(HWND owner) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  return monitor.rcWork;
 }
 
 }  // namespace
@@ -91,16 +123,13 @@ void MessageErrorBox::Show(const std::string& caption, const ErrorText& text) {
   ++shown_;
   ++showing_;
   HWND owner = owner_ != nullptr && IsWindowVisible(owner_) ? owner_ : nullptr;
-  const UINT flags = MB_OK | MB_ICONERROR | (owner == nullptr ? MB_TASKMODAL : 0);
   const std::wstring title = Wide(caption);
-  bool shown = false;
-  const std::string fitted =
-      FittedErrorText(text, MessageFontShows, [&](const std::string& candidate) {
-        shown = ShowIfItFits(owner, Wide(candidate), title, flags);
-        return shown;
-      });
-  // The shortest text, as it is, when even that was too large.
-  if (!shown) MessageBoxW(owner, Wide(fitted).c_str(), title.c_str(), flags);
+  const RECT work = WorkArea(owner);
+  const std::string fitted = FittedErrorText(
+      text, MessageFontShows,
+      [&](const std::string& candidate) { return Fits(work, Wide(candidate), title); });
+  MessageBoxW(owner, Wide(fitted).c_str(), title.c_str(),
+              MB_OK | MB_ICONERROR | (owner == nullptr ? MB_TASKMODAL : 0));
   --showing_;
 }
 

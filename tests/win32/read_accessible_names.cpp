@@ -5,13 +5,15 @@
 //
 //   read_accessible_names.exe TITLE [SECONDS]
 //
-// Waits up to SECONDS (10 by default) for a window of that exact title.
+// Waits up to SECONDS (10 by default) for a window on screen of that exact
+// title.
 // Status 1 when there is none, or nothing can be read of it.
 #include <windows.h>
 
 #include <oleacc.h>
 
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,20 @@ bool LineOf(HWND control, std::string& line) {
   return named && described;
 }
 
+struct Wanted {
+  const wchar_t* title;
+  HWND window;
+};
+
+BOOL CALLBACK Match(HWND window, LPARAM wanted) {
+  auto& w = *reinterpret_cast<Wanted*>(wanted);
+  wchar_t title[256] = {};
+  GetWindowTextW(window, title, 256);
+  if (!IsWindowVisible(window) || std::wcscmp(title, w.title) != 0) return TRUE;
+  w.window = window;
+  return FALSE;
+}
+
 struct Found {
   HWND window;
   std::vector<HWND> controls;
@@ -82,7 +98,9 @@ int wmain(int count, wchar_t** words) {
   const int seconds = count > 2 ? _wtoi(words[2]) : 10;
   HWND window = nullptr;
   for (int tries = 0; window == nullptr && tries <= seconds * 10; ++tries) {
-    window = FindWindowW(nullptr, words[1]);
+    Wanted wanted{words[1], nullptr};
+    EnumWindows(Match, reinterpret_cast<LPARAM>(&wanted));
+    window = wanted.window;
     if (window == nullptr) Sleep(100);
   }
   if (window == nullptr) {
