@@ -1,7 +1,9 @@
 // Le développé: one part of ten bends worked out by the window model's rule,
-// and by the command line's calculator; and developpe --lot per part.
+// and by the command line's calculator; and developpe --lot per part; each
+// also on a shop whose measured deductions some bends take.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <sstream>
 #include <streambuf>
@@ -13,6 +15,8 @@
 #include "cli/flat_length_batch.h"
 #include "cli/flat_length_calculator.h"
 #include "window/flat_length.h"
+#include "window/measured_deductions.h"
+#include "window/shop.h"
 
 namespace cintrelle::bench {
 namespace {
@@ -45,6 +49,39 @@ void BM_FlatLengthTenBends(benchmark::State& state) {
 }
 BENCHMARK(BM_FlatLengthTenBends)->Apply(AddMinMax);
 
+// A shop of 200 measured deductions, of which the part's square, 120° and
+// 135° bends (five of ten) find theirs in the last rows: every row is looked
+// at for the others, then the sum is made exactly.
+Shop MeasuredShop() {
+  Shop shop;
+  std::vector<ShopRow>& rows = shop.Rows(ShopTable::kMeasuredDeductions);
+  for (int i = 0; i < 197; ++i) {
+    rows.push_back({i % 2 == 0 ? "DC01" : "S235JR", "2", std::to_string(20 + i % 50),
+                    std::to_string(30 + i % 150), "-4.3", ""});
+  }
+  for (const char* angle : {"90", "120", "135"}) {
+    rows.push_back({"S235JR", "2", "16", angle, "-4.05", "essai"});
+  }
+  return shop;
+}
+
+void BM_FlatLengthTenBendsMeasured(benchmark::State& state) {
+  StartedWindow s;
+  CalculatorWindow& w = s.window;
+  w.thickness.UserEdit("2");
+  w.chosen_die.UserEdit("16");
+  const Shop shop = MeasuredShop();
+  const MeasuredDeductions measured(shop, "S235JR");
+  std::size_t taken = 0;
+  for (auto _ : state) {
+    FlatLength part = WorkOutFlatLength(w, kDimensions, kAngles, w.Format(), measured);
+    benchmark::DoNotOptimize(part);
+    taken = static_cast<std::size_t>(std::count(part.measured.begin(), part.measured.end(), true));
+  }
+  if (s.box.shown != 0 || taken != 5) state.SkipWithError("the measured bends were not taken");
+}
+BENCHMARK(BM_FlatLengthTenBendsMeasured)->Apply(AddMinMax);
+
 // The same part as the command line works it out: the window put back to
 // start-up, the texts typed, the lists cut at their commas, then the rule.
 void BM_FlatLengthCalculatorTenBends(benchmark::State& state) {
@@ -65,10 +102,11 @@ constexpr std::size_t kRows = 20000;
 // A workshop's list: thickness steps and dies of the table, two to eight
 // flanges, dimensions and angles that vary from row to row. Every flange is
 // 100 mm at least, more than two bends take of it on the widest die (2 × 46).
-std::string VariedParts() {
+std::string VariedParts(const char* material = nullptr) {
   static constexpr const char* kThicknesses[] = {"0.8", "1.5", "2", "3", "6", "10", "20"};
   static constexpr const char* kDies[] = {"8", "12", "16", "25", "50", "80", "160"};
-  std::string text = "ref,epaisseur,ve,cotes,angles\n";
+  std::string text = material == nullptr ? "ref,epaisseur,ve,cotes,angles\n"
+                                         : "ref,epaisseur,ve,cotes,angles,materiau\n";
   for (std::size_t i = 0; i < kRows; ++i) {
     const std::size_t flanges = 2 + i % 7;
     std::string dimensions, angles;
@@ -80,7 +118,8 @@ std::string VariedParts() {
       angles += std::to_string(30 + (i * 11 + f * 29) % 151);
     }
     text += "P" + std::to_string(i) + ',' + kThicknesses[i % 7] + ',' + kDies[(i / 7) % 7] + ",\"" +
-            dimensions + "\",\"" + angles + "\"\n";
+            dimensions + "\",\"" + angles + "\"" +
+            (material == nullptr ? std::string() : "," + std::string(material)) + "\n";
   }
   return text;
 }
@@ -93,8 +132,7 @@ class Discard : public std::streambuf {
 
 // developpe --lot in memory, the csv output thrown away: wall time per part,
 // on this thread (j = 1) or on two worker threads (j = 2).
-void BM_FlatLengthBatch(benchmark::State& state) {
-  const std::string input = VariedParts();
+void RunBatch(benchmark::State& state, const std::string& input, const Shop& shop) {
   const auto jobs = static_cast<unsigned>(state.range(0));
   Discard discard;
   std::ostream out(&discard);
@@ -103,14 +141,22 @@ void BM_FlatLengthBatch(benchmark::State& state) {
     std::istringstream in(input);
     std::ostringstream err;
     status = cli::RunFlatLengthBatch(in, "« lot »", out, err, cli::BatchFormat::kCsv,
-                                     cli::BatchPlan::ForJobs(jobs));
+                                     cli::BatchPlan::ForJobs(jobs), shop);
   }
   if (status != 0) state.SkipWithError("a part of the batch failed");
   state.counters["per_part"] =
       benchmark::Counter(static_cast<double>(kRows), benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
 }
+void BM_FlatLengthBatch(benchmark::State& state) { RunBatch(state, VariedParts(), Shop{}); }
 BENCHMARK(BM_FlatLengthBatch)->Arg(1)->Arg(2)->UseRealTime()->Apply(AddMinMax);
+
+// The same parts of S235JR, on the shop of 200 measured deductions: its
+// 2 mm parts on die 16 take some of them; deltal_source is written.
+void BM_FlatLengthBatchMeasured(benchmark::State& state) {
+  RunBatch(state, VariedParts("S235JR"), MeasuredShop());
+}
+BENCHMARK(BM_FlatLengthBatchMeasured)->Arg(1)->Arg(2)->UseRealTime()->Apply(AddMinMax);
 
 }  // namespace
 }  // namespace cintrelle::bench

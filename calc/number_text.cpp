@@ -218,6 +218,26 @@ std::int32_t ReadInteger(const std::string& text) {
   return static_cast<std::int32_t>(value);
 }
 
+DecimalDigits DecimalOf(long double value) {
+  assert(std::isfinite(value));
+  x87::Bits magnitude = x87::BitsOf(value);
+  DecimalDigits decimal;
+  decimal.negative = (magnitude.sign_exponent & 0x8000) != 0;
+  magnitude.sign_exponent &= 0x7FFF;
+  if (magnitude.sign_exponent == 0 && magnitude.significand == 0) return {};
+  const std::optional<number_text::EighteenDigits> exact =
+      number_text::EighteenDigitsExact(magnitude);
+  const number_text::EighteenDigits eighteen =
+      exact ? *exact : number_text::EighteenDigitsPrinted(std::fabs(value));
+  decimal.digits = eighteen.digits;
+  decimal.exponent = eighteen.exponent - 17;
+  while (decimal.digits % 10 == 0) {
+    decimal.digits /= 10;
+    ++decimal.exponent;
+  }
+  return decimal;
+}
+
 std::string FormatReal(long double value, const NumberFormat& format) {
   assert(std::isfinite(value));
   // Read from the bits, which the exact road needs anyway: zero is a zero

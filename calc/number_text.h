@@ -90,6 +90,19 @@ std::int32_t ReadInteger(const std::string& text);
 //   With "," as separator: 56/10 -> "5,6", 0.0000015 -> "1,5E-6".
 std::string FormatReal(long double value, const NumberFormat& format);
 
+// The decimal a finite value stands for: its exact value rounded to 18
+// significant digits (to nearest, ties to even), as the real-number format
+// takes it before its cut to 15, its trailing zeros dropped: value ≈
+// ±digits × 10^exponent. Any text of up to 18 significant digits reads to a
+// value whose decimal is that text's. Zero of either sign is {0, 0, false}.
+//   0.1 -> {1, -1}    -4.1 -> {41, -1, true}    1E30 -> {1, 30}
+struct DecimalDigits {
+  std::uint64_t digits = 0;
+  int exponent = 0;
+  bool negative = false;
+};
+DecimalDigits DecimalOf(long double value);
+
 // The integer text: decimal digits, "-" before a negative value.
 //   0 -> "0"    -8 -> "-8"    -2147483648 -> "-2147483648"
 std::string IntegerText(std::int32_t value);

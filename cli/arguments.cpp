@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "calc/program_identity.h"
 #include "cli/list_text.h"
@@ -47,7 +48,35 @@ std::optional<std::string> FlatLengthListsProblem(const FlatLengthLists& lists) 
   return std::nullopt;
 }
 
-std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> words) {
+namespace {
+
+// What developpe --etalonner is given, beside its form's options: nothing.
+std::optional<std::string> CalibrationProblem(const CommandEntry& command,
+                                              std::span<const OptionEntry* const> given,
+                                              const Arguments& arguments) {
+  const std::span<const OptionUse> form = command.calibration_options;
+  for (const OptionEntry* option : given) {
+    if (std::none_of(form.begin(), form.end(),
+                     [&](const OptionUse& use) { return use.option == option; })) {
+      return option->Name() + " ne sert pas à l'étalonnage (" + form.front().option->Name() + ")";
+    }
+  }
+  for (const OptionUse& use : form) {
+    if (use.required && std::find(given.begin(), given.end(), use.option) == given.end()) {
+      return form.front().option->Name() + " demande " + SynopsisWord(use, {});
+    }
+  }
+  if (ListSize(arguments.dimensions.value_or("")) != 2 ||
+      ListSize(arguments.angles.value_or("")) != 1) {
+    return "une pièce d'essai a deux cotes et un pli : --cotes C1,C2 --angles A";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> words,
+                                                   const ShopMaterialLookup& shop_material) {
   Arguments arguments;
   if (words.empty()) return arguments;
   // "--" first: the command's name follows, whatever it starts with.
@@ -78,8 +107,11 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
   bool typed = false;    // an input or a material given
   bool checked = false;  // a quantity of the load check given
   std::optional<std::string_view> force;
+  std::optional<std::string_view> separator;
   bool batch = false;
   bool output_given = false;
+  bool calibrate = false;
+  std::vector<const OptionEntry*> given;
   bool options = options_first;
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string_view word = words[i];
@@ -106,11 +138,15 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
                                                 QuotedText(command->name)
                                           : "argument inattendu " + QuotedText(word));
     }
-    if (!value) {
+    if (option->flag) {
+      if (value) return refuse("l'option " + QuotedText(name) + " ne prend pas de valeur");
+      value = std::string_view();
+    } else if (!value) {
       if (i + 1 == words.size())
         return refuse("l'option " + QuotedText(name) + " attend une valeur");
       value = words[++i];
     }
+    given.push_back(option);
     switch (option->option) {
       case Option::kInput:
         arguments.texts[option->input] = std::string(*value);
@@ -170,6 +206,18 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
       case Option::kExport:
         arguments.export_file = std::string(*value);
         break;
+      case Option::kSeparator:
+        separator = *value;
+        break;
+      case Option::kCalibrate:
+        calibrate = true;
+        break;
+      case Option::kBlank:
+        arguments.blank = std::string(*value);
+        break;
+      case Option::kReplace:
+        arguments.replace = true;
+        break;
     }
   }
 
@@ -177,8 +225,32 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
     arguments.material_name = std::string(*material);
     arguments.material = MaterialNamed(*material);
     if (arguments.material == nullptr && command->command != Command::kCheck) {
-      return refuse("matériau inconnu " + QuotedText(*material) +
-                    " (la liste : " + std::string(kProgramName) + " materiaux)");
+      // Le développé takes a shop's own material too.
+      const ShopMaterial own = command->command == Command::kFlatLength && shop_material
+                                   ? shop_material(arguments.shop_file, *material)
+                                   : ShopMaterial::kNoShop;
+      if (own != ShopMaterial::kShops) {
+        return refuse("matériau inconnu " + QuotedText(*material) +
+                      " (la liste : " + std::string(kProgramName) + " materiaux" +
+                      (own == ShopMaterial::kNotTheShops
+                           ? ", ou " + std::string(kProgramName) + " atelier)"
+                           : std::string(")")));
+      }
+    }
+  }
+  if (arguments.command == Command::kFlatLength) {
+    if (calibrate) {
+      if (std::optional<std::string> problem = CalibrationProblem(*command, given, arguments)) {
+        return refuse(std::move(*problem));
+      }
+      arguments.command = Command::kCalibration;
+      arguments.format = Format::kText;
+      return arguments;
+    }
+    for (const OptionEntry* option : given) {
+      if (option->option == Option::kBlank || option->option == Option::kReplace) {
+        return refuse(option->Name() + " ne sert qu'à l'étalonnage (--etalonner)");
+      }
     }
   }
   if (force) {
@@ -199,15 +271,23 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
       return refuse("--importer et --exporter ne se combinent pas");
     }
     if (!arguments.table.empty() && TableNamed(arguments.table) == nullptr) {
-      return refuse("table " + QuotedText(arguments.table) +
-                    " inconnue : presses, matrices, poincons ou materiaux");
+      return refuse("table " + QuotedText(arguments.table) + " inconnue : " + TableKeys());
     }
     if ((arguments.import_file || arguments.export_file) && arguments.table.empty()) {
       return refuse(std::string(arguments.import_file ? "--importer" : "--exporter") +
-                    " demande --table : presses, matrices, poincons ou materiaux");
+                    " demande --table : " + TableKeys());
     }
     if (format == "csv" && arguments.table.empty()) {
-      return refuse("--format csv demande --table : presses, matrices, poincons ou materiaux");
+      return refuse("--format csv demande --table : " + TableKeys());
+    }
+    if (separator) {
+      if (*separator != "," && *separator != ";") {
+        return refuse("séparateur " + QuotedText(*separator) + " inconnu : « , » ou « ; »");
+      }
+      if (!arguments.export_file && format != "csv") {
+        return refuse("--separateur ne sert qu'au CSV écrit : --exporter ou --format csv");
+      }
+      arguments.csv_separator = separator->front();
     }
   }
   if (batch) {
@@ -220,6 +300,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
           "valeurs");
     }
     if (typed || output_given) {
+      // developpe --lot takes --atelier too; its message is kept as it was.
       return refuse("--lot ne se combine qu'avec --format : chaque ligne du lot donne ses valeurs");
     }
   } else if (arguments.command == Command::kFlatLength && arguments.part_file.empty()) {

@@ -9,9 +9,14 @@
 // given: from the options, or with --piece once its file is read
 // (FlatLengthListsProblem); --longueur is the DXF's only.
 // verifier looks a material it does not find in the cited table up in the
-// shop, later: material is then null and material_name says it.
+// shop, later: material is then null and material_name says it. developpe
+// asks the shop at once (ShopMaterialLookup), so that its messages come in
+// the order they always came. developpe --etalonner takes its form's options
+// alone: --flan, two dimensions, one angle, the material, the thickness and
+// the die, the shop's file and --remplacer.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +49,9 @@ struct Arguments {
   bool tensile_rule = false;             // --force rm
   std::string table;                     // --table, as given
   std::optional<std::string> import_file, export_file;
+  char csv_separator = ',';          // --separateur: a table's CSV written
+  std::optional<std::string> blank;  // developpe --etalonner --flan
+  bool replace = false;              // --remplacer
 
   // The texts and material as a part's inputs; they point into this object.
   PartInputs Inputs() const;
@@ -56,8 +64,17 @@ struct UsageError {
   std::string synopsis;
 };
 
-// The words after the program's name.
-std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> words);
+// Whether a material the cited table does not have is one of the shop's
+// own, the shop named by --atelier or the default one: none, no shop file
+// (the message is as it always was); or the shop's own (or a shop that
+// cannot be read, which the command says).
+enum class ShopMaterial { kNoShop, kNotTheShops, kShops };
+using ShopMaterialLookup =
+    std::function<ShopMaterial(const std::optional<std::string>& shop_file, std::string_view name)>;
+
+// The words after the program's name; without a lookup, no shop.
+std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> words,
+                                                   const ShopMaterialLookup& shop_material = {});
 
 // A développé's lists, each named as the user gave it ("--cotes", or the
 // part's file quoted) for the message.

@@ -51,19 +51,6 @@ std::array<std::string, kCheckKeyNames.size()> Values(const LoadCheck* check, bo
           JoinedNotes(*check)};
 }
 
-// Whether the check's key at `k` is a figure: a number the file's dialect
-// writes.
-bool IsCheckFigure(std::size_t k) {
-  static constexpr std::array<std::string_view, 11> kFigures = {
-      "rm",           "force_rm",       "force_retenue",  "charge_metre",  "capacite",
-      "marge",        "longueur_utile", "charge_matrice", "angle_matrice", "charge_poincon",
-      "angle_poincon"};
-  for (const std::string_view figure : kFigures) {
-    if (kCheckKeyNames[k] == figure) return true;
-  }
-  return false;
-}
-
 // calcul's line without its end, then the check's.
 void DropLineEnd(std::string& out, std::size_t bytes) { out.resize(out.size() - bytes); }
 
@@ -100,9 +87,7 @@ void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* 
     out += ",\"";
     out += kCheckKeyNames[k];
     out += "\":";
-    // json's numbers have "." whatever the file's dialect; names, states
-    // and sentences go out as they stand.
-    AppendJsonString(out, IsCheckFigure(k) ? WithDecimalPoint(values[k], dialect) : values[k]);
+    AppendJsonString(out, values[k]);
   }
   out += "}\n";
 }
@@ -188,7 +173,12 @@ class CheckRows : public BatchRows {
       check_inputs.punch_load = given(check_input::kPunchLoad);
       check_inputs.punch_angle = given(check_input::kPunchAngle);
       try {
-        check = WorkOutLoadCheck(calculator_.Fields(), shop_, check_inputs, dialect_.Numbers());
+        // Json's figures have "." whatever the file's dialect, in the
+        // sentences too.
+        const NumberFormat shown =
+            format_ == BatchFormat::kJson ? NumberFormat{} : dialect_.Numbers();
+        check =
+            WorkOutLoadCheck(calculator_.Fields(), shop_, check_inputs, dialect_.Numbers(), shown);
         checked = true;
       } catch (const Exception& e) {
         // calcul's keys stay as calcul writes them: the check's own failure

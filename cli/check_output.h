@@ -28,7 +28,8 @@ namespace cintrelle::cli {
 void AppendCheckCsvHeader(std::string& out, std::span<const std::string> copied_names = {},
                           const CsvDialect& dialect = {});
 // `check` null: the part failed; `checked` false: the check failed, its
-// notes the message.
+// notes the message. The check's texts are written as they stand: in the
+// file's dialect for csv, with "." for json (WorkOutLoadCheck's `shown`).
 void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* check,
                        bool checked = true, const CsvDialect& dialect = {});
 void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check,

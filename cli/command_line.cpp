@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/program_identity.h"
+#include "cli/aligned_lines.h"
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/chart_csv.h"
@@ -27,6 +29,7 @@
 #include "cli/flat_length_output.h"
 #include "cli/flat_length_part.h"
 #include "cli/help_text.h"
+#include "cli/list_text.h"
 #include "cli/materials_output.h"
 #include "cli/output_file.h"
 #include "cli/output_keys.h"
@@ -35,8 +38,10 @@
 #include "cli/quoted_text.h"
 #include "cli/shop_tables.h"
 #include "window/application.h"
+#include "window/calibration.h"
 #include "window/flat_blank_dxf.h"
 #include "window/load_check.h"
+#include "window/measured_deductions.h"
 #include "window/part_file.h"
 #include "window/shop_file.h"
 
@@ -183,18 +188,24 @@ int FlatLength(const Arguments& arguments, const Environment& env) {
     if (std::optional<std::string> lists = FlatLengthListsProblem(part.Lists())) {
       return Usage({*lists, Synopsis(*FindCommand("developpe"))}, env.err);
     }
-    if (material == nullptr && !part.material_name.empty()) {
-      material = MaterialNamed(part.material_name);
-      if (material == nullptr) {
-        env.err << kProgram << " : pièce " << QuotedText(arguments.part_file)
-                << " : matériau inconnu " << QuotedText(part.material_name)
-                << " (la liste : " << kProgram << " materiaux)\n";
-        return 2;
-      }
+  }
+  // The shop's measured deductions, and its own materials.
+  const std::optional<ShopFile> shop = OpenShop(arguments, false, env.err);
+  if (!shop) return 2;
+  if (file && material == nullptr && !part.material_name.empty()) {
+    material = MaterialNamed(part.material_name);
+    if (material == nullptr &&
+        RowNamed(shop->Content(), ShopTable::kShopMaterials, part.material_name) == nullptr) {
+      env.err << kProgram << " : pièce " << QuotedText(arguments.part_file)
+              << " : matériau inconnu " << QuotedText(part.material_name)
+              << " (la liste : " << kProgram << " materiaux"
+              << (shop->Exists() ? ", ou " + std::string(kProgram) + " atelier" : "") << ")\n";
+      return 2;
     }
   }
+  const MeasuredDeductions measured(shop->Content(), part.material_name);
   FlatLengthCalculator calculator;
-  const bool worked = calculator.Compute(part.Inputs(material));
+  const bool worked = calculator.Compute(part.Inputs(material, &measured));
   NoteRadiusNotTaken(arguments, calculator.Die(), calculator.Radius(), env.err);
   // A file is replaced by a whole result only.
   const auto failed = [&](const std::string& error) {
@@ -223,6 +234,7 @@ int FlatLength(const Arguments& arguments, const Environment& env) {
                        part.material_name, part.dimensions, part.angles},
                       &calculator.Result(),
                       {}};
+    row.sources = measured.Said();
     if (part.directions) {
       row.copied_names = {&directions_name, 1};
       row.copied_texts = {&directions_text, 1};
@@ -230,7 +242,7 @@ int FlatLength(const Arguments& arguments, const Environment& env) {
     }
     switch (arguments.format) {
       case Format::kCsv:
-        AppendFlatLengthCsvHeader(text, row.copied_names);
+        AppendFlatLengthCsvHeader(text, row.copied_names, {}, row.sources);
         AppendFlatLengthCsvRow(text, row);
         break;
       case Format::kJson:
@@ -277,10 +289,12 @@ int Batch(const Arguments& arguments, const Environment& env) {
     const std::optional<ShopFile> shop = OpenShop(arguments, false, env.err);
     if (!shop) return 2;
     status = RunCheckBatch(in, source, env.out, env.err, format, plan, shop->Content());
+  } else if (arguments.command == Command::kFlatLengthBatch) {
+    const std::optional<ShopFile> shop = OpenShop(arguments, false, env.err);
+    if (!shop) return 2;
+    status = RunFlatLengthBatch(in, source, env.out, env.err, format, plan, shop->Content());
   } else {
-    status = arguments.command == Command::kFlatLengthBatch
-                 ? RunFlatLengthBatch(in, source, env.out, env.err, format, plan)
-                 : RunBatch(in, source, env.out, env.err, format, plan);
+    status = RunBatch(in, source, env.out, env.err, format, plan);
   }
   if (!env.out) {
     env.err << kProgram << " : erreur d'écriture\n";
@@ -485,13 +499,14 @@ int Shop(const Arguments& arguments, const Environment& env) {
     return outcome.saved ? 0 : 1;
   }
   std::string text;
+  const CsvDialect dialect = CsvDialect::Separated(arguments.csv_separator);
   if (arguments.export_file) {
-    AppendTableCsv(text, file->Content(), *table);
+    AppendTableCsv(text, file->Content(), *table, dialect);
     return Put(env, *arguments.export_file, text) ? 0 : 1;
   }
   switch (arguments.format) {
     case Format::kCsv:
-      AppendTableCsv(text, file->Content(), *table);
+      AppendTableCsv(text, file->Content(), *table, dialect);
       break;
     case Format::kJson:
       AppendShopJson(text, file->Content(), table);
@@ -503,6 +518,60 @@ int Shop(const Arguments& arguments, const Environment& env) {
   return Put(env, "-", text) ? 0 : 1;
 }
 
+// Today, for a calibration's note: the program's local date.
+std::string Today(const Environment& env) {
+  if (!env.today.empty()) return std::string(env.today);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  if (localtime_s(&local, &now) != 0) return {};
+#else
+  if (localtime_r(&now, &local) == nullptr) return {};
+#endif
+  char text[16];
+  return std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0 ? std::string() : text;
+}
+
+int Calibrate(const Arguments& arguments, const Environment& env) {
+  std::optional<ShopFile> file = OpenShop(arguments, true, env.err);
+  if (!file) return 2;
+  if (file->Path().empty()) {
+    env.err << kProgram << " : aucun dossier pour l'atelier ; --atelier FICHIER le nomme\n";
+    return 2;
+  }
+  // The test piece typed into the window as a développé's part.
+  PartCalculator part;
+  part.Enter(arguments.Inputs());
+  std::vector<std::string> flanges;
+  SplitList(*arguments.dimensions, flanges);
+  CalibrationInputs inputs;
+  inputs.blank = *arguments.blank;
+  inputs.first_flange = flanges[0];
+  inputs.second_flange = flanges[1];
+  inputs.angle = *arguments.angles;
+  inputs.material = arguments.material_name;
+  Calibration calibration;
+  try {
+    calibration =
+        WorkOutCalibration(part.Fields(), file->Content(), inputs, NumberFormat{}, Today(env));
+  } catch (const Exception& e) {
+    env.err << ErrorBoxText(e.Message()) << '\n';
+    return 1;
+  }
+  std::string text;
+  AppendAlignedRows(text, CalibrationRows(calibration));
+  text += "Atelier : " + ShownPath(file->Path()) + '\n';
+  if (!Put(env, "-", text)) return 1;
+  if (calibration.earlier && !arguments.replace) {
+    env.err << kProgram << " : l'atelier a déjà " << EarlierValueText(calibration)
+            << " ; --remplacer le remplace\n";
+    return 1;
+  }
+  const SaveOutcome outcome = file->Apply(CalibrationChange(calibration));
+  if (!outcome.message.empty()) env.err << kProgram << " : " << outcome.message << '\n';
+  return outcome.saved ? 0 : 1;
+}
+
 }  // namespace
 
 bool WantsWindow(std::span<const std::string_view> words) {
@@ -511,7 +580,19 @@ bool WantsWindow(std::span<const std::string_view> words) {
 }
 
 int RunCommandLine(std::span<const std::string_view> words, const Environment& env) {
-  const std::variant<Arguments, UsageError> parsed = ParseArguments(words);
+  // A material that is not the cited table's may be the shop's own.
+  const ShopMaterialLookup shop_material = [](const std::optional<std::string>& shop_file,
+                                              std::string_view name) {
+    ShopFile file(shop_file ? FilePath(*shop_file) : DefaultShopPath());
+    if (file.Path().empty()) return ShopMaterial::kNoShop;
+    file.Load();
+    if (file.ReadOnly()) return ShopMaterial::kShops;  // the command says why
+    if (!file.Exists()) return ShopMaterial::kNoShop;
+    return RowNamed(file.Content(), ShopTable::kShopMaterials, name) != nullptr
+               ? ShopMaterial::kShops
+               : ShopMaterial::kNotTheShops;
+  };
+  const std::variant<Arguments, UsageError> parsed = ParseArguments(words, shop_material);
   if (const UsageError* error = std::get_if<UsageError>(&parsed)) return Usage(*error, env.err);
   const Arguments& arguments = std::get<Arguments>(parsed);
   switch (arguments.command) {
@@ -540,6 +621,8 @@ int RunCommandLine(std::span<const std::string_view> words, const Environment& e
       return Batch(arguments, env);
     case Command::kShop:
       return Shop(arguments, env);
+    case Command::kCalibration:
+      return Calibrate(arguments, env);
   }
   return 2;
 }

@@ -4,8 +4,16 @@
 //                                    such as -style; any other single-dash
 //                                    word is a usage error)
 //   projet_cintrelle calcul ...      one part, or a batch of parts
+//   projet_cintrelle developpe ...   le développé: the flat length of a part
+//                                    of several bends, or a batch of parts
 //   projet_cintrelle abaque ...      the bending chart
 //   projet_cintrelle materiaux ...   the material table
+//   projet_cintrelle verifier ...    a part checked against the shop's press
+//                                    and tools, or a batch of parts
+//   projet_cintrelle atelier ...     the shop's tables, listed, imported or
+//                                    exported
+//
+// The commands, their options and formats are the table of command_table.h.
 //
 // Every figure comes from the window model's own recalculation, with "." as
 // the decimal separator whatever the desktop's (and "," for a batch saved as
@@ -35,6 +43,8 @@ struct Environment {
   std::function<std::string(const BendingChart&)> chart_pdf;
   // Threads a batch may use; 0 or 1: this one only.
   unsigned jobs = 1;
+  // The date a calibration's note gives ("2025-03-14"); empty: today's.
+  std::string_view today = {};
 };
 
 // Whether the words after the program's name ask for the window: none, "--"

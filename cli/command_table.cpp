@@ -83,11 +83,25 @@ constexpr std::array kOptions = {
                 "la force de chaque case : re (par défaut) la règle de la fenêtre, rm celle "
                 "de la résistance à la traction (--rm, ou celle du matériau)"},
     OptionEntry{"table", Option::kTable, 0, "NOM", "NOM",
-                "une table de l'atelier : presses, matrices, poincons ou materiaux"},
+                "une table de l'atelier : presses, matrices, poincons, materiaux ou deltal_mesures "
+                "(les DeltaL mesurés)"},
     OptionEntry{"importer", Option::kImport, 0, "FICHIER|-", "FICHIER",
                 "remplace la table par celle d'un fichier CSV (« - » : l'entrée standard)"},
     OptionEntry{"exporter", Option::kExport, 0, "FICHIER|-", "FICHIER",
                 "écrit la table en CSV (« - » : la sortie standard)"},
+    OptionEntry{"etalonner", Option::kCalibrate, 0, "", "",
+                "mesure le DeltaL d'un pli, son --flan moins ses deux --cotes extérieures "
+                "mesurées, sur une pièce d'essai pliée à --angles sur --epaisseur et --ve dans "
+                "--materiau. L'atelier (créé au besoin) le garde pour ce matériau, cette "
+                "épaisseur, ce vé et cet angle",
+                true},
+    OptionEntry{"flan", Option::kBlank, 0, "B", "B", "la longueur du flan de la pièce d'essai, mm"},
+    OptionEntry{"remplacer", Option::kReplace, 0, "", "",
+                "remplace le DeltaL mesuré que l'atelier a déjà pour les mêmes outils", true},
+    OptionEntry{"separateur", Option::kSeparator, 0, ",|;", ",|;",
+                "le séparateur des cellules du CSV écrit : « , » (par défaut, les nombres avec "
+                "« . ») ou « ; » (les nombres avec « , », comme un tableur en français) ;\nun CSV "
+                "lu prend celui de sa ligne d'en-tête"},
 };
 
 // Every input key has its option.
@@ -109,7 +123,9 @@ constexpr const OptionEntry* Named(std::string_view key) {
 }
 
 constexpr OptionUse Optional(std::string_view key) { return {Named(key), false}; }
-constexpr OptionUse Required(std::string_view key) { return {Named(key), true}; }
+constexpr OptionUse Required(std::string_view key, std::string_view value = {}) {
+  return {Named(key), true, value};
+}
 
 constexpr std::array kPartOptions = {
     Optional("epaisseur"), Optional("angle"),       Optional("longueur"),
@@ -117,14 +133,20 @@ constexpr std::array kPartOptions = {
     Optional("ve"),        Optional("rayon"),       Optional("format"),
 };
 constexpr std::array kFlatLengthOptions = {
-    Required("cotes"),    Optional("angles"), Optional("sens"),     Optional("epaisseur"),
-    Optional("ve"),       Optional("rayon"),  Optional("materiau"), Optional("reference"),
-    Optional("longueur"), Optional("format"), Optional("o"),
+    Required("cotes"),    Optional("angles"),  Optional("sens"),     Optional("epaisseur"),
+    Optional("ve"),       Optional("rayon"),   Optional("materiau"), Optional("reference"),
+    Optional("longueur"), Optional("atelier"), Optional("format"),   Optional("o"),
 };
 constexpr std::array kFlatLengthFileOptions = {
-    Required("piece"),     Optional("cotes"),    Optional("angles"), Optional("sens"),
-    Optional("epaisseur"), Optional("ve"),       Optional("rayon"),  Optional("materiau"),
-    Optional("reference"), Optional("longueur"), Optional("format"), Optional("o"),
+    Required("piece"),     Optional("cotes"),    Optional("angles"),  Optional("sens"),
+    Optional("epaisseur"), Optional("ve"),       Optional("rayon"),   Optional("materiau"),
+    Optional("reference"), Optional("longueur"), Optional("atelier"), Optional("format"),
+    Optional("o"),
+};
+constexpr std::array kCalibrationOptions = {
+    Required("etalonner"),   Required("flan"),          Required("cotes", "C1,C2"),
+    Required("angles", "A"), Required("materiau", "M"), Required("epaisseur", "E"),
+    Required("ve", "V"),     Optional("atelier"),       Optional("remplacer"),
 };
 constexpr std::array kChartOptions = {
     Optional("re"),    Optional("allongement"), Optional("materiau"),
@@ -156,8 +178,8 @@ constexpr std::array kCheckOptions = {
     Optional("format"),
 };
 constexpr std::array kShopOptions = {
-    Optional("atelier"),  Optional("table"),  Optional("importer"),
-    Optional("exporter"), Optional("format"),
+    Optional("atelier"),  Optional("table"),      Optional("importer"),
+    Optional("exporter"), Optional("separateur"), Optional("format"),
 };
 
 constexpr std::array kTextCsvJson = {Format::kText, Format::kCsv, Format::kJson};
@@ -171,7 +193,8 @@ constexpr std::array<CommandEntry, 6> kCommands = {{
      "une pièce, comme la fenêtre la calcule", "une pièce par ligne d'un fichier CSV"},
     {"developpe", Command::kFlatLength, kFlatLengthOptions, kFlatLengthFormats, true,
      "le développé d'une pièce de plusieurs plis", "un développé par ligne d'un fichier CSV",
-     kFlatLengthFileOptions, "le développé d'une pièce enregistrée"},
+     kFlatLengthFileOptions, "le développé d'une pièce enregistrée", kCalibrationOptions,
+     "un DeltaL mesuré sur une pièce d'essai"},
     {"abaque", Command::kChart, kChartOptions, kCsvPdf, false,
      "l'abaque de pliage (20 épaisseurs x 20 vés)", ""},
     {"materiaux", Command::kMaterials, kMaterialsOptions, kTextCsvJson, false,
@@ -190,6 +213,9 @@ static_assert([] {
     for (const OptionUse& use : command.file_options) {
       if (use.option == nullptr) return false;
     }
+    for (const OptionUse& use : command.calibration_options) {
+      if (use.option == nullptr) return false;
+    }
   }
   return true;
 }());
@@ -206,14 +232,16 @@ constexpr std::array<FormatName, 6> kFormats = {{
 }  // namespace
 
 std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats) {
-  std::string word = use.option->Name() + ' ';
+  std::string word = use.option->Name();
   if (use.option->option == Option::kFormat) {
+    word += ' ';
     for (const Format format : formats) {
       if (format != formats.front()) word += '|';
       word += FormatText(format);
     }
-  } else {
-    word += use.option->value;
+  } else if (!use.option->flag) {
+    word += ' ';
+    word += use.value.empty() ? use.option->value : use.value;
   }
   return use.required ? word : '[' + word + ']';
 }
@@ -305,7 +333,8 @@ bool Takes(const CommandEntry& command, const OptionEntry& option) {
   if (command.batch && &option == &BatchOption()) return true;
   const auto named = [&](const OptionUse& use) { return use.option == &option; };
   return std::any_of(command.options.begin(), command.options.end(), named) ||
-         std::any_of(command.file_options.begin(), command.file_options.end(), named);
+         std::any_of(command.file_options.begin(), command.file_options.end(), named) ||
+         std::any_of(command.calibration_options.begin(), command.calibration_options.end(), named);
 }
 
 std::string Synopsis(const CommandEntry& command) {
@@ -313,6 +342,9 @@ std::string Synopsis(const CommandEntry& command) {
   AppendForm(synopsis, command, command.options, command.formats);
   if (!command.file_options.empty()) {
     AppendForm(synopsis, command, command.file_options, command.formats);
+  }
+  if (!command.calibration_options.empty()) {
+    AppendForm(synopsis, command, command.calibration_options, command.formats);
   }
   if (command.batch) {
     const std::array batch = {OptionUse{&BatchOption(), true}, Optional("format")};

@@ -35,7 +35,8 @@ enum class Command {
   kMaterials,
   kCheck,
   kCheckBatch,
-  kShop
+  kShop,
+  kCalibration  // developpe --etalonner
 };
 enum class Format { kText, kCsv, kJson, kPdf, kPart, kDxf };
 enum class Option {
@@ -54,7 +55,11 @@ enum class Option {
   kForceRule,  // --force re|rm
   kTable,      // --table
   kImport,     // --importer
-  kExport      // --exporter
+  kExport,     // --exporter
+  kSeparator,  // --separateur
+  kCalibrate,  // --etalonner, a flag
+  kBlank,      // --flan
+  kReplace     // --remplacer, a flag
 };
 
 struct OptionEntry {
@@ -66,15 +71,18 @@ struct OptionEntry {
   // --help's description, '\n' where a line must break; "{}" stands for the
   // columns a batch file may name.
   std::string_view help;
+  bool flag = false;  // takes no value: "--remplacer"
 
   // "--epaisseur", "-o".
   std::string Name() const;
 };
 
-// An option as a command's synopsis gives it.
+// An option as a command's synopsis gives it; `value` names its value there
+// when the option's own name would not say it ("--cotes C1,C2").
 struct OptionUse {
   const OptionEntry* option;
   bool required = false;
+  std::string_view value = {};
 };
 
 struct FormatName {
@@ -95,6 +103,10 @@ struct CommandEntry {
   // overriding its values (developpe --piece), and what it does.
   std::span<const OptionUse> file_options = {};
   std::string_view help_file_summary = {};
+  // A form that keeps a measured value in the shop (developpe --etalonner):
+  // its options alone, the first one naming it.
+  std::span<const OptionUse> calibration_options = {};
+  std::string_view help_calibration_summary = {};
 };
 
 std::span<const OptionEntry> Options();

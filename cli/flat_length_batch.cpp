@@ -1,6 +1,5 @@
 #include "cli/flat_length_batch.h"
 
-#include <cctype>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "cli/flat_length_keys.h"
 #include "cli/flat_length_output.h"
 #include "cli/list_text.h"
+#include "window/measured_deductions.h"
 
 namespace cintrelle::cli {
 
@@ -24,19 +24,19 @@ std::optional<std::string_view> Given(std::string_view text) {
 // ignored), which is copied as it stands; empty when there is none.
 std::string_view DirectionsCell(const BatchRowTexts& row) {
   for (std::size_t c = 0; c < row.copied_names.size() && c < row.copied_texts.size(); ++c) {
-    std::string name;
-    for (const char ch : row.copied_names[c]) {
-      if (ch != ' ') name += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    }
-    if (name == kFlatLengthDirectionsColumn) return row.copied_texts[c];
+    if (IsDirectionsColumn(row.copied_names[c])) return row.copied_texts[c];
   }
   return {};
 }
 
 class FlatLengthRows : public BatchRows {
  public:
-  FlatLengthRows(BatchFormat format, const CsvDialect& dialect)
-      : format_(format), dialect_(dialect), calculator_(dialect) {}
+  FlatLengthRows(BatchFormat format, const CsvDialect& dialect, const Shop& shop)
+      : format_(format), dialect_(dialect), shop_(shop), measured_(shop), calculator_(dialect) {}
+
+  bool OwnMaterial(std::string_view designation) const override {
+    return RowNamed(shop_, ShopTable::kShopMaterials, designation) != nullptr;
+  }
 
   bool Work(const BatchRowTexts& row, const Material* material, std::string& out) override {
     const std::size_t dimensions = ListSize(row.given[kDimensionsText], dialect_.separator);
@@ -55,7 +55,8 @@ class FlatLengthRows : public BatchRows {
     }
     const std::string_view directions = DirectionsCell(row);
     if (!directions.empty()) {
-      if (std::optional<std::string> problem = DirectionsProblem(directions, angles)) {
+      if (std::optional<std::string> problem =
+              DirectionsProblem(directions, angles, dialect_.separator)) {
         Refuse(row, AtLine(row.line) + *problem, out);
         return false;
       }
@@ -67,6 +68,7 @@ class FlatLengthRows : public BatchRows {
     inputs.material = material;
     inputs.dimensions = row.given[kDimensionsText];
     inputs.angles = row.given[kAnglesText];
+    inputs.measured = &measured_.For(row.material);
     const bool worked = calculator_.Compute(inputs);
     FlatLengthRow part{{calculator_.Thickness(), calculator_.Die(), calculator_.Radius(),
                         row.material, inputs.dimensions, inputs.angles},
@@ -88,6 +90,7 @@ class FlatLengthRows : public BatchRows {
   void Write(const BatchRowTexts& row, FlatLengthRow& part, std::string& out) const {
     part.copied_names = row.copied_names;
     part.copied_texts = row.copied_texts;
+    part.sources = measured_.Said();
     if (format_ == BatchFormat::kCsv) {
       AppendFlatLengthCsvRow(out, part, dialect_);
     } else {
@@ -97,24 +100,28 @@ class FlatLengthRows : public BatchRows {
 
   BatchFormat format_;
   CsvDialect dialect_;
+  const Shop& shop_;
+  MeasuredDeductionsByMaterial measured_;
   FlatLengthCalculator calculator_;
 };
 
 }  // namespace
 
 int RunFlatLengthBatch(std::istream& in, std::string_view source, std::ostream& out,
-                       std::ostream& err, BatchFormat format, const BatchPlan& plan) {
+                       std::ostream& err, BatchFormat format, const BatchPlan& plan,
+                       const Shop& shop) {
+  const bool sources = MeasuredDeductions(shop, {}).Said();
   BatchCommand command;
-  command.keys = {kFlatLengthInputNames, kFlatLengthKeyNames, "cotes"};
+  command.keys = {kFlatLengthInputNames, FlatLengthKeys(sources), "cotes"};
   command.first_columns = "cotes, angles...";
   if (format == BatchFormat::kCsv) {
-    command.header = [](std::string& line, std::span<const std::string> copied,
-                        const CsvDialect& dialect) {
-      AppendFlatLengthCsvHeader(line, copied, dialect);
+    command.header = [sources](std::string& line, std::span<const std::string> copied,
+                               const CsvDialect& dialect) {
+      AppendFlatLengthCsvHeader(line, copied, dialect, sources);
     };
   }
-  command.rows = [format](const CsvDialect& dialect) {
-    return std::make_unique<FlatLengthRows>(format, dialect);
+  command.rows = [format, &shop](const CsvDialect& dialect) {
+    return std::make_unique<FlatLengthRows>(format, dialect, shop);
   };
   return RunBatchOf(command, in, source, out, err, plan);
 }

@@ -12,10 +12,14 @@
 #include <string_view>
 
 #include "cli/batch_engine.h"
+#include "window/shop.h"
 
 namespace cintrelle::cli {
 
+// The shop gives its own materials and its measured deductions; the keys
+// are deltal_source's too when it holds any (cli/flat_length_keys.h).
 int RunFlatLengthBatch(std::istream& in, std::string_view source, std::ostream& out,
-                       std::ostream& err, BatchFormat format, const BatchPlan& plan);
+                       std::ostream& err, BatchFormat format, const BatchPlan& plan,
+                       const Shop& shop);
 
 }  // namespace cintrelle::cli

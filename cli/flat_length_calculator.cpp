@@ -22,7 +22,9 @@ bool FlatLengthCalculator::Compute(const FlatLengthInputs& inputs) {
   radius_ = RadiusTextRead(part_.Fields(), format);
   error_.clear();
   try {
-    result_ = WorkOutFlatLength(part_.Fields(), dimensions_, angles_, format);
+    result_ =
+        WorkOutFlatLength(part_.Fields(), dimensions_, angles_, format,
+                          inputs.measured != nullptr ? *inputs.measured : MeasuredDeductions());
   } catch (const Exception& e) {
     error_ = ErrorBoxText(e.Message());
     return false;

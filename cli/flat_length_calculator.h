@@ -16,6 +16,7 @@
 #include "cli/csv_dialect.h"
 #include "cli/part_calculator.h"
 #include "window/flat_length.h"
+#include "window/measured_deductions.h"
 
 namespace cintrelle::cli {
 
@@ -25,6 +26,9 @@ struct FlatLengthInputs {
   const Material* material = nullptr;
   // Lists (cli/list_text.h), one angle fewer than dimensions.
   std::string_view dimensions, angles;
+  // The shop's measured deductions for the part's material; none: the
+  // formula's for every bend.
+  const MeasuredDeductions* measured = nullptr;
 };
 
 class FlatLengthCalculator {

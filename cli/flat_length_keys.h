@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <cctype>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace cintrelle::cli {
@@ -26,6 +28,14 @@ inline constexpr std::array<std::string_view, 5> kFlatLengthInputNames = {
 inline constexpr std::array<std::string_view, 9> kFlatLengthKeyNames = {
     "epaisseur", "ve", "rayon", "materiau", "cotes", "angles", "deltal", "developpe", "erreur"};
 
+// With a shop that holds measured deductions, each bend's source follows its
+// ΔL: "mesure" or "calcul", one per bend as deltal is. Without, the keys are
+// as they always were, so that no script reading them sees a change.
+inline constexpr std::string_view kDeductionSourceKey = "deltal_source";
+inline constexpr std::array<std::string_view, 10> kFlatLengthSourcedKeyNames = {
+    "epaisseur", "ve",     "rayon",         "materiau",  "cotes",
+    "angles",    "deltal", "deltal_source", "developpe", "erreur"};
+
 // The inputs come first; a batch's copied columns stand after them.
 inline constexpr std::size_t kFlatLengthInputKeys = 6;
 
@@ -33,5 +43,15 @@ inline constexpr std::size_t kFlatLengthInputKeys = 6;
 // as it stands, and the command's when --sens or a part's file gives them,
 // where a copied column stands.
 inline constexpr std::string_view kFlatLengthDirectionsColumn = "sens";
+
+// Whether a batch's column is that one, as the header's names are read:
+// blanks and case ignored.
+inline bool IsDirectionsColumn(std::string_view name) {
+  std::string folded;
+  for (const char c : name) {
+    if (c != ' ') folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return folded == kFlatLengthDirectionsColumn;
+}
 
 }  // namespace cintrelle::cli

@@ -9,6 +9,7 @@
 #include "cli/json_string.h"
 #include "cli/list_text.h"
 #include "cli/output_keys.h"
+#include "window/measured_deductions.h"
 
 namespace cintrelle::cli {
 
@@ -31,6 +32,16 @@ std::string JoinedDeductions(const FlatLengthRow& row, char separator) {
   return joined;
 }
 
+// Each bend's source, as scripts read it; none when the part failed.
+std::vector<std::string_view> SourceWords(const FlatLengthRow& row) {
+  std::vector<std::string_view> words;
+  if (row.result == nullptr) return words;
+  for (std::size_t i = 0; i < row.result->deductions.size(); ++i) {
+    words.push_back(DeductionSourceWord(row.result->Measured(i)));
+  }
+  return words;
+}
+
 // An input as json writes it: numbers, and the lists, with ".".
 std::string JsonInput(std::string_view key, std::string_view text, const CsvDialect& dialect) {
   if (key == kFlatLengthInputNames[kDimensionsText] || key == kFlatLengthInputNames[kAnglesText]) {
@@ -42,10 +53,16 @@ std::string JsonInput(std::string_view key, std::string_view text, const CsvDial
 
 }  // namespace
 
+std::span<const std::string_view> FlatLengthKeys(bool sources) {
+  if (sources) return kFlatLengthSourcedKeyNames;
+  return kFlatLengthKeyNames;
+}
+
 void AppendFlatLengthCsvHeader(std::string& out, std::span<const std::string> copied_names,
-                               const CsvDialect& dialect) {
+                               const CsvDialect& dialect, bool sources) {
   const char separator = dialect.separator;
-  for (std::size_t k = 0; k < kFlatLengthKeyNames.size(); ++k) {
+  const std::span<const std::string_view> keys = FlatLengthKeys(sources);
+  for (std::size_t k = 0; k < keys.size(); ++k) {
     if (k != 0) out += separator;
     if (k == kDeductions) {
       for (const std::string& name : copied_names) {
@@ -53,7 +70,7 @@ void AppendFlatLengthCsvHeader(std::string& out, std::span<const std::string> co
         out += separator;
       }
     }
-    out += kFlatLengthKeyNames[k];
+    out += keys[k];
   }
   out += '\n';
 }
@@ -70,6 +87,15 @@ void AppendFlatLengthCsvRow(std::string& out, const FlatLengthRow& row, const Cs
   }
   AppendCsvField(out, JoinedDeductions(row, separator), separator);
   out += separator;
+  if (row.sources) {
+    std::string joined;
+    for (const std::string_view word : SourceWords(row)) {
+      if (!joined.empty()) joined += separator;
+      joined += word;
+    }
+    AppendCsvField(out, joined, separator);
+    out += separator;
+  }
   if (row.result != nullptr) AppendCsvField(out, row.result->total_text, separator);
   out += separator;
   AppendCsvField(out, row.error, separator);
@@ -90,7 +116,11 @@ void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row,
   }
   for (std::size_t c = 0; c < row.copied_names.size(); ++c) {
     key(row.copied_names[c]);
-    AppendJsonString(out, c < row.copied_texts.size() ? row.copied_texts[c] : "");
+    const std::string_view text = c < row.copied_texts.size() ? row.copied_texts[c] : "";
+    // The directions are a list as the others are: json parts them by ",".
+    AppendJsonString(out, IsDirectionsColumn(row.copied_names[c])
+                              ? ListWithDecimalPoint(text, dialect)
+                              : std::string(text));
     out += ',';
   }
   key(kFlatLengthKeyNames[kDeductions]);
@@ -102,6 +132,16 @@ void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row,
     }
   }
   out += "],";
+  if (row.sources) {
+    key(kDeductionSourceKey);
+    out += '[';
+    const std::vector<std::string_view> words = SourceWords(row);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (i != 0) out += ',';
+      AppendJsonString(out, words[i]);
+    }
+    out += "],";
+  }
   key(kFlatLengthKeyNames[kTotal]);
   AppendJsonString(out, row.result != nullptr ? WithDecimalPoint(row.result->total_text, dialect)
                                               : std::string());
@@ -129,6 +169,9 @@ void AppendFlatLengthSheet(std::string& out, const FlatLengthRow& row) {
       SheetRow bend = {"Pli " + std::to_string(i + 1), angles[i], "d°"};
       if (i < row.directions.size()) bend.emplace_back(DirectionText(row.directions[i]));
       bend.insert(bend.end(), {"DeltaL", deduced ? row.result->deduction_texts[i] : "", "mm"});
+      if (row.sources && deduced) {
+        bend.emplace_back(DeductionSourceText(row.result->Measured(i)));
+      }
       rows.push_back(std::move(bend));
     }
   }

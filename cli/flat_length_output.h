@@ -11,6 +11,10 @@
 // texts separated as the dialect's cells in csv, an array of texts in json,
 // empty when the calculation failed or never ran. Json writes numbers and
 // lists of numbers with ".", whatever the dialect.
+//
+// With a shop that holds measured deductions (`sources`), deltal_source
+// follows deltal in the same form, "mesure" or "calcul" for each bend, and
+// the sheet says "mesuré" or "calculé" after each ΔL.
 #pragma once
 
 #include <array>
@@ -36,10 +40,14 @@ struct FlatLengthRow {
   // One per bend when the directions were given (--sens, a part's file):
   // the sheet says them; none otherwise.
   std::span<const BendDirection> directions{};
+  bool sources = false;  // each ΔL's source is said
 };
 
+// The keys written, in their order.
+std::span<const std::string_view> FlatLengthKeys(bool sources);
+
 void AppendFlatLengthCsvHeader(std::string& out, std::span<const std::string> copied_names = {},
-                               const CsvDialect& dialect = {});
+                               const CsvDialect& dialect = {}, bool sources = false);
 void AppendFlatLengthCsvRow(std::string& out, const FlatLengthRow& row,
                             const CsvDialect& dialect = {});
 void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row,

@@ -26,8 +26,10 @@ std::vector<std::string> Items(std::string_view list) {
 
 }  // namespace
 
-FlatLengthInputs FlatLengthPart::Inputs(const Material* material) const {
+FlatLengthInputs FlatLengthPart::Inputs(const Material* material,
+                                        const MeasuredDeductions* measured) const {
   FlatLengthInputs inputs;
+  inputs.measured = measured;
   inputs.thickness = thickness;
   inputs.die = die;
   inputs.radius = radius;

@@ -34,8 +34,10 @@ struct FlatLengthPart {
   // The lists, to be checked; they point into this part.
   FlatLengthLists Lists() const;
 
-  // What the calculator types; it points into this part.
-  FlatLengthInputs Inputs(const Material* material) const;
+  // What the calculator types, with the shop's measured deductions for the
+  // part's material when given; it points into this part.
+  FlatLengthInputs Inputs(const Material* material,
+                          const MeasuredDeductions* measured = nullptr) const;
   // One per bend, up where none is given; the lists must make a part's.
   std::vector<BendDirection> Directions() const;
 };

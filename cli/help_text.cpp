@@ -120,6 +120,8 @@ bool Folded(const CommandEntry& command, const OptionUse& use) {
       case Option::kTable:
       case Option::kImport:
       case Option::kExport:
+      case Option::kSeparator:
+      case Option::kReplace:
         return true;
       default:
         return false;
@@ -187,6 +189,14 @@ std::string Help() {
     if (!command.file_options.empty()) {
       AppendUsage(out, ShortUsage(command, command.file_options, true), command.help_file_summary);
     }
+    if (!command.calibration_options.empty()) {
+      // Named by its first option; the rest are its [OPTIONS].
+      AppendUsage(out,
+                  std::string(command.name) + ' ' +
+                      SynopsisWord(command.calibration_options.front(), command.formats) +
+                      " [OPTIONS]",
+                  command.help_calibration_summary);
+    }
     if (command.batch) {
       const std::string synopsis = Synopsis(command);
       AppendUsage(
@@ -214,7 +224,8 @@ std::string Help() {
       "du DeltaL de chaque pli (celui que la fenêtre montre pour le vé, l'épaisseur\n"
       "et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.\n";
   std::vector<const OptionEntry*> own;
-  for (const std::span<const OptionUse> form : {flat_length.options, flat_length.file_options}) {
+  for (const std::span<const OptionUse> form :
+       {flat_length.options, flat_length.file_options, flat_length.calibration_options}) {
     for (const OptionUse& use : form) {
       if (Takes(part, *use.option) || use.option->option == Option::kOutput ||
           std::find(own.begin(), own.end(), use.option) != own.end()) {
@@ -252,6 +263,14 @@ std::string Help() {
       "  donne -4 pour chaque pli (vé 16 : rayon 2.6) et un développé de 191.9 mm.\n";
   AppendWrapped(out, "  Clés : ", Joined(kFlatLengthKeyNames, " "), 2, kOptionsWidth);
   out += "  (deltal : une cellule « -4,-4 » en csv, un tableau [\"-4\",\"-4\"] en json).\n";
+  AppendWrapped(out, "  ",
+                "Avec un atelier qui a des DeltaL mesurés (table deltal_mesures), un pli du "
+                "--materiau (de la table ou de l'atelier), de l'épaisseur, du vé et de l'angle "
+                "d'une de ses lignes prend ce DeltaL et les autres celui de la fenêtre. La clé " +
+                    std::string(kDeductionSourceKey) +
+                    " suit alors deltal : mesure ou calcul pour chaque pli. Sans DeltaL mesuré, "
+                    "les clés restent celles-ci.",
+                2, kOptionsWidth + 1);
 
   out += '\n';
   AppendWrapped(out, "Options d'abaque : ",
@@ -285,7 +304,7 @@ std::string Help() {
                 kOptionsWidth);
 
   const CommandEntry& shop = CommandOf(Command::kShop);
-  out += "\nL'atelier (atelier) : ses presses, matrices, poinçons et matériaux.\n";
+  out += "\nL'atelier (atelier) : presses, matrices, poinçons, matériaux, DeltaL mesurés.\n";
   for (const OptionUse& use : shop.options) {
     if (use.option->option != Option::kFormat) AppendOption(out, *use.option, use.option->help);
   }

@@ -23,9 +23,10 @@ std::size_t ListSize(std::string_view text, char separator) {
              : static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1;
 }
 
-std::optional<std::string> DirectionsProblem(std::string_view directions, std::size_t bends) {
+std::optional<std::string> DirectionsProblem(std::string_view directions, std::size_t bends,
+                                             char separator) {
   std::vector<std::string> letters;
-  SplitList(directions, letters);
+  SplitList(directions, letters, separator);
   if (letters.size() != bends) {
     return CountOf(bends, "aucun angle", "angle") + " et " +
            (letters.empty() ? std::string("aucun") : std::to_string(letters.size())) +

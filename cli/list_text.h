@@ -21,8 +21,9 @@ std::size_t ListSize(std::string_view text, char separator = ',');
 // Why a list of directions is none of `bends` bends, each h or b (case and
 // blanks ignored): "2 angles et 3 sens ; il faut un sens par pli", "le sens
 // du pli 2 « x » n'est ni h (vers le haut) ni b (vers le bas)"; nothing when
-// it is.
-std::optional<std::string> DirectionsProblem(std::string_view directions, std::size_t bends);
+// it is. The letters are separated as a list of the CSV file is ("h;b").
+std::optional<std::string> DirectionsProblem(std::string_view directions, std::size_t bends,
+                                             char separator = ',');
 
 // "aucune cote", "1 cote", "3 cotes"; `none` says zero.
 std::string CountOf(std::size_t n, std::string_view none, std::string_view noun);

@@ -40,9 +40,12 @@ std::string KeysOf(const ShopTableSpec& table) {
 void AppendShopText(std::string& out, const Shop& shop, const std::string& file) {
   out += "Atelier : " + (file.empty() ? std::string("aucun fichier") : file) + '\n';
   for (const ShopTableSpec& table : ShopTables()) {
+    const std::vector<ShopRow>& rows = shop.Rows(table.table);
+    // A shop begins its measured deductions with its first test bend: until
+    // then it lists as it did before it could hold them.
+    if (rows.empty() && table.table == ShopTable::kMeasuredDeductions) continue;
     out += '\n';
     out += table.caption;
-    const std::vector<ShopRow>& rows = shop.Rows(table.table);
     if (rows.empty()) {
       out += " : aucune ligne\n";
       continue;
@@ -73,16 +76,19 @@ void AppendShopJson(std::string& out, const Shop& shop, const ShopTableSpec* onl
   }
 }
 
-void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& table) {
+void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& table,
+                    const CsvDialect& dialect) {
+  const char separator = dialect.separator;
   for (std::size_t c = 0; c < table.columns.size(); ++c) {
-    if (c != 0) out += ',';
-    AppendCsvField(out, table.columns[c].key);
+    if (c != 0) out += separator;
+    AppendCsvField(out, table.columns[c].key, separator);
   }
   out += '\n';
+  const NumberFormat numbers = dialect.Numbers();
   for (const ShopRow& row : shop.Rows(table.table)) {
     for (std::size_t c = 0; c < row.size(); ++c) {
-      if (c != 0) out += ',';
-      AppendCsvField(out, row[c]);
+      if (c != 0) out += separator;
+      AppendCsvField(out, ShownCell(table.columns[c], row[c], numbers), separator);
     }
     out += '\n';
   }
@@ -115,6 +121,7 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
     }
   }
 
+  const NumberFormat numbers = CsvDialect::Separated(reader.Separator()).Numbers();
   std::vector<ShopRow> rows;
   while (reader.Next(record)) {
     const std::string at = "ligne " + std::to_string(record.Line());
@@ -131,7 +138,7 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
     for (std::size_t i = 0; i < record.Size(); ++i) {
       const ShopColumn& column = table.columns[columns.roles[i]];
       try {
-        row[columns.roles[i]] = CheckedCell(column, std::string(record.Field(i)), NumberFormat{});
+        row[columns.roles[i]] = CheckedCell(column, std::string(record.Field(i)), numbers);
       } catch (const Exception& e) {
         return at + ", colonne " + QuotedText(column.key) + " : " + e.Message();
       }
@@ -139,7 +146,7 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
       if (table.columns[c].required && row[c].empty()) {
         try {
-          CheckedCell(table.columns[c], "", NumberFormat{});
+          CheckedCell(table.columns[c], "", numbers);
         } catch (const Exception& e) {
           return at + ", colonne " + QuotedText(table.columns[c].key) + " : " + e.Message();
         }
@@ -160,10 +167,11 @@ TableCsvCodec ShopTableCsvCodec() {
     if (!in) return "impossible d'ouvrir : " + ErrorReason(errno);
     return ReadTableCsv(in, table);
   };
-  codec.write = [](const std::filesystem::path& path, const Shop& shop,
-                   const ShopTableSpec& table) -> std::optional<std::string> {
+  codec.write = [](const std::filesystem::path& path, const Shop& shop, const ShopTableSpec& table,
+                   const NumberFormat& format) -> std::optional<std::string> {
     std::string bytes;
-    AppendTableCsv(bytes, shop, table);
+    AppendTableCsv(bytes, shop, table,
+                   CsvDialect::Separated(format.decimal_separator == "," ? ';' : ','));
     const std::u8string name = path.u8string();
     return WriteWholeFile(std::string(name.begin(), name.end()), bytes);
   };

@@ -1,8 +1,10 @@
 // L'atelier's tables on the command line: listed for a person, as json lines
 // or as a table's CSV, and a table read back from CSV, by the batch's reader
 // and writer (the same dialects). A table's CSV is its columns' keys, then a
-// row per line, each cell as the shop keeps it: exported, imported and
-// exported again it is the same bytes.
+// row per line, each cell as the shop keeps it, its numbers with the
+// dialect's decimal separator: exported, imported and exported again it is
+// the same bytes, in either dialect. A file is read in the dialect of its
+// header line, as a batch is.
 #pragma once
 
 #include <istream>
@@ -10,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/csv_dialect.h"
 #include "window/shop.h"
 #include "window/shop_editor.h"
 
@@ -21,7 +24,8 @@ void AppendShopText(std::string& out, const Shop& shop, const std::string& file)
 // One line per row: {"table":"presses","nom":"PPE 100","capacite":"100",...},
 // every value a string; only `table`'s rows when it is not null.
 void AppendShopJson(std::string& out, const Shop& shop, const ShopTableSpec* table);
-void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& table);
+void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& table,
+                    const CsvDialect& dialect = {});
 
 // The table's rows, or why not, naming the line and the column: "ligne 3,
 // colonne « charge » : La charge admissible doit être supérieure à 0 t/m".
@@ -31,7 +35,8 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
                                                              const ShopTableSpec& table);
 
 // The same reader and writer for the "Atelier" dialog, on files: an export
-// is written whole or not at all (cli/output_file.h).
+// is written whole or not at all (cli/output_file.h), in the dialect of the
+// window's separator (";" and "," where the window writes ",").
 TableCsvCodec ShopTableCsvCodec();
 
 }  // namespace cintrelle::cli

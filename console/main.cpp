@@ -22,7 +22,7 @@ int wmain(int argc, wchar_t* argv[]) {
   cintrelle::cli::StandardStreams streams;
   if (cintrelle::cli::WantsWindow(words))
     return cintrelle::console::StartWindowProgram(streams.Err());
-  // No PDF painter here: the chart's PDF is drawn by the window's toolkit.
+  // No PDF painter here: the chart's PDF belongs to the window program.
   const cintrelle::cli::Environment environment{streams.In(),
                                                 streams.Out(),
                                                 streams.Err(),

@@ -2,7 +2,9 @@
 //
 // Input: the words after the program's name, separated by NUL bytes (at most
 // 16 words). A command that would open a file (--lot with a file name, -o
-// with one) is parsed only; "--lot -" reads a fixed three-row batch.
+// with one, a shop's with --atelier or a calibration's) is parsed only;
+// "--lot -" reads a fixed three-row batch. The default shop is a folder with
+// no shop in it.
 //
 // Invariants:
 // - Parsing throws nothing; the run returns 0, 1 or 2, and 2 exactly when the
@@ -135,10 +137,12 @@ void Check(std::string_view input) {
       return;
     }
     if (arguments->output_file != "-") return;
-    // They read or write the machine's own shop file.
+    // They read or write the machine's own shop file: a calibration, or
+    // any command given one.
     if (arguments->command == cli::Command::kCheck ||
         arguments->command == cli::Command::kCheckBatch ||
-        arguments->command == cli::Command::kShop) {
+        arguments->command == cli::Command::kShop ||
+        arguments->command == cli::Command::kCalibration || arguments->shop_file) {
       return;
     }
   } else {
@@ -184,6 +188,7 @@ void Check(std::string_view input) {
     case cli::Command::kCheck:
     case cli::Command::kCheckBatch:
     case cli::Command::kShop:
+    case cli::Command::kCalibration:
       break;
     case cli::Command::kBatch:
     case cli::Command::kFlatLengthBatch:
@@ -214,6 +219,7 @@ void Check(std::string_view input) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   InitialiseFloatingPoint();
+  UseNoShopOfTheUsers();
   return 0;
 }
 

@@ -215,6 +215,7 @@ void Check(std::string_view input) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   InitialiseFloatingPoint();
+  UseNoShopOfTheUsers();
   return 0;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -86,6 +88,17 @@ inline std::string Replaced(std::string_view text, std::string_view from, std::s
 }
 
 // Case-insensitive search, for "nan" and "inf".
+// The default shop a folder of the fuzzer's own, with no shop in it: no
+// user's shop changes what the command line says (its measured deductions
+// would, against the model's formula).
+inline void UseNoShopOfTheUsers() {
+  static const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("cintrelle_fuzz_no_shop." + std::to_string(std::random_device()()));
+  std::filesystem::create_directories(folder);
+  ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+}
+
 inline bool ContainsNoCase(std::string_view text, std::string_view word) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
   for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {

@@ -1,8 +1,8 @@
 // Fuzz target: l'atelier's readers, the JSON file and a table's CSV file.
 //
-// Input: the first byte chooses the reader (byte % 5: the JSON file, or the
-// CSV of presses, matrices, poincons or materiaux); the rest is the file's
-// bytes.
+// Input: the first byte chooses the reader (byte % 6: the JSON file, or the
+// CSV of presses, matrices, poincons, materiaux or deltal_mesures); the rest
+// is the file's bytes.
 //
 // Invariants:
 // - The JSON reader gives a shop, or a French reason that starts with
@@ -12,8 +12,8 @@
 //   every row has its table's number of cells, a name that is not empty, and
 //   numbers that read back to themselves.
 // - The CSV reader gives the table's rows, or a reason that starts with
-//   "ligne N"; rows read are written as CSV and read back to the same rows,
-//   and written again to the same bytes.
+//   "ligne N"; rows read are written as CSV, in either dialect, and read
+//   back to the same rows, and written again to the same bytes.
 // Nothing escapes as an exception; AddressSanitizer finds no leak.
 #include <algorithm>
 #include <cstddef>
@@ -74,22 +74,25 @@ void CheckCsv(const ShopTableSpec& table, std::string_view text) {
   Shop shop;
   shop.Rows(table.table) = std::get<std::vector<ShopRow>>(read);
   CheckRows(shop);
-  std::string written;
-  cli::AppendTableCsv(written, shop, table);
-  std::istringstream back(written);
-  const std::variant<std::vector<ShopRow>, std::string> again = cli::ReadTableCsv(back, table);
-  REQUIRE(std::holds_alternative<std::vector<ShopRow>>(again), "a table written reads back",
-          written);
-  REQUIRE(std::get<std::vector<ShopRow>>(again) == shop.Rows(table.table),
-          "a table written reads back the same", written);
-  std::string twice;
-  cli::AppendTableCsv(twice, shop, table);
-  REQUIRE(twice == written, "a table is written the same twice");
+  for (const char separator : {',', ';'}) {
+    const cli::CsvDialect dialect = cli::CsvDialect::Separated(separator);
+    std::string written;
+    cli::AppendTableCsv(written, shop, table, dialect);
+    std::istringstream back(written);
+    const std::variant<std::vector<ShopRow>, std::string> again = cli::ReadTableCsv(back, table);
+    REQUIRE(std::holds_alternative<std::vector<ShopRow>>(again), "a table written reads back",
+            written);
+    REQUIRE(std::get<std::vector<ShopRow>>(again) == shop.Rows(table.table),
+            "a table written reads back the same", written);
+    std::string twice;
+    cli::AppendTableCsv(twice, shop, table, dialect);
+    REQUIRE(twice == written, "a table is written the same twice");
+  }
 }
 
 void Check(std::string_view input) {
   if (input.empty()) return;
-  const std::size_t reader = static_cast<unsigned char>(input.front()) % 5;
+  const std::size_t reader = static_cast<unsigned char>(input.front()) % 6;
   const std::string_view text = input.substr(1);
   if (reader == 0) return CheckJson(text);
   CheckCsv(ShopTables()[reader - 1], text);

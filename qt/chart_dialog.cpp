@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <string>
 #include <utility>
 
 #include "qt/chart_page.h"
@@ -73,7 +74,8 @@ void ChartDialog::SaveAsPdf() {
       QFileDialog::getSaveFileName(this, ToQString(chart_dialog::kSaveTitle),
                                    QDir(folder.isEmpty() ? QDir::homePath() : folder)
                                        .filePath(ToQString(chart_dialog::kSuggestedFile)),
-                                   ToQString(chart_dialog::kPdfFilterName));
+                                   ToQString(std::string(chart_dialog::kPdfFilterName) + " (" +
+                                             std::string(chart_dialog::kPdfFilterPattern) + ")"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   SaveAsPdf(path);

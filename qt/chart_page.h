@@ -1,33 +1,20 @@
-// The bending chart as a printed page: A4 landscape, a header with the
-// window's Re, A%, angle and length, the forces for 20 thicknesses by 20
-// dies, the inner radius and minimum flange of each die, and a footer. Every
-// figure is a text of the chart (window/bending_chart.h), drawn as it stands.
-//
-// One painter for every device: the printer, the PDF writer, the preview on
-// screen and the test's image. The page is laid out in tenths of a
-// millimetre and scaled to the rectangle it is given.
+// The bending chart's page (window/chart_page.h) on Qt's devices: the
+// preview on screen and the printer, its PDF and its picture.
 #pragma once
 
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
-#include <QSizeF>
 #include <QString>
-
-#include <cstddef>
 
 #include "window/bending_chart.h"
 
 namespace cintrelle::qt {
 
 // Paints the whole sheet into `page` (device coordinates), keeping its
-// proportions; white where nothing is drawn.
+// proportions.
 void PaintChartPage(QPainter& painter, const QRectF& page, const BendingChart& chart);
-
-// Where the force of a thickness (row) and a die (column) stands on the
-// sheet, in millimetres from its top-left corner.
-QRectF ChartForceCell(const BendingChart& chart, std::size_t row, std::size_t column);
 
 // The page as a PDF file of one A4 landscape page; false when the file
 // cannot be written.

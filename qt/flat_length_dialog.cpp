@@ -24,62 +24,15 @@
 
 #include "qt/error_box_dialog.h"
 #include "qt/flat_length_page.h"
-#include "qt/page_text.h"
+#include "qt/qt_canvas.h"
 #include "qt/qt_text.h"
+#include "window/flat_length_page.h"
 
 namespace cintrelle::qt {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Développé");
-const QString kFirstDimension = QStringLiteral("50");
-// What the message and the window's figures show of a long text the user
-// typed (all of it is read to assistive technologies).
-constexpr qsizetype kQuotedShown = 40;
-constexpr char16_t kEllipsis = 0x2026;
-constexpr int kTotalSizeFactor = 3;
-
-// The window's boxes that the part is worked out on, and those its page shows.
-constexpr const EditBox WindowFields::*kFollowed[] = {
-    &WindowFields::thickness, &WindowFields::chosen_die, &WindowFields::inner_radius,
-    &WindowFields::yield_strength, &WindowFields::elongation};
-
-QString Joined(const QStringList& items) {
-  if (items.size() < 2) return items.join(QString());
-  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") +
-         items.last();
-}
-
-// What the profile shows, said in words.
-QString ProfileDescription(const FlatLengthSheet& sheet, const PartProfile& profile) {
-  if (!profile.failure.isEmpty()) return profile.failure;
-  if (!sheet.part) return QStringLiteral("Pas de profil : une entrée n'est pas correcte.");
-  QStringList dimensions;
-  QStringList bends;
-  for (std::size_t i = 0; i < sheet.part->dimensions.size(); ++i) {
-    dimensions << ToQString(sheet.Written(sheet.part->dimensions[i]));
-    if (i < sheet.part->angles.size()) {
-      bends << ToQString(sheet.Written(sheet.part->angles[i]) + " d° " +
-                         DirectionText(sheet.rows.directions[i]));
-    }
-  }
-  return QStringLiteral("Profil à l'échelle : cotes ") + Joined(dimensions) +
-         QStringLiteral(" mm ; plis de ") + Joined(bends) + QStringLiteral(".");
-}
-
-// A long text the user typed, cut in its middle to its first and last
-// characters around "…", so that it never widens the dialog; all of it when
-// kept is -1.
-std::string CutInItsMiddle(const std::string& text, qsizetype kept) {
-  const QString all = ToQString(text);
-  if (kept < 0 || all.size() <= kept) return text;
-  qsizetype head = kept - kept / 2;
-  qsizetype tail = kept / 2;
-  // Never half a character beyond the basic plane.
-  if (head > 0 && all[head - 1].isHighSurrogate()) --head;
-  if (tail > 0 && all[all.size() - tail].isLowSurrogate()) --tail;
-  return (all.left(head) + QChar(kEllipsis) + all.right(tail)).toStdString();
-}
+const QString kTitle = ToQString(kFlatLengthTitle);
 
 // A face that scales and turns: the window's own may have one size only.
 QFont ScalableFont(int pixels) {
@@ -90,23 +43,38 @@ QFont ScalableFont(int pixels) {
   return font;
 }
 
-QPushButton* MakeButton(const QString& text, const QString& description, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
+QFont ProfileFace(int pixels, bool bold) {
+  QFont font = ScalableFont(pixels);
+  if (bold) font.setBold(true);
+  return font;
+}
+
+QPushButton* MakeButton(std::string_view text, std::string_view description, QWidget* parent) {
+  auto* button = new QPushButton(ToQString(text), parent);
   // Enter belongs to the boxes: no button presses itself on it.
   button->setAutoDefault(false);
   button->setDefault(false);
-  if (!description.isEmpty()) {
-    button->setToolTip(description);
-    button->setAccessibleDescription(description);
+  if (!description.empty()) {
+    button->setToolTip(ToQString(description));
+    button->setAccessibleDescription(ToQString(description));
   }
   return button;
+}
+
+// An empty text clears the label, which then takes no line of its own.
+void ShowText(QLabel* label, const QString& text) {
+  if (text.isEmpty()) {
+    label->clear();
+  } else {
+    label->setText(text);
+  }
 }
 
 }  // namespace
 
 ProfileView::ProfileView(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral("Profil de la pièce"));
-  setMinimumSize(240, 160);
+  setAccessibleName(ToQString(kProfileName));
+  setMinimumSize(FlatLengthLayout::kProfileMinimumWidth, FlatLengthLayout::kProfileMinimumHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -120,19 +88,20 @@ void ProfileView::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), Qt::white);
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.setRenderHint(QPainter::Antialiasing);
   // Its dimensions written along slanting flanges too.
-  PaintProfile(
-      painter, QRectF(rect()).adjusted(4, 4, -4, -4), profile_,
-      {logicalDpiX() / 25.4, ScalableFont(QFontInfo(font()).pixelSize()), ProfileFit::kFill});
+  QtCanvas canvas(painter, ProfileFace);
+  TextStyle text;
+  text.size = QFontInfo(font()).pixelSize();
+  PaintProfile(canvas, BoxOf(QRectF(rect()).adjusted(4, 4, -4, -4)), profile_,
+               {logicalDpiX() / 25.4, text, ProfileFit::kFill});
 }
 
-FlatLengthDialog::FlatLengthDialog(CalculatorWindow& model, QWidget* window)
-    : QDialog(window), model_(model) {
+FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* window)
+    : QDialog(window), model_(calculator) {
   setWindowTitle(kTitle);
   setAccessibleName(kTitle);
-  setAccessibleDescription(
-      QStringLiteral("Longueur à plat d'une pièce de plusieurs plis, sur l'épaisseur, le vé et "
-                     "le rayon de la fenêtre."));
+  setAccessibleDescription(ToQString(kFlatLengthDescription));
 
   figures_ = new QLabel(this);
   figures_->setTextFormat(Qt::PlainText);
@@ -147,14 +116,8 @@ FlatLengthDialog::FlatLengthDialog(CalculatorWindow& model, QWidget* window)
   rows_scroll_->setFocusPolicy(Qt::NoFocus);
   rows_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  add_ = MakeButton(QStringLiteral("Ajouter une cote"),
-                    QStringLiteral("Ajoute un pli et une cote après la cote en cours (Inser ou "
-                                   "Ctrl++)."),
-                    this);
-  remove_ = MakeButton(QStringLiteral("Supprimer la cote"),
-                       QStringLiteral("Supprime la cote en cours et son pli (Ctrl+-) ; une pièce "
-                                      "garde au moins deux cotes."),
-                       this);
+  add_ = MakeButton(kAddFlangeLabel, kAddFlangeHint, this);
+  remove_ = MakeButton(kRemoveFlangeLabel, kRemoveFlangeHint, this);
   auto* add_action = new QAction(this);
   add_action->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
   auto* remove_action = new QAction(this);
@@ -175,24 +138,22 @@ FlatLengthDialog::FlatLengthDialog(CalculatorWindow& model, QWidget* window)
   message_->setTextFormat(Qt::PlainText);
   message_->setWordWrap(true);
   QPalette red = message_->palette();
-  red.setColor(QPalette::WindowText, QColor(176, 0, 0));
+  red.setColor(QPalette::WindowText, ToQColor(kFlatLengthMessageColor));
   message_->setPalette(red);
-  auto* total_caption = new QLabel(QStringLiteral("Développé :"), this);
+  auto* total_caption = new QLabel(ToQString(kTotalCaption), this);
   total_ = new QLabel(this);
   total_->setTextFormat(Qt::PlainText);
   total_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  QFont large = ScalableFont(QFontInfo(total_->font()).pixelSize() * kTotalSizeFactor);
+  QFont large =
+      ScalableFont(QFontInfo(total_->font()).pixelSize() * FlatLengthLayout::kTotalSizeFactor);
   large.setBold(true);
   total_->setFont(large);
   total_caption->setBuddy(total_);
 
-  copy_ = MakeButton(QStringLiteral("Copier"),
-                     QStringLiteral("Copie les cotes, les plis et le développé, une ligne par "
-                                    "ligne, séparés par des tabulations."),
-                     this);
-  print_ = MakeButton(QStringLiteral("Imprimer…"), {}, this);
-  save_ = MakeButton(QStringLiteral("Enregistrer en PDF…"), {}, this);
-  close_ = MakeButton(QStringLiteral("Fermer"), {}, this);
+  copy_ = MakeButton(kCopySheetLabel, kCopySheetHint, this);
+  print_ = MakeButton(kPrintSheetLabel, {}, this);
+  save_ = MakeButton(kSaveSheetLabel, {}, this);
+  close_ = MakeButton(kCloseSheetLabel, {}, this);
   // In the order of the tabs, which a button box would rearrange.
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {copy_, print_, save_}) buttons->addWidget(button);
@@ -225,41 +186,44 @@ FlatLengthDialog::FlatLengthDialog(CalculatorWindow& model, QWidget* window)
   layout->addLayout(body, 1);
   layout->addLayout(buttons);
 
-  // One bend of the window's angle between two flanges of 50.
-  flanges_.push_back(MakeFlange(kFirstDimension));
-  bends_.push_back(MakeBend(ToQString(model_.bend_angle.Text()), BendDirection::kUp));
-  flanges_.push_back(MakeFlange(kFirstDimension));
+  for (std::size_t i = 0; i < model_.Flanges(); ++i) {
+    flanges_.push_back(MakeFlange(i));
+    if (i + 1 < model_.Flanges()) bends_.push_back(MakeBend(i));
+  }
   Relayout();
   FollowWindow(window);
 
   if (const QScreen* screen =
           window != nullptr ? window->screen() : QGuiApplication::primaryScreen()) {
-    const QSize room = screen->availableGeometry().size() - QSize(32, 64);
-    resize(QSize(900, 520).boundedTo(room));
+    const QSize room = screen->availableGeometry().size() -
+                       QSize(FlatLengthLayout::kScreenMarginX, FlatLengthLayout::kScreenMarginY);
+    resize(QSize(FlatLengthLayout::kWidth, FlatLengthLayout::kHeight).boundedTo(room));
   }
-  Dimension(0)->setFocus(Qt::OtherFocusReason);
-  Dimension(0)->selectAll();
+  FocusDimension(model_.CurrentFlange());
 }
 
 QLineEdit* FlatLengthDialog::MakeBox(const QString& text) {
   auto* box = new QLineEdit(text);
-  box->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12);
+  box->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) *
+                     FlatLengthLayout::kBoxFigures);
   box->installEventFilter(this);
-  connect(box, &QLineEdit::textChanged, this, &FlatLengthDialog::Refresh);
+  connect(box, &QLineEdit::textChanged, this,
+          [this, box](const QString& typed) { TextEdited(box, typed); });
   return box;
 }
 
-FlatLengthDialog::FlangeRow FlatLengthDialog::MakeFlange(const QString& text) {
-  FlangeRow row{new QLabel, MakeBox(text), new QLabel(QStringLiteral("mm"))};
+FlatLengthDialog::FlangeRow FlatLengthDialog::MakeFlange(std::size_t flange) {
+  FlangeRow row{new QLabel, MakeBox(ToQString(model_.Dimension(flange))),
+                new QLabel(ToQString(kDimensionUnit))};
   row.caption->setBuddy(row.dimension);
   return row;
 }
 
-FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(const QString& text, BendDirection direction) {
+FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(std::size_t bend) {
   BendRow row{new QLabel,
-              MakeBox(text),
-              new QLabel(QStringLiteral("d°")),
-              new QLabel(QStringLiteral("sens")),
+              MakeBox(ToQString(model_.Angle(bend))),
+              new QLabel(ToQString(kAngleUnit)),
+              new QLabel(ToQString(kDirectionCaption)),
               new QComboBox,
               new QLabel};
   row.caption->setBuddy(row.angle);
@@ -267,12 +231,18 @@ FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(const QString& text, BendDi
   row.direction_caption->setBuddy(row.direction);
   row.direction->addItem(ToQString(DirectionText(BendDirection::kUp)));
   row.direction->addItem(ToQString(DirectionText(BendDirection::kDown)));
-  row.direction->setCurrentIndex(direction == BendDirection::kUp ? 0 : 1);
+  row.direction->setCurrentIndex(model_.Direction(bend) == BendDirection::kUp ? 0 : 1);
   row.direction->installEventFilter(this);
-  connect(row.direction, &QComboBox::currentIndexChanged, this, &FlatLengthDialog::Refresh);
+  QComboBox* direction = row.direction;
+  connect(row.direction, &QComboBox::currentIndexChanged, this, [this, direction](int index) {
+    if (const std::optional<Stop> stop = StopOf(direction)) {
+      model_.ChooseDirection(stop->index, index == 1 ? BendDirection::kDown : BendDirection::kUp);
+      Display();
+    }
+  });
   row.deduction->setTextFormat(Qt::PlainText);
-  row.deduction->setMinimumWidth(
-      row.deduction->fontMetrics().horizontalAdvance(QStringLiteral("DeltaL -999.9 mm")));
+  row.deduction->setMinimumWidth(row.deduction->fontMetrics().horizontalAdvance(
+      ToQString(FlatLengthLayout::kWidestDeduction)));
   return row;
 }
 
@@ -299,9 +269,9 @@ void FlatLengthDialog::Relayout() {
   rows_->setRowStretch(static_cast<int>(2 * flanges_.size()), 1);
   Renumber();
   ChainTabs();
-  add_->setEnabled(flanges_.size() < kMostFlanges);
-  remove_->setEnabled(flanges_.size() > 2);
-  Refresh();
+  add_->setEnabled(model_.CanAdd());
+  remove_->setEnabled(model_.CanRemove());
+  Display();
   // The rows whole across, however many stand down.
   rows_scroll_->setMinimumWidth(rows_->sizeHint().width() +
                                 rows_scroll_->verticalScrollBar()->sizeHint().width() +
@@ -310,36 +280,25 @@ void FlatLengthDialog::Relayout() {
 
 void FlatLengthDialog::Renumber() {
   for (std::size_t i = 0; i < flanges_.size(); ++i) {
-    const QString n = QString::number(i + 1);
-    flanges_[i].caption->setText(QStringLiteral("Cote ") + n);
-    flanges_[i].dimension->setAccessibleName(QStringLiteral("Cote ") + n + QStringLiteral(" (mm)"));
-    flanges_[i].dimension->setAccessibleDescription(QStringLiteral("Cote extérieure de l'aile ") +
-                                                    n);
+    const FlatLengthDialogModel::FlangeTexts texts = FlatLengthDialogModel::FlangeTextsOf(i);
+    flanges_[i].caption->setText(ToQString(texts.caption));
+    flanges_[i].dimension->setAccessibleName(ToQString(texts.name));
+    flanges_[i].dimension->setAccessibleDescription(ToQString(texts.description));
   }
   for (std::size_t j = 0; j < bends_.size(); ++j) {
-    const QString n = QString::number(j + 1);
-    bends_[j].caption->setText(QStringLiteral("Pli ") + n);
-    bends_[j].angle->setAccessibleName(QStringLiteral("Angle du pli ") + n +
-                                       QStringLiteral(" (d°)"));
-    bends_[j].angle->setAccessibleDescription(
-        QStringLiteral("Angle entre les deux faces intérieures du pli ") + n +
-        QStringLiteral(", entre les cotes ") + n + QStringLiteral(" et ") + QString::number(j + 2));
-    bends_[j].direction->setAccessibleName(QStringLiteral("Sens du pli ") + n);
-    bends_[j].direction_caption->setAccessibleName(QStringLiteral("Sens du pli ") + n);
-    bends_[j].direction->setAccessibleDescription(
-        QStringLiteral("Pour le dessin seulement : vers le haut ou vers le bas"));
+    const FlatLengthDialogModel::BendTexts texts = FlatLengthDialogModel::BendTextsOf(j);
+    bends_[j].caption->setText(ToQString(texts.caption));
+    bends_[j].angle->setAccessibleName(ToQString(texts.name));
+    bends_[j].angle->setAccessibleDescription(ToQString(texts.description));
+    bends_[j].direction->setAccessibleName(ToQString(texts.direction_name));
+    bends_[j].direction_caption->setAccessibleName(ToQString(texts.direction_name));
+    bends_[j].direction->setAccessibleDescription(ToQString(texts.direction_description));
   }
 }
 
 void FlatLengthDialog::ChainTabs() {
   std::vector<QWidget*> stops;
-  for (std::size_t i = 0; i < flanges_.size(); ++i) {
-    stops.push_back(flanges_[i].dimension);
-    if (i < bends_.size()) {
-      stops.push_back(bends_[i].angle);
-      stops.push_back(bends_[i].direction);
-    }
-  }
+  for (const Stop stop : model_.RowStops()) stops.push_back(WidgetOf(stop));
   for (QWidget* button : {add_, remove_, copy_, print_, save_, close_}) {
     stops.push_back(button);
   }
@@ -348,7 +307,7 @@ void FlatLengthDialog::ChainTabs() {
 
 void FlatLengthDialog::FollowWindow(QWidget* window) {
   if (window == nullptr) return;
-  for (const auto member : kFollowed) {
+  for (const auto member : kFlatLengthFollowed) {
     for (const BoxRole& role : kBoxRoles) {
       if (role.box != member) continue;
       if (auto* box = window->findChild<QLineEdit*>(ToQString(role.name))) {
@@ -358,99 +317,70 @@ void FlatLengthDialog::FollowWindow(QWidget* window) {
   }
 }
 
-PartRows FlatLengthDialog::Rows() const {
-  PartRows rows;
-  for (const FlangeRow& flange : flanges_) {
-    rows.dimensions.push_back(flange.dimension->text().toStdString());
-  }
-  for (const BendRow& bend : bends_) {
-    rows.angles.push_back(bend.angle->text().toStdString());
-    rows.directions.push_back(bend.direction->currentIndex() == 0 ? BendDirection::kUp
-                                                                  : BendDirection::kDown);
-  }
-  return rows;
+void FlatLengthDialog::Refresh() {
+  model_.Refresh();
+  Display();
 }
 
-void FlatLengthDialog::Refresh() { Display(WorkOutSheet(model_, model_.Format(), Rows())); }
-
-void FlatLengthDialog::Display(const FlatLengthSheet& sheet) {
-  sheet_ = sheet;
-  const bool worked = sheet_.part.has_value();
-  const std::string radius = worked ? sheet_.RadiusText() : model_.inner_radius.Text();
-  const auto line = [&](qsizetype kept) {
-    const auto figure = [kept](const EditBox WindowFields::*member, const std::string& text) {
-      return BoxFigure(member, CutInItsMiddle(text, kept));
-    };
-    return QStringLiteral("Fenêtre : ") + figure(&WindowFields::thickness, sheet_.thickness) +
-           QStringLiteral(", ") + figure(&WindowFields::chosen_die, sheet_.die) +
-           QStringLiteral(", ") + figure(&WindowFields::inner_radius, radius);
-  };
-  figures_->setText(line(kQuotedShown));
-  figures_->setAccessibleName(line(-1));
-  for (std::size_t j = 0; j < bends_.size(); ++j) {
-    const QString n = QString::number(j + 1);
-    if (worked) {
-      const QString text = ToQString(sheet_.part->deduction_texts[j]);
-      bends_[j].deduction->setText(QStringLiteral("DeltaL ") + text + QStringLiteral(" mm"));
-      bends_[j].deduction->setAccessibleName(QStringLiteral("DeltaL du pli ") + n +
-                                             QStringLiteral(" : ") + text + QStringLiteral(" mm"));
-    } else {
-      bends_[j].deduction->clear();
-      bends_[j].deduction->setAccessibleName(QStringLiteral("DeltaL du pli ") + n +
-                                             QStringLiteral(" : pas de résultat"));
-    }
-  }
-  if (worked) {
-    const QString text = ToQString(sheet_.part->total_text) + QStringLiteral(" mm");
-    total_->setText(text);
-    total_->setAccessibleName(QStringLiteral("Développé : ") + text);
-    message_->clear();
-    message_->setAccessibleName(QString());
+void FlatLengthDialog::TextEdited(const QObject* box, const QString& text) {
+  const std::optional<Stop> stop = StopOf(box);
+  if (!stop) return;
+  if (stop->box == FlatLengthDialogModel::Box::kDimension) {
+    model_.TypeDimension(stop->index, text.toStdString());
   } else {
-    total_->clear();
-    total_->setAccessibleName(QStringLiteral("Développé : pas de résultat"));
-    message_->setText(ShownErrorText(sheet_.failure, kQuotedShown));
-    message_->setAccessibleName(ToQString(sheet_.failure.text));
+    model_.TypeAngle(stop->index, text.toStdString());
   }
-  PartProfile profile = ProfileOf(sheet_);
-  profile_->setAccessibleDescription(ProfileDescription(sheet_, profile));
-  profile_->SetProfile(std::move(profile));
-  print_->setEnabled(worked);
-  save_->setEnabled(worked);
-  // A part that cannot be made has nothing to hand on.
-  copy_->setEnabled(!sheet_.flange_too_short);
+  Display();
 }
 
-std::size_t FlatLengthDialog::FlangeOf(const QObject* widget) const {
-  for (std::size_t i = 0; i < flanges_.size(); ++i) {
-    if (flanges_[i].dimension == widget) return i;
-  }
+void FlatLengthDialog::Display() {
+  figures_->setText(ToQString(model_.FiguresLine()));
+  figures_->setAccessibleName(ToQString(model_.FiguresName()));
   for (std::size_t j = 0; j < bends_.size(); ++j) {
-    if (bends_[j].angle == widget || bends_[j].direction == widget) return j + 1;
+    ShowText(bends_[j].deduction, ToQString(model_.DeductionText(j)));
+    bends_[j].deduction->setAccessibleName(ToQString(model_.DeductionName(j)));
   }
-  return current_;
+  ShowText(total_, ToQString(model_.TotalText()));
+  total_->setAccessibleName(ToQString(model_.TotalName()));
+  const ErrorText message = model_.MessageShown();
+  ShowText(message_, message.text.empty() ? QString() : ShownErrorText(message));
+  message_->setAccessibleName(ToQString(model_.MessageName()));
+  PartProfile profile = ProfileOf(model_.Sheet());
+  profile_->setAccessibleDescription(ToQString(model_.ProfileDescription(profile.failure)));
+  profile_->SetProfile(std::move(profile));
+  print_->setEnabled(model_.CanPrint());
+  save_->setEnabled(model_.CanPrint());
+  copy_->setEnabled(model_.CanCopy());
+}
+
+std::optional<FlatLengthDialog::Stop> FlatLengthDialog::StopOf(const QObject* widget) const {
+  return FlatLengthDialogModel::StopOf(widget, flanges_, bends_);
+}
+
+QWidget* FlatLengthDialog::WidgetOf(Stop stop) const {
+  return FlatLengthDialogModel::ControlOf<QWidget*>(stop, flanges_, bends_);
 }
 
 void FlatLengthDialog::Advance(QLineEdit* from) {
-  for (std::size_t i = 0; i < flanges_.size(); ++i) {
-    if (flanges_[i].dimension == from && i < bends_.size()) {
-      bends_[i].angle->setFocus(Qt::TabFocusReason);
-      bends_[i].angle->selectAll();
-      return;
-    }
-  }
-  for (std::size_t j = 0; j < bends_.size(); ++j) {
-    if (bends_[j].angle == from) {
-      flanges_[j + 1].dimension->setFocus(Qt::TabFocusReason);
-      flanges_[j + 1].dimension->selectAll();
-      return;
-    }
-  }
+  const std::optional<Stop> stop = StopOf(from);
+  if (!stop) return;
   // The last dimension: Enter adds nothing and stays.
+  const std::optional<Stop> next = model_.AfterEnter(*stop);
+  if (!next) return;
+  auto* box = static_cast<QLineEdit*>(WidgetOf(*next));
+  box->setFocus(Qt::TabFocusReason);
+  box->selectAll();
+}
+
+void FlatLengthDialog::FocusDimension(std::size_t flange) {
+  Dimension(flange)->setFocus(Qt::OtherFocusReason);
+  Dimension(flange)->selectAll();
 }
 
 bool FlatLengthDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) current_ = FlangeOf(watched);
+  if (event->type() == QEvent::FocusIn) {
+    if (const std::optional<Stop> stop = StopOf(watched)) model_.Focused(*stop);
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     auto* box = qobject_cast<QLineEdit*>(watched);
@@ -464,30 +394,24 @@ bool FlatLengthDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FlatLengthDialog::AddFlange() {
-  if (flanges_.size() >= kMostFlanges) return;
-  const std::size_t after = std::min(current_, flanges_.size() - 1);
-  // The new bend turns as the one before it.
-  const BendDirection direction = after > 0 && bends_[after - 1].direction->currentIndex() == 1
-                                      ? BendDirection::kDown
-                                      : BendDirection::kUp;
-  bends_.insert(bends_.begin() + static_cast<std::ptrdiff_t>(after),
-                MakeBend(ToQString(model_.bend_angle.Text()), direction));
-  flanges_.insert(flanges_.begin() + static_cast<std::ptrdiff_t>(after + 1),
-                  MakeFlange(kFirstDimension));
+  const std::optional<FlatLengthDialogModel::RowChange> added = model_.AddFlange();
+  if (!added) return;
+  bends_.insert(bends_.begin() + static_cast<std::ptrdiff_t>(added->bend), MakeBend(added->bend));
+  flanges_.insert(flanges_.begin() + static_cast<std::ptrdiff_t>(added->flange),
+                  MakeFlange(added->flange));
   Relayout();
-  current_ = after + 1;
-  Dimension(current_)->setFocus(Qt::OtherFocusReason);
-  Dimension(current_)->selectAll();
+  FocusDimension(model_.CurrentFlange());
 }
 
 void FlatLengthDialog::RemoveFlange() {
-  if (flanges_.size() <= 2) return;
-  const std::size_t flange = std::min(current_, flanges_.size() - 1);
-  const std::size_t bend = flange > 0 ? flange - 1 : 0;
-  std::vector<QWidget*> gone = flanges_[flange].Widgets();
-  for (QWidget* widget : bends_[bend].Widgets()) gone.push_back(widget);
-  flanges_.erase(flanges_.begin() + static_cast<std::ptrdiff_t>(flange));
-  bends_.erase(bends_.begin() + static_cast<std::ptrdiff_t>(bend));
+  const std::optional<FlatLengthDialogModel::RowChange> removed = model_.RemoveFlange();
+  if (!removed) return;
+  // Where the focus goes, before a hidden box hands it on to another.
+  const std::size_t focus = model_.CurrentFlange();
+  std::vector<QWidget*> gone = flanges_[removed->flange].Widgets();
+  for (QWidget* widget : bends_[removed->bend].Widgets()) gone.push_back(widget);
+  flanges_.erase(flanges_.begin() + static_cast<std::ptrdiff_t>(removed->flange));
+  bends_.erase(bends_.begin() + static_cast<std::ptrdiff_t>(removed->bend));
   for (QWidget* widget : gone) {
     widget->removeEventFilter(this);
     widget->disconnect(this);
@@ -495,39 +419,38 @@ void FlatLengthDialog::RemoveFlange() {
     widget->deleteLater();
   }
   Relayout();
-  current_ = std::min(flange, flanges_.size() - 1);
-  Dimension(current_)->setFocus(Qt::OtherFocusReason);
-  Dimension(current_)->selectAll();
+  FocusDimension(focus);
 }
 
 void FlatLengthDialog::CopyToClipboard() const {
-  QGuiApplication::clipboard()->setText(ToQString(SheetText(sheet_)));
+  QGuiApplication::clipboard()->setText(ToQString(model_.CopyText()));
 }
 
 void FlatLengthDialog::SaveAsPdf() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Enregistrer le développé en PDF"),
-      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath("developpe.pdf"),
-      QStringLiteral("Documents PDF (*.pdf)"));
+      this, ToQString(kSaveSheetTitle),
+      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(ToQString(kSuggestedSheetFile)),
+      ToQString(std::string(kPdfFilterName) + " (" + std::string(kPdfPattern) + ")"));
   if (path.isEmpty()) return;
-  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  if (!path.endsWith(ToQString(kPdfExtension), Qt::CaseInsensitive)) {
+    path += ToQString(kPdfExtension);
+  }
   SaveAsPdf(path);
 }
 
 bool FlatLengthDialog::SaveAsPdf(const QString& path) {
-  if (SaveFlatLengthPdf(sheet_, path)) return true;
-  QMessageBox::critical(
-      this, kTitle,
-      QStringLiteral("Impossible d'enregistrer « %1 ».").arg(QDir::toNativeSeparators(path)));
+  if (SaveFlatLengthPdf(model_.Sheet(), path)) return true;
+  QMessageBox::critical(this, kTitle,
+                        ToQString(SaveFailureText(QDir::toNativeSeparators(path).toStdString())));
   return false;
 }
 
 void FlatLengthDialog::Print(const QString& module) {
   // The page as it stood when the user asked, whatever changes meanwhile.
-  const FlatLengthSheet sheet = sheet_;
+  const FlatLengthSheet sheet = model_.Sheet();
   PrintPage(
-      this, kFlatLengthDocument,
+      this, ToQString(kFlatLengthDocument),
       [&sheet](QPainter& painter, const QRectF& page) {
         PaintFlatLengthPage(painter, page, sheet);
       },

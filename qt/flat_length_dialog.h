@@ -1,22 +1,10 @@
-// The "Développé" dialog: the flat blank length of a part of several
-// flanges, on the window's die, thickness and radius as its boxes hold them.
+// The "Développé" dialog on Qt's widgets: a thin view of its model
+// (window/flat_length_dialog.h), which holds the rows, the flange being
+// edited, the rules of adding and removing, where Enter goes, what is enabled
+// and every text. The view draws the model and forwards what the user does.
 //
-// One row per flange (its outer dimension) and between two rows its bend
-// (angle, and up or down for the drawing). "Ajouter une cote" (Insert or
-// Ctrl++) puts a bend and a flange after the flange being edited,
-// "Supprimer la cote" (Ctrl+-) takes the flange being edited away with the
-// bend before it (the first flange: the bend after it); a part keeps at
-// least two flanges. Enter goes on to the next box, and in the last
-// dimension stays there.
-//
-// Every change of a row or of the window's inputs works the part out again:
-// each bend's DeltaL, the flat length in large figures and the profile to
-// scale; a failure shows its message in the dialog, once, without a figure,
-// and nothing can then be printed. The window itself is left as it is.
-//
-// Not modal: the user may try another die or thickness in the window and
-// see the flat length follow, as a user keeps a calculator's tape beside the
-// keys. The window keeps one at a time.
+// Not modal: it follows the window's boxes, as the model says. The window
+// keeps one at a time.
 #pragma once
 
 #include <QComboBox>
@@ -30,12 +18,14 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "qt/page_printer.h"
-#include "qt/part_profile.h"
 #include "window/calculator_window.h"
+#include "window/flat_length_dialog.h"
 #include "window/flat_length_sheet.h"
+#include "window/part_profile.h"
 
 namespace cintrelle::qt {
 
@@ -45,7 +35,9 @@ class ProfileView : public QWidget {
   explicit ProfileView(QWidget* parent);
   void SetProfile(PartProfile profile);
   const PartProfile& Profile() const { return profile_; }
-  QSize sizeHint() const override { return {420, 300}; }
+  QSize sizeHint() const override {
+    return {FlatLengthLayout::kProfileWidth, FlatLengthLayout::kProfileHeight};
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -56,10 +48,9 @@ class ProfileView : public QWidget {
 
 class FlatLengthDialog : public QDialog {
  public:
-  // A part of flanges is at most this long: a page's table holds it.
-  static constexpr std::size_t kMostFlanges = 30;
+  static constexpr std::size_t kMostFlanges = FlatLengthDialogModel::kMostFlanges;
 
-  FlatLengthDialog(CalculatorWindow& model, QWidget* window);
+  FlatLengthDialog(const CalculatorWindow& calculator, QWidget* window);
 
   std::size_t Flanges() const { return flanges_.size(); }
   QLineEdit* Dimension(std::size_t flange) const { return flanges_.at(flange).dimension; }
@@ -78,7 +69,8 @@ class FlatLengthDialog : public QDialog {
   QPushButton* CloseButton() const { return close_; }
 
   // What the dialog shows, as last worked out.
-  const FlatLengthSheet& Sheet() const { return sheet_; }
+  const FlatLengthSheet& Sheet() const { return model_.Sheet(); }
+  const FlatLengthDialogModel& Model() const { return model_; }
 
   // After, and without, the flange being edited (the last one edited).
   void AddFlange();
@@ -117,24 +109,26 @@ class FlatLengthDialog : public QDialog {
     }
   };
 
-  FlangeRow MakeFlange(const QString& text);
-  BendRow MakeBend(const QString& text, BendDirection direction);
+  using Stop = FlatLengthDialogModel::Stop;
+
+  FlangeRow MakeFlange(std::size_t flange);
+  BendRow MakeBend(std::size_t bend);
   QLineEdit* MakeBox(const QString& text);
   void Relayout();
   void Renumber();
   void ChainTabs();
   void FollowWindow(QWidget* window);
-  PartRows Rows() const;
-  void Display(const FlatLengthSheet& sheet);
-  // The flange a row's widget belongs to: a bend belongs to the flange after it.
-  std::size_t FlangeOf(const QObject* widget) const;
+  void Display();
+  // The row's box a widget is, if it is one.
+  std::optional<Stop> StopOf(const QObject* widget) const;
+  QWidget* WidgetOf(Stop stop) const;
+  void TextEdited(const QObject* box, const QString& text);
   void Advance(QLineEdit* from);
+  void FocusDimension(std::size_t flange);
 
-  CalculatorWindow& model_;
+  FlatLengthDialogModel model_;
   std::vector<FlangeRow> flanges_;
   std::vector<BendRow> bends_;
-  std::size_t current_ = 0;  // the flange being edited
-  FlatLengthSheet sheet_;
 
   QGridLayout* rows_;
   QScrollArea* rows_scroll_;

@@ -10,7 +10,7 @@
 
 namespace cintrelle::qt {
 
-bool WritePagePdf(QIODevice& device, const QString& title, const PagePainter& paint) {
+bool WritePagePdf(QIODevice& device, const QString& title, const PageLayout& layout) {
   QPdfWriter writer(&device);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
   writer.setResolution(600);
@@ -18,17 +18,17 @@ bool WritePagePdf(QIODevice& device, const QString& title, const PagePainter& pa
   writer.setCreator(QStringLiteral("Calculateur de pliage " CINTRELLE_VERSION));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
-  paint(painter, QRectF(QPointF(), QSizeF(writer.width(), writer.height())));
+  PaintPage(painter, QRectF(QPointF(), QSizeF(writer.width(), writer.height())), layout);
   return painter.end();
 }
 
-bool SavePagePdf(const QString& path, const QString& title, const PagePainter& paint) {
+bool SavePagePdf(const QString& path, const QString& title, const PageLayout& layout) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-         WritePagePdf(file, title, paint) && file.flush();
+         WritePagePdf(file, title, layout) && file.flush();
 }
 
-QImage PageImage(int dots_per_inch, const PagePainter& paint) {
+QImage PageImage(int dots_per_inch, const PageLayout& layout) {
   const qreal dots_per_mm = dots_per_inch / 25.4;
   QImage image(qRound(kPageSizeMm.width() * dots_per_mm),
                qRound(kPageSizeMm.height() * dots_per_mm), QImage::Format_RGB32);
@@ -36,7 +36,7 @@ QImage PageImage(int dots_per_inch, const PagePainter& paint) {
   image.setDotsPerMeterY(qRound(dots_per_mm * 1000));
   image.fill(Qt::white);
   QPainter painter(&image);
-  paint(painter, QRectF(image.rect()));
+  PaintPage(painter, QRectF(image.rect()), layout);
   return image;
 }
 

@@ -1,5 +1,6 @@
-// One A4 landscape page, from its painter, as a PDF file and as a picture:
-// what each printed page of the window saves and what tests look at.
+// One A4 landscape page, laid out on the page canvas, on Qt's devices: its
+// painter for the screen and the printer, its PDF file and its picture. What
+// each printed page of the window saves and what tests look at.
 #pragma once
 
 #include <QIODevice>
@@ -7,7 +8,7 @@
 #include <QSizeF>
 #include <QString>
 
-#include "qt/print_module/print_entry.h"
+#include "qt/qt_canvas.h"
 #include "window/printed_page.h"
 
 namespace cintrelle::qt {
@@ -17,11 +18,11 @@ inline constexpr QSizeF kPageSizeMm(kA4Landscape.width_mm, kA4Landscape.height_m
 
 // The page as a PDF of one page titled `title`, written to an open device;
 // false when it cannot be.
-bool WritePagePdf(QIODevice& device, const QString& title, const PagePainter& paint);
+bool WritePagePdf(QIODevice& device, const QString& title, const PageLayout& layout);
 // The same PDF as a file; false when the file cannot be written.
-bool SavePagePdf(const QString& path, const QString& title, const PagePainter& paint);
+bool SavePagePdf(const QString& path, const QString& title, const PageLayout& layout);
 
 // The page as a picture, `dots_per_inch` pixels to the inch.
-QImage PageImage(int dots_per_inch, const PagePainter& paint);
+QImage PageImage(int dots_per_inch, const PageLayout& layout);
 
 }  // namespace cintrelle::qt

@@ -1,21 +1,19 @@
 #include "win32/chart_dialog.h"
 
-#include <commdlg.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "calc/program_identity.h"
 #include "win32/accessible_name.h"
-#include "win32/chart_page.h"
 #include "win32/gdi_canvas.h"
 #include "win32/modal_dialog.h"
-#include "win32/pdf_canvas.h"
+#include "win32/page_output.h"
 #include "win32/wide_text.h"
 #include "win32/window_procedure.h"
 #include "window/chart_dialog_text.h"
+#include "window/chart_page.h"
 #include "window/print_text.h"
+#include "window/printed_page.h"
 
 namespace cintrelle::win32 {
 
@@ -34,14 +32,6 @@ constexpr int kPreviewHeight = 595;
 constexpr int kMargin = 8;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonWidths[] = {110, 150, 90};
-
-// comdlg32, loaded on the first print or save: start-up never loads it.
-template <class Function>
-Function CommonDialog(const char* name) {
-  static HMODULE module = LoadLibraryW(L"comdlg32.dll");
-  if (module == nullptr) return nullptr;
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
 
 void RegisterPreviewClass(HINSTANCE instance) {
   WNDCLASSEXW c{};
@@ -70,6 +60,7 @@ class ChartDialog {
   void Paint();
   void Place();
   RECT PreviewArea() const;
+  static PageDocument Document();
   void Print();
   void SaveAsPdf();
 
@@ -167,7 +158,7 @@ void ChartDialog::Paint() {
     const RECT all{0, 0, width, height};
     FillRect(buffer, &all, GetSysColorBrush(COLOR_3DSHADOW));
     {
-      GdiCanvas canvas(buffer, {4, 4, width - 4, height - 4}, kPageWidth, kPageHeight);
+      GdiCanvas canvas(buffer, {4, 4, width - 4, height - 4}, kPageWidthUnits, kPageHeightUnits);
       PaintChartPage(canvas, chart_);
     }
     BitBlt(dc, area.left, area.top, width, height, buffer, 0, 0, SRCCOPY);
@@ -178,77 +169,20 @@ void ChartDialog::Paint() {
   EndPaint(handle_, &paint);
 }
 
+PageDocument ChartDialog::Document() {
+  return {std::string(chart_dialog::kTitle), std::string(chart_dialog::kSaveTitle),
+          std::string(chart_dialog::kPdfFilterName), std::string(chart_dialog::kSuggestedFile),
+          std::string(kPrinterFailed)};
+}
+
 void ChartDialog::Print() {
-  using PrintDialog = BOOL(WINAPI*)(PRINTDLGW*);
-  const auto print_dialog = CommonDialog<PrintDialog>("PrintDlgW");
-  if (print_dialog == nullptr) return;
-  PRINTDLGW choice{};
-  choice.lStructSize = sizeof choice;
-  choice.hwndOwner = handle_;
-  choice.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;
-  // Landscape, as the page is laid out.
-  choice.hDevMode = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEW));
-  if (auto* mode = static_cast<DEVMODEW*>(GlobalLock(choice.hDevMode))) {
-    mode->dmSize = sizeof(DEVMODEW);
-    mode->dmFields = DM_ORIENTATION;
-    mode->dmOrientation = DMORIENT_LANDSCAPE;
-    GlobalUnlock(choice.hDevMode);
-  }
-  if (print_dialog(&choice) && choice.hDC != nullptr) {
-    DOCINFOW document{};
-    document.cbSize = sizeof document;
-    const std::wstring title = Wide(chart_dialog::kTitle);
-    document.lpszDocName = title.c_str();
-    bool printed = StartDocW(choice.hDC, &document) > 0 && StartPage(choice.hDC) > 0;
-    if (printed) {
-      const RECT page{0, 0, GetDeviceCaps(choice.hDC, HORZRES), GetDeviceCaps(choice.hDC, VERTRES)};
-      {
-        GdiCanvas canvas(choice.hDC, page, kPageWidth, kPageHeight);
-        PaintChartPage(canvas, chart_);
-      }
-      printed = EndPage(choice.hDC) > 0 && EndDoc(choice.hDC) > 0;
-    }
-    if (!printed) {
-      AbortDoc(choice.hDC);
-      MessageBoxW(handle_, Wide(kPrinterFailed).c_str(), Wide(chart_dialog::kTitle).c_str(),
-                  MB_OK | MB_ICONERROR);
-    }
-    DeleteDC(choice.hDC);
-  }
-  if (choice.hDevMode != nullptr) GlobalFree(choice.hDevMode);
-  if (choice.hDevNames != nullptr) GlobalFree(choice.hDevNames);
+  PrintPage(handle_, Document(), [this](PageCanvas& page) { PaintChartPage(page, chart_); });
 }
 
 void ChartDialog::SaveAsPdf() {
-  using SaveDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
-  const auto save_dialog = CommonDialog<SaveDialog>("GetSaveFileNameW");
-  if (save_dialog == nullptr) return;
-  std::wstring path(MAX_PATH * 4, L'\0');
-  const std::wstring suggested = Wide(chart_dialog::kSuggestedFile);
-  std::copy(suggested.begin(), suggested.end(), path.begin());
-  OPENFILENAMEW choice{};
-  choice.lStructSize = sizeof choice;
-  choice.hwndOwner = handle_;
-  // Name and pattern, each ended by a NUL, and one more at the end.
-  const std::wstring filter =
-      Wide(chart_dialog::kPdfFilterName) + L'\0' + Wide(chart_dialog::kPdfFilterPattern) + L'\0';
-  choice.lpstrFilter = filter.c_str();
-  choice.lpstrFile = path.data();
-  choice.nMaxFile = static_cast<DWORD>(path.size());
-  const std::wstring save_title = Wide(chart_dialog::kSaveTitle);
-  choice.lpstrTitle = save_title.c_str();
-  choice.lpstrDefExt = L"pdf";
-  choice.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!save_dialog(&choice)) return;
-  path.resize(path.find(L'\0'));
-  PdfCanvas pdf(kPageWidth, kPageHeight);
-  PaintChartPage(pdf, chart_);
-  const std::wstring title = Wide(chart_dialog::kTitle);
-  if (WriteFileBytes(path, pdf.Document(title, L"Calculateur de pliage " CINTRELLE_VERSION))) {
-    return;
-  }
-  MessageBoxW(handle_, Wide(chart_dialog::CannotSave(Utf8(path))).c_str(), title.c_str(),
-              MB_OK | MB_ICONERROR);
+  SavePagePdf(
+      handle_, Document(), [this](PageCanvas& page) { PaintChartPage(page, chart_); },
+      [](const std::string& path) { return chart_dialog::CannotSave(path); });
 }
 
 LRESULT ChartDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {

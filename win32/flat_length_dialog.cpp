@@ -1,265 +1,762 @@
 #include "win32/flat_length_dialog.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
+#include <commctrl.h>
+#include <oleacc.h>
+#include <windowsx.h>
 
-#include "calc/errors.h"
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <tuple>
+
+#include "win32/clipboard.h"
 #include "win32/error_box.h"
+#include "win32/gdi_canvas.h"
+#include "win32/hint.h"
 #include "win32/modal_dialog.h"
+#include "win32/page_output.h"
 #include "win32/wide_text.h"
-#include "window/flat_length.h"
+#include "window/flat_length_page.h"
 
 namespace cintrelle::win32 {
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"CintrelleDeveloppe";
-constexpr wchar_t kTitle[] = L"Développé";
+constexpr wchar_t kPaneClassName[] = L"CintrelleDeveloppeVolet";
+constexpr wchar_t kRowsClassName[] = L"CintrelleDeveloppeCotes";
+constexpr wchar_t kProfileClassName[] = L"CintrelleDeveloppeProfil";
 constexpr int kAddButton = 2001;
 constexpr int kRemoveButton = 2002;
-constexpr int kFirstBox = 2100;
-// A part of two to twelve flanges.
-constexpr std::size_t kFewestDimensions = 2;
-constexpr std::size_t kMostDimensions = 12;
+constexpr int kCopyButton = 2003;
+constexpr int kPrintButton = 2004;
+constexpr int kSaveButton = 2005;
 
 // Design pixels at 96 dots per inch.
-constexpr int kMargin = 10;
-constexpr int kLineHeight = 24;
-constexpr int kCaptionWidth = 130;
-constexpr int kBoxWidth = 70;
+constexpr int kMargin = 9;
+constexpr int kSpacing = 6;
+constexpr int kRowHeight = 26;
 constexpr int kBoxHeight = 21;
-constexpr int kDeductionWidth = 150;
-constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 25;
-constexpr int kResultHeight = 40;
+constexpr int kButtonPadding = 24;
+constexpr int kSmallestButton = 75;
+constexpr int kComboArrow = 24;
+constexpr int kListRows = 3;  // a direction's list, dropped
 
-class FlatLengthDialog {
- public:
-  FlatLengthDialog(HWND owner, CalculatorWindow& window) : owner_(owner), window_(window) {}
-  void Run();
+// What a screen reader says of a control: its name and description, by the
+// standard Dynamic Annotation.
+void NameControl(HWND control, std::string_view name, std::string_view description) {
+  static IAccPropServices* const services = [] {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccPropServices* made = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&made)))) {
+      return static_cast<IAccPropServices*>(nullptr);
+    }
+    return made;
+  }();
+  if (services == nullptr) return;
+  const std::wstring wide_name = Wide(name);
+  const std::wstring wide_description = Wide(description);
+  services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                           wide_name.c_str());
+  services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                           PROPID_ACC_DESCRIPTION, wide_description.c_str());
+}
 
- private:
-  // One line of the part: a dimension, or the angle of the bend after it.
-  struct Line {
-    HWND caption = nullptr;
-    HWND box = nullptr;
-    HWND deduction = nullptr;  // angles only
-  };
+// The keys of the rows, beside the dialog manager's: Insert or Ctrl++ adds a
+// flange, Ctrl+- removes one ("+" and "-" wherever the keyboard puts them),
+// Ctrl+A selects a box's whole text.
+enum class RowKey { kNone, kAdd, kRemove, kSelectAll };
 
-  static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
-  LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
-  HWND Make(const wchar_t* kind, const std::wstring& text, DWORD style, int id = 0);
-  void AddDimension();
-  void RemoveDimension();
-  void Place();
-  void WorkOut();
-  int Px(int design) const { return MulDiv(design, dpi_, 96); }
+RowKey RowKeyOf(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return RowKey::kNone;
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  if (GetKeyState(VK_MENU) < 0) return RowKey::kNone;
+  const auto key = static_cast<UINT>(message.wParam);
+  // Shift+Insert and Ctrl+Insert stay the box's paste and copy.
+  if (key == VK_INSERT) return control || shift ? RowKey::kNone : RowKey::kAdd;
+  if (!control) return RowKey::kNone;
+  // As in the window's boxes and the Linux dialog's.
+  if (key == 'A' && !shift) return RowKey::kSelectAll;
+  if (key == VK_ADD) return RowKey::kAdd;
+  if (key == VK_SUBTRACT) return RowKey::kRemove;
+  const UINT typed = MapVirtualKeyW(key, MAPVK_VK_TO_CHAR) & 0x7FFF;
+  if (typed == '+' || (typed == '=' && shift)) return RowKey::kAdd;
+  if (typed == '-' && !shift) return RowKey::kRemove;
+  return RowKey::kNone;
+}
 
-  HWND owner_;
-  CalculatorWindow& window_;
-  HWND handle_ = nullptr;
-  HWND intro_ = nullptr;
-  HWND result_ = nullptr;
-  HWND buttons_[3] = {};
-  HFONT font_ = nullptr;
-  int dpi_ = 96;
-  std::vector<Line> dimensions_;
-  std::vector<Line> angles_;
-  bool done_ = false;
-};
+std::wstring ControlText(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
 
-HWND FlatLengthDialog::Make(const wchar_t* kind, const std::wstring& text, DWORD style, int id) {
-  const bool edit = std::wstring_view(kind) == L"EDIT";
-  HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, kind, text.c_str(),
-                                 WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, handle_,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 GetModuleHandleW(nullptr), nullptr);
+SIZE TextSize(HDC dc, const std::wstring& text) {
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  return size;
+}
+
+// The height a text takes, wrapped to a width, in the font selected.
+int WrappedHeight(HDC dc, const std::wstring& text, int width) {
+  if (text.empty()) return 0;
+  RECT room{0, 0, std::max(width, 1), 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+  return room.bottom;
+}
+
+HFONT LargeBold(HFONT font, int factor) {
+  LOGFONTW face{};
+  GetObjectW(font, sizeof face, &face);
+  face.lfHeight *= factor;
+  face.lfWidth = 0;
+  face.lfWeight = FW_BOLD;
+  return CreateFontIndirectW(&face);
+}
+
+COLORREF ToColorRef(Color c) { return RGB(c.r, c.g, c.b); }
+
+}  // namespace
+
+FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
+    : model_(window), owner_(owner) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  RegisterDialogClass(kClassName, WindowProcedure<FlatLengthDialog>);
+  RegisterDialogClass(kPaneClassName, WindowProcedure<Pane>);
+  RegisterDialogClass(kRowsClassName, WindowProcedure<Rows>);
+  RegisterDialogClass(kProfileClassName, WindowProcedure<Profile>);
+  dpi_ = static_cast<int>(GetDpiForWindow(owner_));
+  font_ = CreateMessageFont(static_cast<UINT>(dpi_));
+  total_font_ = LargeBold(font_, FlatLengthLayout::kTotalSizeFactor);
+  background_ = GetSysColorBrush(COLOR_BTNFACE);
+
+  // As large as the Linux dialog, within the work area of the window's
+  // monitor, over the window's middle.
+  const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT work = monitor.rcWork;
+  RECT outer{0, 0, Px(FlatLengthLayout::kWidth), Px(FlatLengthLayout::kHeight)};
+  AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
+                           static_cast<UINT>(dpi_));
+  const int width = std::min<int>(outer.right - outer.left,
+                                  work.right - work.left - FlatLengthLayout::kScreenMarginX);
+  const int height = std::min<int>(outer.bottom - outer.top,
+                                   work.bottom - work.top - FlatLengthLayout::kScreenMarginY);
+  RECT beside{};
+  GetWindowRect(owner_, &beside);
+  const int x = std::clamp<int>((beside.left + beside.right - width) / 2, work.left,
+                                std::max<int>(work.left, work.right - width));
+  const int y = std::clamp<int>((beside.top + beside.bottom - height) / 2, work.top,
+                                std::max<int>(work.top, work.bottom - height));
+  const std::wstring title = Wide(kFlatLengthTitle);
+  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, title.c_str(), style, x, y,
+                  width, height, owner_, nullptr, instance, this);
+  Name(handle_, std::string(kFlatLengthTitle), std::string(kFlatLengthDescription));
+
+  // In the order of the tabs: the rows' pane, then the buttons.
+  figures_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
+  CreateWindowExW(WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT, kPaneClassName, nullptr,
+                  WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN, 0, 0, 0, 0, handle_,
+                  nullptr, instance, &pane_messages_);
+  CreateWindowExW(WS_EX_CONTROLPARENT, kRowsClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                  pane_, nullptr, instance, &rows_messages_);
+  add_ = Make(handle_, L"BUTTON", std::string(kAddFlangeLabel), WS_TABSTOP | BS_PUSHBUTTON,
+              kAddButton);
+  remove_ = Make(handle_, L"BUTTON", std::string(kRemoveFlangeLabel), WS_TABSTOP | BS_PUSHBUTTON,
+                 kRemoveButton);
+  CreateWindowExW(0, kProfileClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_,
+                  nullptr, instance, &profile_messages_);
+  message_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
+  total_caption_ = Make(handle_, L"STATIC", std::string(kTotalCaption), SS_LEFT | SS_NOPREFIX);
+  total_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
+  SendMessageW(total_, WM_SETFONT, reinterpret_cast<WPARAM>(total_font_), FALSE);
+  copy_ = Make(handle_, L"BUTTON", std::string(kCopySheetLabel), WS_TABSTOP | BS_PUSHBUTTON,
+               kCopyButton);
+  print_ = Make(handle_, L"BUTTON", std::string(kPrintSheetLabel), WS_TABSTOP | BS_PUSHBUTTON,
+                kPrintButton);
+  save_ = Make(handle_, L"BUTTON", std::string(kSaveSheetLabel), WS_TABSTOP | BS_PUSHBUTTON,
+               kSaveButton);
+  close_ =
+      Make(handle_, L"BUTTON", std::string(kCloseSheetLabel), WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+  Name(profile_, std::string(kProfileName));
+  for (const auto& [button, label, hint] :
+       {std::tuple{add_, kAddFlangeLabel, kAddFlangeHint},
+        std::tuple{remove_, kRemoveFlangeLabel, kRemoveFlangeHint},
+        std::tuple{copy_, kCopySheetLabel, kCopySheetHint}}) {
+    Name(button, std::string(label), std::string(hint));
+  }
+  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, instance, nullptr);
+  SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  AddHint(hints_, handle_, add_, kAddFlangeHint);
+  AddHint(hints_, handle_, remove_, kRemoveFlangeHint);
+  AddHint(hints_, handle_, copy_, kCopySheetHint);
+
+  for (std::size_t i = 0; i < model_.Flanges(); ++i) {
+    flanges_.push_back(MakeFlange(i));
+    if (i + 1 < model_.Flanges()) bends_.push_back(MakeBend(i));
+  }
+  Measure();
+  Renumber();
+  PlaceRows();
+  Display();
+  Layout();
+  ShowWindow(handle_, SW_SHOW);
+  FocusDimension(model_.CurrentFlange());
+}
+
+FlatLengthDialog::~FlatLengthDialog() {
+  if (handle_ != nullptr) DestroyWindow(handle_);
+  DeleteObject(total_font_);
+  DeleteObject(font_);
+}
+
+void FlatLengthDialog::Raise() const {
+  if (handle_ == nullptr) return;
+  ShowWindow(handle_, SW_SHOWNORMAL);
+  SetForegroundWindow(handle_);
+  SetActiveWindow(handle_);
+}
+
+HWND FlatLengthDialog::Make(HWND parent, const wchar_t* kind, const std::string& text, DWORD style,
+                            int id, DWORD ex_style) {
+  HWND control = CreateWindowExW(
+      ex_style, kind, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   return control;
 }
 
-void FlatLengthDialog::AddDimension() {
-  if (dimensions_.size() >= kMostDimensions) return;
-  if (!dimensions_.empty()) {
-    const std::wstring n = std::to_wstring(angles_.size() + 1);
-    Line angle;
-    angle.caption = Make(L"STATIC", L"Angle du pli " + n + L" (d°)", SS_LEFT | SS_NOPREFIX);
-    angle.box = Make(L"EDIT", L"90", WS_TABSTOP | ES_AUTOHSCROLL,
-                     kFirstBox + static_cast<int>(2 * angles_.size() + 1));
-    angle.deduction = Make(L"STATIC", L"", SS_LEFT | SS_NOPREFIX);
-    angles_.push_back(angle);
+FlatLengthDialog::FlangeRow FlatLengthDialog::MakeFlange(std::size_t flange) {
+  return {Make(rows_, L"STATIC", "", SS_LEFT | SS_NOPREFIX),
+          Make(rows_, L"EDIT", model_.Dimension(flange), WS_TABSTOP | ES_AUTOHSCROLL, 0,
+               WS_EX_CLIENTEDGE),
+          Make(rows_, L"STATIC", std::string(kDimensionUnit), SS_LEFT | SS_NOPREFIX)};
+}
+
+FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(std::size_t bend) {
+  BendRow row{
+      Make(rows_, L"STATIC", "", SS_LEFT | SS_NOPREFIX),
+      Make(rows_, L"EDIT", model_.Angle(bend), WS_TABSTOP | ES_AUTOHSCROLL, 0, WS_EX_CLIENTEDGE),
+      Make(rows_, L"STATIC", std::string(kAngleUnit), SS_LEFT | SS_NOPREFIX),
+      Make(rows_, L"STATIC", std::string(kDirectionCaption), SS_LEFT | SS_NOPREFIX),
+      Make(rows_, L"COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST),
+      Make(rows_, L"STATIC", "", SS_LEFT | SS_NOPREFIX)};
+  for (const BendDirection direction : {BendDirection::kUp, BendDirection::kDown}) {
+    SendMessageW(row.direction, CB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(Wide(DirectionText(direction)).c_str()));
   }
-  const std::wstring n = std::to_wstring(dimensions_.size() + 1);
-  Line dimension;
-  dimension.caption = Make(L"STATIC", L"Cote " + n + L" (mm)", SS_LEFT | SS_NOPREFIX);
-  dimension.box = Make(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL,
-                       kFirstBox + static_cast<int>(2 * dimensions_.size()));
-  dimensions_.push_back(dimension);
+  SendMessageW(row.direction, CB_SETCURSEL, model_.Direction(bend) == BendDirection::kUp ? 0 : 1,
+               0);
+  return row;
 }
 
-void FlatLengthDialog::RemoveDimension() {
-  if (dimensions_.size() <= kFewestDimensions) return;
-  const auto destroy = [](const Line& line) {
-    for (HWND control : {line.caption, line.box, line.deduction}) {
-      if (control != nullptr) DestroyWindow(control);
-    }
+void FlatLengthDialog::Name(HWND control, const std::string& name, const std::string& description) {
+  NameControl(control, name, description);
+}
+
+void FlatLengthDialog::Measure() {
+  HDC dc = GetDC(handle_);
+  HGDIOBJ before = SelectObject(dc, font_);
+  const auto width = [dc](std::string_view text) { return TextSize(dc, Wide(text)).cx; };
+  line_height_ = TextSize(dc, L"Ag").cy;
+  // The widest numbers the rows can have.
+  const std::size_t most = FlatLengthDialogModel::kMostFlanges;
+  caption_width_ = std::max(width(FlatLengthDialogModel::FlangeTextsOf(most - 1).caption),
+                            width(FlatLengthDialogModel::BendTextsOf(most - 2).caption));
+  box_width_ = width("0") * FlatLengthLayout::kBoxFigures;
+  unit_width_ = std::max(width(kDimensionUnit), width(kAngleUnit));
+  direction_caption_width_ = width(kDirectionCaption);
+  direction_width_ = std::max(width(DirectionText(BendDirection::kUp)),
+                              width(DirectionText(BendDirection::kDown))) +
+                     Px(kComboArrow);
+  deduction_width_ = width(FlatLengthLayout::kWidestDeduction);
+  SelectObject(dc, before);
+  ReleaseDC(handle_, dc);
+}
+
+void FlatLengthDialog::Layout() {
+  RECT client{};
+  GetClientRect(handle_, &client);
+  const int margin = Px(kMargin);
+  const int spacing = Px(kSpacing);
+  const int button_height = Px(kButtonHeight);
+  HDC dc = GetDC(handle_);
+  HGDIOBJ before = SelectObject(dc, font_);
+  const auto button_width = [&](HWND button) {
+    return std::max<int>(Px(kSmallestButton),
+                         TextSize(dc, ControlText(button)).cx + Px(kButtonPadding));
   };
-  destroy(dimensions_.back());
-  dimensions_.pop_back();
-  destroy(angles_.back());
-  angles_.pop_back();
-}
+  const int width = client.right - 2 * margin;
+  const int figures_height = WrappedHeight(dc, ControlText(figures_), width);
+  MoveWindow(figures_, margin, margin, width, figures_height, TRUE);
+  const int body_top = margin + figures_height + spacing;
+  const int buttons_top = client.bottom - margin - button_height;
+  const int body_bottom = buttons_top - spacing;
 
-void FlatLengthDialog::Place() {
-  // Cote 1, angle 1, cote 2, angle 2, … one line each.
-  int y = Px(kMargin);
-  const int x = Px(kMargin);
-  MoveWindow(intro_, x, y, Px(kCaptionWidth + kBoxWidth + kDeductionWidth + 20), Px(kResultHeight),
+  // The rows whole across, however many stand down.
+  const int gap = Px(kSpacing);
+  const int rows_width = 2 * gap + caption_width_ + gap + box_width_ + gap + unit_width_ + gap +
+                         direction_caption_width_ + gap + direction_width_ + gap + deduction_width_;
+  const int pane_width = rows_width +
+                         GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi_)) +
+                         2 * GetSystemMetricsForDpi(SM_CXEDGE, static_cast<UINT>(dpi_));
+  const int row_buttons_top = body_bottom - button_height;
+  MoveWindow(pane_, margin, body_top, pane_width, std::max(0, row_buttons_top - spacing - body_top),
              TRUE);
-  y += Px(kResultHeight);
-  const auto place = [&](const Line& line) {
-    MoveWindow(line.caption, x, y + Px(3), Px(kCaptionWidth), Px(16), TRUE);
-    MoveWindow(line.box, x + Px(kCaptionWidth), y, Px(kBoxWidth), Px(kBoxHeight), TRUE);
-    if (line.deduction != nullptr) {
-      MoveWindow(line.deduction, x + Px(kCaptionWidth + kBoxWidth + 10), y + Px(3),
-                 Px(kDeductionWidth), Px(16), TRUE);
+  int x = margin;
+  for (HWND button : {add_, remove_}) {
+    MoveWindow(button, x, row_buttons_top, button_width(button), button_height, TRUE);
+    x += button_width(button) + spacing;
+  }
+
+  // The profile above the message and the flat length.
+  const int right = margin + pane_width + spacing;
+  const int right_width = std::max(0, static_cast<int>(client.right) - margin - right);
+  SelectObject(dc, total_font_);
+  const int total_height = TextSize(dc, L"0").cy;
+  SelectObject(dc, font_);
+  const int caption_width = TextSize(dc, ControlText(total_caption_)).cx;
+  const int total_top = body_bottom - total_height;
+  MoveWindow(total_caption_, right, total_top + (total_height - line_height_) / 2, caption_width,
+             line_height_, TRUE);
+  MoveWindow(total_, right + caption_width + spacing, total_top,
+             std::max(0, right_width - caption_width - spacing), total_height, TRUE);
+  const int message_height = WrappedHeight(dc, ControlText(message_), right_width);
+  message_height_ = message_height;
+  const int message_top = total_top - spacing - message_height;
+  MoveWindow(message_, right, message_top, right_width, message_height, TRUE);
+  const int profile_bottom = message_height > 0 ? message_top - spacing : total_top - spacing;
+  MoveWindow(profile_, right, body_top, right_width, std::max(0, profile_bottom - body_top), TRUE);
+
+  x = margin;
+  for (HWND button : {copy_, print_, save_}) {
+    MoveWindow(button, x, buttons_top, button_width(button), button_height, TRUE);
+    x += button_width(button) + spacing;
+  }
+  MoveWindow(close_, client.right - margin - button_width(close_), buttons_top,
+             button_width(close_), button_height, TRUE);
+  SelectObject(dc, before);
+  ReleaseDC(handle_, dc);
+  Scroll(scroll_);
+}
+
+void FlatLengthDialog::PlaceRows(std::size_t first_row) {
+  const int gap = Px(kSpacing);
+  const int row_height = Px(kRowHeight);
+  const int box_height = Px(kBoxHeight);
+  const int label_top = (row_height - line_height_) / 2;
+  const int box_top = (row_height - box_height) / 2;
+  const int box_x = gap + caption_width_ + gap;
+  const int unit_x = box_x + box_width_ + gap;
+  const int direction_caption_x = unit_x + unit_width_ + gap;
+  const int direction_x = direction_caption_x + direction_caption_width_ + gap;
+  const int deduction_x = direction_x + direction_width_ + gap;
+  const std::size_t rows = flanges_.size() + bends_.size();
+  HDWP places = BeginDeferWindowPos(static_cast<int>(6 * (rows - std::min(first_row, rows))));
+  const auto place = [&places](HWND control, int x, int y, int width, int height) {
+    if (places != nullptr) {
+      places = DeferWindowPos(places, control, nullptr, x, y, width, height,
+                              SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    y += Px(kLineHeight);
   };
-  for (std::size_t i = 0; i < dimensions_.size(); ++i) {
-    place(dimensions_[i]);
-    if (i < angles_.size()) place(angles_[i]);
+  for (std::size_t row = first_row; row < rows; ++row) {
+    const int y = gap + static_cast<int>(row) * row_height;
+    if (row % 2 == 0) {
+      const FlangeRow& flange = flanges_[row / 2];
+      place(flange.caption, gap, y + label_top, caption_width_, line_height_);
+      place(flange.dimension, box_x, y + box_top, box_width_, box_height);
+      place(flange.unit, unit_x, y + label_top, unit_width_, line_height_);
+      continue;
+    }
+    const BendRow& bend = bends_[row / 2];
+    place(bend.caption, gap, y + label_top, caption_width_, line_height_);
+    place(bend.angle, box_x, y + box_top, box_width_, box_height);
+    place(bend.unit, unit_x, y + label_top, unit_width_, line_height_);
+    place(bend.direction_caption, direction_caption_x, y + label_top, direction_caption_width_,
+          line_height_);
+    // A combo box's height holds its list, dropped.
+    place(bend.direction, direction_x, y + box_top, direction_width_,
+          box_height + kListRows * line_height_);
+    place(bend.deduction, deduction_x, y + label_top, deduction_width_, line_height_);
   }
-  y += Px(6);
-  const int width = Px(kCaptionWidth + kBoxWidth + kDeductionWidth + 20);
-  MoveWindow(result_, x, y, width, Px(kResultHeight), TRUE);
-  y += Px(kResultHeight + 6);
-  int bx = x + width;
-  for (int i = 2; i >= 0; --i) {
-    bx -= Px(kButtonWidth);
-    MoveWindow(buttons_[i], bx, y, Px(kButtonWidth), Px(kButtonHeight), TRUE);
-    bx -= Px(6);
-  }
-  y += Px(kButtonHeight + kMargin);
-  RECT outer{0, 0, width + 2 * x, y};
-  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE));
-  const DWORD ex_style = static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE));
-  AdjustWindowRectExForDpi(&outer, style, FALSE, ex_style, static_cast<UINT>(dpi_));
-  SetWindowPos(handle_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+  if (places != nullptr) EndDeferWindowPos(places);
+  rows_height_ = 2 * gap + static_cast<int>(rows) * row_height;
+  SetWindowPos(rows_, nullptr, 0, 0, deduction_x + deduction_width_ + gap, rows_height_,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EnableWindow(buttons_[0], dimensions_.size() < kMostDimensions);
-  EnableWindow(buttons_[1], dimensions_.size() > kFewestDimensions);
-  InvalidateRect(handle_, nullptr, TRUE);
 }
 
-std::wstring BoxText(HWND box) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
-  return text;
+void FlatLengthDialog::Scroll(int to) {
+  RECT client{};
+  GetClientRect(pane_, &client);
+  const int page = client.bottom;
+  scroll_ = std::clamp(to, 0, std::max(0, rows_height_ - page));
+  SetWindowPos(rows_, nullptr, 0, -scroll_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SCROLLINFO bar{};
+  bar.cbSize = sizeof bar;
+  bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  bar.nMin = 0;
+  bar.nMax = std::max(0, rows_height_ - 1);
+  bar.nPage = static_cast<UINT>(std::max(0, page));
+  bar.nPos = scroll_;
+  SetScrollInfo(pane_, SB_VERT, &bar, TRUE);
 }
 
-void FlatLengthDialog::WorkOut() {
-  std::vector<std::string> dimensions;
-  std::vector<std::string> angles;
-  bool all_given = true;
-  for (const Line& line : dimensions_) {
-    dimensions.push_back(Utf8(BoxText(line.box)));
-    all_given = all_given && !dimensions.back().empty();
+void FlatLengthDialog::ShowInPane(HWND control) {
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, pane_, reinterpret_cast<POINT*>(&place), 2);
+  RECT client{};
+  GetClientRect(pane_, &client);
+  const int top = place.top;
+  const int bottom = top + Px(kBoxHeight);
+  const int gap = Px(kSpacing);
+  if (top < gap) {
+    Scroll(scroll_ + top - gap);
+  } else if (bottom > client.bottom - gap) {
+    Scroll(scroll_ + bottom - client.bottom + gap);
   }
-  for (const Line& line : angles_) {
-    angles.push_back(Utf8(BoxText(line.box)));
-    all_given = all_given && !angles.back().empty();
+}
+
+void FlatLengthDialog::Renumber(std::size_t from) {
+  for (std::size_t i = from; i < flanges_.size(); ++i) {
+    const FlatLengthDialogModel::FlangeTexts texts = FlatLengthDialogModel::FlangeTextsOf(i);
+    SetWindowTextW(flanges_[i].caption, Wide(texts.caption).c_str());
+    Name(flanges_[i].dimension, texts.name, texts.description);
   }
-  for (const Line& line : angles_) SetWindowTextW(line.deduction, L"");
-  if (!all_given) {
-    SetWindowTextW(result_, L"Entrez chaque cote et chaque angle.");
+  for (std::size_t j = from; j < bends_.size(); ++j) {
+    const FlatLengthDialogModel::BendTexts texts = FlatLengthDialogModel::BendTextsOf(j);
+    SetWindowTextW(bends_[j].caption, Wide(texts.caption).c_str());
+    Name(bends_[j].angle, texts.name, texts.description);
+    Name(bends_[j].direction, texts.direction_name, texts.direction_description);
+  }
+}
+
+void FlatLengthDialog::Restack(std::size_t bend) {
+  // A new window stands last: the bend's boxes go after the flange before
+  // it, the new flange's after them.
+  HWND after = flanges_.at(bend).dimension;
+  for (HWND control :
+       {bends_.at(bend).angle, bends_.at(bend).direction, flanges_.at(bend + 1).dimension}) {
+    SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = control;
+  }
+}
+
+void FlatLengthDialog::Display() {
+  SetWindowTextW(figures_, Wide(model_.FiguresLine()).c_str());
+  Name(figures_, model_.FiguresName());
+  for (std::size_t j = 0; j < bends_.size(); ++j) {
+    SetWindowTextW(bends_[j].deduction, Wide(model_.DeductionText(j)).c_str());
+    Name(bends_[j].deduction, model_.DeductionName(j));
+  }
+  SetWindowTextW(total_, Wide(model_.TotalText()).c_str());
+  Name(total_, model_.TotalName());
+  const ErrorText message = model_.MessageShown();
+  SetWindowTextW(message_, message.text.empty() ? L"" : ShownErrorText(message).c_str());
+  Name(message_, model_.MessageName());
+  shape_ = ProfileOf(model_.Sheet());
+  Name(profile_, std::string(kProfileName), model_.ProfileDescription(shape_.failure));
+  InvalidateRect(profile_, nullptr, FALSE);
+  EnableWindow(add_, model_.CanAdd());
+  EnableWindow(remove_, model_.CanRemove());
+  EnableWindow(print_, model_.CanPrint());
+  EnableWindow(save_, model_.CanPrint());
+  EnableWindow(copy_, model_.CanCopy());
+  KeepFocusOnAnEnabledControl();
+  // The message takes the lines it needs, above the flat length.
+  if (MessageHeight() != message_height_) Layout();
+}
+
+int FlatLengthDialog::MessageHeight() const {
+  RECT place{};
+  GetWindowRect(message_, &place);
+  HDC dc = GetDC(handle_);
+  HGDIOBJ before = SelectObject(dc, font_);
+  const int height =
+      WrappedHeight(dc, ControlText(message_), static_cast<int>(place.right - place.left));
+  SelectObject(dc, before);
+  ReleaseDC(handle_, dc);
+  return height;
+}
+
+void FlatLengthDialog::KeepFocusOnAnEnabledControl() {
+  // A button that turns itself off under the focus would leave Tab and
+  // Escape nowhere to go.
+  HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(handle_, focus) && !IsWindowEnabled(focus)) {
+    FocusDimension(model_.CurrentFlange());
+  }
+  if (last_focus_ != nullptr && IsWindow(last_focus_) && !IsWindowEnabled(last_focus_)) {
+    last_focus_ = ControlOf({FlatLengthDialogModel::Box::kDimension, model_.CurrentFlange()});
+  }
+}
+
+std::optional<FlatLengthDialog::Stop> FlatLengthDialog::StopOf(HWND control) const {
+  return FlatLengthDialogModel::StopOf(control, flanges_, bends_);
+}
+
+HWND FlatLengthDialog::ControlOf(Stop stop) const {
+  return FlatLengthDialogModel::ControlOf<HWND>(stop, flanges_, bends_);
+}
+
+void FlatLengthDialog::FocusDimension(std::size_t flange) {
+  HWND box = flanges_.at(flange).dimension;
+  SetFocus(box);
+  SendMessageW(box, EM_SETSEL, 0, -1);
+}
+
+void FlatLengthDialog::Advance() {
+  HWND focus = GetFocus();
+  if (const std::optional<Stop> stop = StopOf(focus)) {
+    // The last dimension: Enter adds nothing and stays.
+    if (stop->box == FlatLengthDialogModel::Box::kDirection) return;
+    if (const std::optional<Stop> next = model_.AfterEnter(*stop)) {
+      HWND box = ControlOf(*next);
+      SetFocus(box);
+      SendMessageW(box, EM_SETSEL, 0, -1);
+    }
     return;
   }
-  try {
-    const FlatLength flat = WorkOutFlatLength(window_, dimensions, angles, window_.Format());
-    for (std::size_t i = 0; i < angles_.size() && i < flat.deduction_texts.size(); ++i) {
-      SetWindowTextW(angles_[i].deduction,
-                     (L"ΔL : " + Wide(flat.deduction_texts[i]) + L" mm").c_str());
+  // A button with the focus presses on Enter, as every Windows dialog's.
+  for (HWND button : {add_, remove_, copy_, print_, save_, close_}) {
+    if (button == focus && IsWindowEnabled(button)) {
+      SendMessageW(button, BM_CLICK, 0, 0);
+      return;
     }
-    SetWindowTextW(result_, (L"Développé L : " + Wide(flat.total_text) + L" mm").c_str());
-  } catch (const Exception& e) {
-    SetWindowTextW(
-        result_,
-        ShownErrorText({ErrorBoxText(e.Message()), e.QuotedBegin(), e.QuotedLength()}).c_str());
-  } catch (const std::exception& e) {
-    SetWindowTextW(result_, Wide(ErrorBoxText(e.what())).c_str());
   }
 }
 
-void FlatLengthDialog::Run() {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterDialogClass(kClassName, Procedure);
-  dpi_ = static_cast<int>(GetDpiForWindow(owner_));
-  RECT owner_place;
-  GetWindowRect(owner_, &owner_place);
-  handle_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, kTitle,
-                            WS_POPUP | WS_CAPTION | WS_SYSMENU, owner_place.left + 40,
-                            owner_place.top + 40, 100, 100, owner_, nullptr, instance, this);
-  font_ = CreateMessageFont(static_cast<UINT>(dpi_));
-  intro_ = Make(L"STATIC",
-                L"Sur le vé, l'épaisseur et le rayon de la fenêtre : cotes extérieures de gauche "
-                L"à droite.",
-                SS_LEFT | SS_NOPREFIX);
-  for (std::size_t i = 0; i < 3; ++i) AddDimension();
-  result_ = Make(L"STATIC", L"", SS_LEFT | SS_NOPREFIX);
-  buttons_[0] = Make(L"BUTTON", L"Ajouter un pli", WS_TABSTOP | BS_PUSHBUTTON, kAddButton);
-  buttons_[1] = Make(L"BUTTON", L"Retirer un pli", WS_TABSTOP | BS_PUSHBUTTON, kRemoveButton);
-  buttons_[2] = Make(L"BUTTON", L"Fermer", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
-  Place();
-  WorkOut();
-  RunModal(owner_, handle_, dimensions_.front().box, done_);
-  DestroyWindow(handle_);
-  DeleteObject(font_);
+void FlatLengthDialog::AddFlange() {
+  const std::optional<FlatLengthDialogModel::RowChange> added = model_.AddFlange();
+  if (!added) return;
+  // The rows drawn once, when all of them stand in their new places.
+  SendMessageW(rows_, WM_SETREDRAW, FALSE, 0);
+  bends_.insert(bends_.begin() + static_cast<std::ptrdiff_t>(added->bend), MakeBend(added->bend));
+  flanges_.insert(flanges_.begin() + static_cast<std::ptrdiff_t>(added->flange),
+                  MakeFlange(added->flange));
+  Renumber(added->bend);
+  Restack(added->bend);
+  PlaceRows(2 * added->bend + 1);
+  Display();
+  Scroll(scroll_);
+  FocusDimension(model_.CurrentFlange());
+  SendMessageW(rows_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(rows_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-LRESULT CALLBACK FlatLengthDialog::Procedure(HWND handle, UINT message, WPARAM wparam,
-                                             LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    static_cast<FlatLengthDialog*>(create->lpCreateParams)->handle_ = handle;
+void FlatLengthDialog::RemoveFlange() {
+  const std::optional<FlatLengthDialogModel::RowChange> removed = model_.RemoveFlange();
+  if (!removed) return;
+  SendMessageW(rows_, WM_SETREDRAW, FALSE, 0);
+  // Where the focus goes, before a destroyed box hands it on to another.
+  const std::size_t focus = model_.CurrentFlange();
+  std::vector<HWND> gone = flanges_[removed->flange].Controls();
+  for (HWND control : bends_[removed->bend].Controls()) gone.push_back(control);
+  flanges_.erase(flanges_.begin() + static_cast<std::ptrdiff_t>(removed->flange));
+  bends_.erase(bends_.begin() + static_cast<std::ptrdiff_t>(removed->bend));
+  FocusDimension(focus);
+  for (HWND control : gone) DestroyWindow(control);
+  Renumber(removed->bend);
+  PlaceRows(std::min(2 * removed->flange, 2 * removed->bend + 1));
+  Display();
+  Scroll(scroll_);
+  SendMessageW(rows_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(rows_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void FlatLengthDialog::WindowBoxChanged(const EditBox& box) {
+  if (handle_ == nullptr || !model_.Follows(box)) return;
+  model_.Refresh();
+  Display();
+}
+
+bool FlatLengthDialog::TakeMessage(MSG& message) {
+  if (handle_ == nullptr || (message.hwnd != handle_ && !IsChild(handle_, message.hwnd))) {
+    return false;
   }
-  auto* self = reinterpret_cast<FlatLengthDialog*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(handle, message, wparam, lparam);
-  return self->Receive(message, wparam, lparam);
+  if (message.message == WM_MOUSEWHEEL) {
+    // The wheel goes to the focus, which may keep it (an edit box does under
+    // wine): the rows scroll under the pointer wherever the focus stands.
+    const POINT at{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+    RECT rows{};
+    GetWindowRect(pane_, &rows);
+    if (PtInRect(&rows, at)) {
+      SendMessageW(pane_, WM_MOUSEWHEEL, message.wParam, message.lParam);
+      return true;
+    }
+  }
+  switch (RowKeyOf(message)) {
+    case RowKey::kAdd:
+      AddFlange();
+      return true;
+    case RowKey::kRemove:
+      RemoveFlange();
+      return true;
+    case RowKey::kSelectAll:
+      if (const std::optional<Stop> stop = StopOf(message.hwnd);
+          stop && stop->box != FlatLengthDialogModel::Box::kDirection) {
+        SendMessageW(message.hwnd, EM_SETSEL, 0, -1);
+        return true;
+      }
+      break;
+    case RowKey::kNone:
+      break;
+  }
+  return IsDialogMessageW(handle_, &message) != 0;
+}
+
+void FlatLengthDialog::Command(int id) {
+  switch (id) {
+    case kAddButton:
+      AddFlange();
+      return;
+    case kRemoveButton:
+      RemoveFlange();
+      return;
+    case kCopyButton:
+      if (model_.CanCopy()) PutOnClipboard(handle_, model_.CopyText());
+      return;
+    case kPrintButton:
+      if (model_.CanPrint()) Print();
+      return;
+    case kSaveButton:
+      if (model_.CanPrint()) SaveAsPdf();
+      return;
+    case IDOK:  // Enter
+      Advance();
+      return;
+    case IDCANCEL:  // Escape, and "Fermer"
+      Close();
+      return;
+    default:
+      return;
+  }
+}
+
+void FlatLengthDialog::RowCommand(WPARAM wparam, LPARAM lparam) {
+  auto* control = reinterpret_cast<HWND>(lparam);
+  const std::optional<Stop> stop = StopOf(control);
+  if (!stop) return;
+  switch (HIWORD(wparam)) {
+    case EN_CHANGE:
+      if (stop->box == FlatLengthDialogModel::Box::kDimension) {
+        model_.TypeDimension(stop->index, Utf8(ControlText(control)));
+      } else {
+        model_.TypeAngle(stop->index, Utf8(ControlText(control)));
+      }
+      Display();
+      return;
+    case CBN_SELCHANGE:
+      model_.ChooseDirection(stop->index, SendMessageW(control, CB_GETCURSEL, 0, 0) == 1
+                                              ? BendDirection::kDown
+                                              : BendDirection::kUp);
+      Display();
+      return;
+    case EN_SETFOCUS:
+    case CBN_SETFOCUS:
+      model_.Focused(*stop);
+      ShowInPane(control);
+      return;
+    default:
+      return;
+  }
+}
+
+void FlatLengthDialog::DrawProfile(HDC dc, const RECT& area) {
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return;
+  // Drawn off screen first: the profile never flickers as it follows the rows.
+  HDC buffer = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  HGDIOBJ before = SelectObject(buffer, bitmap);
+  const RECT all{0, 0, width, height};
+  FillRect(buffer, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  FrameRect(buffer, &all, GetSysColorBrush(COLOR_BTNSHADOW));
+  {
+    // Its dimensions in the dialog's text size, written along slanting
+    // flanges too.
+    LOGFONTW face{};
+    GetObjectW(font_, sizeof face, &face);
+    TextStyle text;
+    text.size = std::abs(face.lfHeight);
+    GdiCanvas canvas(buffer);
+    const double inset = Px(4);
+    PaintProfile(canvas, {inset, inset, width - 2 * inset, height - 2 * inset}, shape_,
+                 {dpi_ / 25.4, text, ProfileFit::kFill});
+  }
+  BitBlt(dc, area.left, area.top, width, height, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, before);
+  DeleteObject(bitmap);
+  DeleteDC(buffer);
+}
+
+PageDocument FlatLengthDialog::Document() {
+  return {kFlatLengthDocument, std::string(kSaveSheetTitle), std::string(kPdfFilterName),
+          std::string(kSuggestedSheetFile), std::string(kPrinterFailure)};
+}
+
+void FlatLengthDialog::Print() {
+  // The page as it stood when the user asked, whatever changes meanwhile.
+  const FlatLengthSheet sheet = model_.Sheet();
+  PrintPage(handle_, Document(), [&sheet](PageCanvas& page) { PaintFlatLengthPage(page, sheet); });
+}
+
+void FlatLengthDialog::SaveAsPdf() {
+  const FlatLengthSheet sheet = model_.Sheet();
+  SavePagePdf(
+      handle_, Document(), [&sheet](PageCanvas& page) { PaintFlatLengthPage(page, sheet); },
+      [](const std::string& path) { return SaveFailureText(path); });
+}
+
+void FlatLengthDialog::Close() {
+  if (handle_ != nullptr) DestroyWindow(handle_);
 }
 
 LRESULT FlatLengthDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(wparam) == EN_CHANGE) {
-        WorkOut();
-        return 0;
+      Command(LOWORD(wparam));
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      if (reinterpret_cast<HWND>(lparam) == message_) {
+        auto dc = reinterpret_cast<HDC>(wparam);
+        SetTextColor(dc, ToColorRef(kFlatLengthMessageColor));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(background_);
       }
-      switch (LOWORD(wparam)) {
-        case kAddButton:
-          AddDimension();
-          Place();
-          WorkOut();
-          return 0;
-        case kRemoveButton:
-          RemoveDimension();
-          Place();
-          WorkOut();
-          return 0;
-        case IDOK:  // Enter: nothing to confirm, the figures are live
-          return 0;
-        case IDCANCEL:
-          done_ = true;
-          return 0;
-        default:
-          break;
+      break;
+    case WM_SIZE:
+      if (Built()) Layout();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      // The rows' pane and a profile beside it, the buttons under them.
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+      limits->ptMinTrackSize.x = Px(FlatLengthLayout::kProfileMinimumWidth * 3);
+      limits->ptMinTrackSize.y = Px(FlatLengthLayout::kProfileMinimumHeight * 2);
+      return 0;
+    }
+    case WM_ACTIVATE:
+      // The box that had the focus gets it back with the dialog.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(handle_, focus)) last_focus_ = focus;
+      } else if (last_focus_ != nullptr && IsWindow(last_focus_) && IsWindowEnabled(last_focus_)) {
+        SetFocus(last_focus_);
+        return 0;
       }
       break;
     case WM_CLOSE:
-      done_ = true;
+      Close();
       return 0;
     default:
       break;
@@ -267,11 +764,83 @@ LRESULT FlatLengthDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(handle_, message, wparam, lparam);
 }
 
-}  // namespace
+LRESULT FlatLengthDialog::ReceiveInRows(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_COMMAND) {
+    RowCommand(wparam, lparam);
+    return 0;
+  }
+  // The wheel and the rest go on to the pane.
+  return DefWindowProcW(rows_, message, wparam, lparam);
+}
 
-void ShowFlatLengthDialog(HWND owner, CalculatorWindow& window) {
-  FlatLengthDialog dialog(owner, window);
-  dialog.Run();
+LRESULT FlatLengthDialog::ReceiveInPane(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_VSCROLL: {
+      SCROLLINFO bar{};
+      bar.cbSize = sizeof bar;
+      bar.fMask = SIF_ALL;
+      GetScrollInfo(pane_, SB_VERT, &bar);
+      const int row = Px(kRowHeight);
+      switch (LOWORD(wparam)) {
+        case SB_LINEUP:
+          Scroll(scroll_ - row);
+          break;
+        case SB_LINEDOWN:
+          Scroll(scroll_ + row);
+          break;
+        case SB_PAGEUP:
+          Scroll(scroll_ - static_cast<int>(bar.nPage));
+          break;
+        case SB_PAGEDOWN:
+          Scroll(scroll_ + static_cast<int>(bar.nPage));
+          break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+          Scroll(bar.nTrackPos);
+          break;
+        case SB_TOP:
+          Scroll(0);
+          break;
+        case SB_BOTTOM:
+          Scroll(rows_height_);
+          break;
+        default:
+          break;
+      }
+      return 0;
+    }
+    case WM_MOUSEWHEEL: {
+      // Three rows a notch, as the desktop scrolls its lists.
+      const int notches = GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA;
+      Scroll(scroll_ - notches * 3 * Px(kRowHeight));
+      return 0;
+    }
+    case WM_SIZE:
+      if (Built()) Scroll(scroll_);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(pane_, message, wparam, lparam);
+}
+
+LRESULT FlatLengthDialog::ReceiveInProfile(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(profile_, &paint);
+      RECT area{};
+      GetClientRect(profile_, &area);
+      DrawProfile(dc, area);
+      EndPaint(profile_, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    default:
+      break;
+  }
+  return DefWindowProcW(profile_, message, wparam, lparam);
 }
 
 }  // namespace cintrelle::win32

@@ -7,6 +7,7 @@
 
 #include "win32/accessible_name.h"
 #include "win32/decimal_separator.h"
+#include "win32/hint.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
 #include "win32/window_procedure.h"
@@ -146,15 +147,7 @@ void MainWindow::AddHints() {
                            CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
   auto add = [this](HWND control, std::string_view hint) {
-    if (hint.empty()) return;
-    std::wstring text = Wide(hint);
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = handle_;
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = text.data();  // copied by the control
-    SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    AddHint(hints_, handle_, control, hint);
   };
   for (const Label& label : labels_) add(label.handle, label.control->hint);
   for (const auto& edit : edits_) add(edit->Handle(), edit->Design().hint);
@@ -321,7 +314,10 @@ LRESULT MainWindow::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
         break;
       }
       if (HIWORD(wparam) == EN_CHANGE) {
-        if (FieldEdit* edit = EditOf(reinterpret_cast<HWND>(lparam))) edit->Changed();
+        if (FieldEdit* edit = EditOf(reinterpret_cast<HWND>(lparam))) {
+          edit->Changed();
+          commands_.BoxChanged(edit->Field());
+        }
         return 0;
       }
       break;

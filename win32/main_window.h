@@ -34,6 +34,8 @@ class MainWindow {
 
   HWND Handle() const { return handle_; }
   HACCEL Accelerators() const { return commands_.Accelerators(); }
+  // A message of a dialog that stands beside the window, taken by it.
+  bool DialogMessage(MSG& message) { return commands_.DialogMessage(message); }
   // By design name; nullptr when there is none.
   FieldEdit* Edit(std::string_view name) const;
 

@@ -1,5 +1,6 @@
 // What the window's dialogs (the chart, le développé) share: their window
-// class, their font, and the modal loop that keeps the window waiting.
+// class and their font; and the chart's modal loop, which keeps the window
+// waiting.
 #pragma once
 
 #include <windows.h>

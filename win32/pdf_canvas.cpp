@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <numbers>
 #include <vector>
 
 namespace cintrelle::win32 {
@@ -21,7 +24,7 @@ std::string Number(double value) {
   return s == "-0" ? "0" : s;
 }
 
-std::string Colour(Rgb c, const char* op) {
+std::string Colour(Color c, const char* op) {
   return Number(c.r / 255.0) + ' ' + Number(c.g / 255.0) + ' ' + Number(c.b / 255.0) + ' ' + op +
          '\n';
 }
@@ -54,34 +57,76 @@ std::string InfoString(const std::wstring& text) {
 PdfCanvas::PdfCanvas(double page_width, double page_height)
     : page_width_(page_width), page_height_(page_height) {}
 
-void PdfCanvas::Fill(const Box& box, Rgb colour) {
-  content_ += Colour(colour, "rg");
-  content_ += Number(box.left * kPoints) + ' ' +
-              Number((page_height_ - box.top - box.height) * kPoints) + ' ' +
-              Number(box.width * kPoints) + ' ' + Number(box.height * kPoints) + " re f\n";
+std::string PdfCanvas::X(double x) const { return Number(x * kPoints); }
+std::string PdfCanvas::Y(double y) const { return Number((page_height_ - y) * kPoints); }
+
+std::string PdfCanvas::BoxOf(const PageBox& box) const {
+  return X(box.left) + ' ' + Y(box.Bottom()) + ' ' + Number(box.width * kPoints) + ' ' +
+         Number(box.height * kPoints) + " re";
 }
 
-void PdfCanvas::Frame(const Box& box, Rgb colour, double line_width) {
-  content_ += Colour(colour, "RG");
-  content_ += Number(line_width * kPoints) + " w 2 J 0 j\n";
-  content_ += Number(box.left * kPoints) + ' ' +
-              Number((page_height_ - box.top - box.height) * kPoints) + ' ' +
-              Number(box.width * kPoints) + ' ' + Number(box.height * kPoints) + " re S\n";
+void PdfCanvas::Stroking(const Stroke& stroke) {
+  content_ += Colour(stroke.color, "RG");
+  content_ += Number(stroke.width * kPoints) + " w " +
+              (stroke.cap == LineCap::kFlat ? "0 J " : "2 J ") +
+              (stroke.join == LineJoin::kMiter ? "0 j\n" : "2 j\n");
 }
 
-void PdfCanvas::Line(double x1, double y1, double x2, double y2, Rgb colour, double line_width) {
-  content_ += Colour(colour, "RG");
-  content_ += Number(line_width * kPoints) + " w\n";
-  content_ += Number(x1 * kPoints) + ' ' + Number((page_height_ - y1) * kPoints) + " m " +
-              Number(x2 * kPoints) + ' ' + Number((page_height_ - y2) * kPoints) + " l S\n";
+void PdfCanvas::Fill(const PageBox& box, Color color) {
+  content_ += Colour(color, "rg");
+  content_ += BoxOf(box) + " f\n";
 }
 
-void PdfCanvas::Text(double x, double y, const std::wstring& text, double points, bool bold,
-                     Rgb colour) {
-  content_ += Colour(colour, "rg");
-  content_ += "BT /" + std::string(bold ? "F2 " : "F1 ") + Number(points) + " Tf " +
-              Number(x * kPoints) + ' ' + Number((page_height_ - y) * kPoints) + " Td " +
-              LiteralString(text) + " Tj ET\n";
+void PdfCanvas::Frame(const PageBox& box, const Stroke& stroke) {
+  Stroking(stroke);
+  content_ += BoxOf(box) + " S\n";
+}
+
+void PdfCanvas::Line(PagePoint from, PagePoint to, const Stroke& stroke) {
+  Stroking(stroke);
+  content_ += X(from.x) + ' ' + Y(from.y) + " m " + X(to.x) + ' ' + Y(to.y) + " l S\n";
+}
+
+void PdfCanvas::Polygon(std::span<const PagePoint> points, std::optional<Color> fill,
+                        std::optional<Stroke> outline) {
+  if (points.empty() || (!fill && !outline)) return;
+  if (fill) content_ += Colour(*fill, "rg");
+  if (outline) Stroking(*outline);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    content_ += X(points[i].x) + ' ' + Y(points[i].y) + (i == 0 ? " m\n" : " l\n");
+  }
+  content_ += fill && outline ? "h B\n" : fill ? "h f\n" : "h S\n";
+}
+
+void PdfCanvas::Lines(const SetText& set, bool bold, Color ink, const std::string& matrix) {
+  content_ += Colour(ink, "rg");
+  for (const SetLine& line : set.lines) {
+    content_ += "BT /" + std::string(bold ? "F2 " : "F1 ") + Number(set.size * kPoints) + " Tf ";
+    content_ += matrix.empty() ? X(line.x) + ' ' + Y(line.baseline) + " Td "
+                               : matrix + ' ' + Number(line.x * kPoints) + ' ' +
+                                     Number(-line.baseline * kPoints) + " Td ";
+    content_ += LiteralString(line.text) + " Tj ET\n";
+  }
+}
+
+void PdfCanvas::Text(const PageBox& box, std::string_view text, const TextStyle& style,
+                     TextPlace place) {
+  const SetText set = PlaceText(box, text, style, place);
+  if (set.clipped) content_ += "q " + BoxOf(box) + " W n\n";
+  Lines(set, style.bold, style.ink, {});
+  if (set.clipped) content_ += "Q\n";
+}
+
+void PdfCanvas::TurnedText(PagePoint origin, double degrees, const PageBox& box,
+                           std::string_view text, const TextStyle& style, TextPlace place) {
+  // Clockwise on the page, whose y runs down, is clockwise on the PDF's,
+  // whose y runs up: the text's line turns by -degrees there.
+  const double radians = degrees * std::numbers::pi / 180;
+  const double cos = std::cos(radians);
+  const double sin = std::sin(radians);
+  const std::string matrix = Number(cos) + ' ' + Number(-sin) + ' ' + Number(sin) + ' ' +
+                             Number(cos) + ' ' + X(origin.x) + ' ' + Y(origin.y) + " Tm";
+  Lines(PlaceText(box, text, style, place), style.bold, style.ink, matrix);
 }
 
 std::string PdfCanvas::Document(const std::wstring& title, const std::wstring& creator) const {

@@ -1,30 +1,50 @@
-// A small PDF writer of our own: one page, filled and stroked rectangles,
-// lines and text in the standard Helvetica faces (no font embedded), which
-// every PDF reader has. Texts go out in WinAnsiEncoding: French needs no
-// more.
+// A small PDF writer of our own: one page of the page canvas
+// (window/page_canvas.h), its rectangles, lines and polygons filled and
+// stroked, and its texts in the standard Helvetica faces (no font
+// embedded), which every PDF reader has and whose widths are Arial's
+// (win32/arial_text.h). Texts go out in WinAnsiEncoding: French needs no
+// more. A turned text is never cut off at its box.
+//
+//   PdfCanvas pdf(kPageWidthUnits, kPageHeightUnits);
+//   PaintFlatLengthPage(pdf, sheet);
+//   WriteFileBytes(path, pdf.Document(Wide(kFlatLengthDocument), creator));
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
-#include "win32/page_canvas.h"
+#include "win32/arial_text.h"
+#include "window/page_canvas.h"
 
 namespace cintrelle::win32 {
 
-class PdfCanvas : public PageCanvas {
+class PdfCanvas : public ArialCanvas {
  public:
   // The sheet's size in page units (tenths of a millimetre).
   PdfCanvas(double page_width, double page_height);
 
-  void Fill(const Box& box, Rgb colour) override;
-  void Frame(const Box& box, Rgb colour, double line_width) override;
-  void Line(double x1, double y1, double x2, double y2, Rgb colour, double line_width) override;
-  void Text(double x, double y, const std::wstring& text, double points, bool bold,
-            Rgb colour) override;
+  void Fill(const PageBox& box, Color color) override;
+  void Frame(const PageBox& box, const Stroke& stroke) override;
+  void Line(PagePoint from, PagePoint to, const Stroke& stroke) override;
+  void Polygon(std::span<const PagePoint> points, std::optional<Color> fill,
+               std::optional<Stroke> outline) override;
+  void Text(const PageBox& box, std::string_view text, const TextStyle& style,
+            TextPlace place) override;
+  void TurnedText(PagePoint origin, double degrees, const PageBox& box, std::string_view text,
+                  const TextStyle& style, TextPlace place) override;
 
   // The whole file, with its title and the program that made it.
   std::string Document(const std::wstring& title, const std::wstring& creator) const;
 
  private:
+  std::string X(double x) const;
+  std::string Y(double y) const;
+  std::string BoxOf(const PageBox& box) const;
+  void Stroking(const Stroke& stroke);
+  void Lines(const SetText& set, bool bold, Color ink, const std::string& matrix);
+
   double page_width_;
   double page_height_;
   std::string content_;

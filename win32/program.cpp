@@ -46,6 +46,7 @@ int RunProgram(int show) {
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (window.DialogMessage(message)) continue;
     if (TranslateAcceleratorW(window.Handle(), window.Accelerators(), &message)) continue;
     if (IsDialogMessageW(window.Handle(), &message)) continue;
     TranslateMessage(&message);

@@ -137,6 +137,20 @@ void WindowCommands::ShowChart() {
   ShowChartDialog(window_, std::move(*chart));
 }
 
-void WindowCommands::ShowFlatLength() { ShowFlatLengthDialog(window_, model_); }
+void WindowCommands::ShowFlatLength() {
+  // Asked again, the open one comes forward; a closed one opens as new.
+  if (flat_length_ == nullptr || !flat_length_->Open()) {
+    flat_length_ = std::make_unique<FlatLengthDialog>(window_, model_);
+  }
+  flat_length_->Raise();
+}
+
+void WindowCommands::BoxChanged(const EditBox& box) {
+  if (flat_length_ != nullptr) flat_length_->WindowBoxChanged(box);
+}
+
+bool WindowCommands::DialogMessage(MSG& message) {
+  return flat_length_ != nullptr && flat_length_->TakeMessage(message);
+}
 
 }  // namespace cintrelle::win32

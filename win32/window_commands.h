@@ -1,12 +1,16 @@
 // The window's commands on Windows, read from the window model's table
 // (window/command_table.h): every box's right-click menu (the edit's own
 // entries, then "Matériau" in the material's boxes, then the window's, each
-// with its key) and the window's keys as accelerators.
+// with its key) and the window's keys as accelerators. Le développé's
+// dialog is not modal: one at a time, beside the window.
 #pragma once
 
 #include <windows.h>
 
+#include <memory>
+
 #include "win32/field_edit.h"
+#include "win32/flat_length_dialog.h"
 #include "window/calculator_window.h"
 #include "window/command_table.h"
 
@@ -31,6 +35,12 @@ class WindowCommands {
   // A window command (a shortcut); false for an identifier of none.
   bool Run(int identifier);
 
+  // A box of the window changed its text: the open dialogs that follow it.
+  void BoxChanged(const EditBox& box);
+  // A message of an open dialog that is not modal, taken from the message
+  // loop; false for any other.
+  bool DialogMessage(MSG& message);
+
  private:
   void Run(CommandId command);
   void CopyResults();
@@ -40,6 +50,7 @@ class WindowCommands {
   CalculatorWindow& model_;
   HWND window_ = nullptr;
   HACCEL accelerators_;
+  std::unique_ptr<FlatLengthDialog> flat_length_;
 };
 
 }  // namespace cintrelle::win32

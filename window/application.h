@@ -25,8 +25,9 @@ struct ErrorText {
   std::size_t quoted_length = 0;
 };
 
-// Where failures are shown. The Qt binding shows a modal message box; tests
-// record what would have been shown.
+// Where failures are shown. Each binding shows a modal message box, Qt's or
+// the system's on Windows; the command line and the tests record what would
+// have been shown.
 class ErrorBox {
  public:
   virtual ~ErrorBox() = default;

@@ -20,7 +20,7 @@ inline constexpr std::string_view kClose = "Fermer";
 // The save dialog: its title, the file it suggests, its one filter.
 inline constexpr std::string_view kSaveTitle = "Enregistrer l'abaque en PDF";
 inline constexpr std::string_view kSuggestedFile = "abaque_de_pliage.pdf";
-inline constexpr std::string_view kPdfFilterName = "Documents PDF (*.pdf)";
+inline constexpr std::string_view kPdfFilterName = "Documents PDF";
 inline constexpr std::string_view kPdfFilterPattern = "*.pdf";
 
 // `path` as the desktop writes it (native separators).

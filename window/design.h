@@ -1,8 +1,8 @@
 // The window's design, as data: the window's own properties and one row per
 // control, in design order (the picture, the labels, then the edit boxes and
 // spinners in tab order). Read once when the window is created; the window
-// model takes its design texts and colours from it and the Qt binding builds
-// and places every control from it.
+// model takes its design texts and colours from it and each binding, Qt's
+// and Win32's, builds and places every control from it.
 #pragma once
 
 #include <array>

@@ -36,7 +36,11 @@ std::string ErrorReason(int error) {
 
 std::string ErrorReason(const std::error_code& error) {
   if (error.category() == std::generic_category() || error.category() == std::system_category()) {
-    return ErrorReason(error.value());
+    // Windows' own codes (a rename's, a folder's) are no errno: the
+    // condition each stands for is.
+    const std::error_condition condition = error.default_error_condition();
+    if (condition.category() == std::generic_category()) return ErrorReason(condition.value());
+    return error.message();
   }
   return "erreur de lecture";
 }

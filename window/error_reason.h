@@ -9,8 +9,9 @@ namespace cintrelle {
 
 // The usual reasons in our words; the system's own for the rare ones.
 std::string ErrorReason(int error);
-// The same for an error a stream reported; a stream's own error without a
-// system reason is a read error.
+// The same for an error the system or a stream reported (Windows' own codes
+// by the errno they stand for); a stream's own error without a system reason
+// is a read error.
 std::string ErrorReason(const std::error_code& error);
 
 }  // namespace cintrelle

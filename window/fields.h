@@ -3,8 +3,8 @@
 // EditBox: a one-line text with a background colour and an optional change
 // handler. Its text is its only value. Writing a text equal to the current
 // one does nothing; writing a different one stores it and runs OnChange once,
-// to completion, before the write returns. A view (the Qt binding) is told of
-// every stored text and colour so that it can show them.
+// to completion, before the write returns. A view (a binding's edit control)
+// is told of every stored text and colour so that it can show them.
 //
 // Spinner: a pair of arrow buttons holding a position within Min..Max. A
 // written position is held at the nearest limit and runs nothing. A press

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "calc/bend_formulas.h"
 #include "calc/cut_text.h"
+#include "calc/decimal_sum.h"
 #include "calc/errors.h"
 #include "calc/input_checks.h"
 #include "window/recalculation.h"
@@ -33,6 +35,22 @@ void WorkOutStraights(FlatLength& part) {
   }
 }
 
+// The dimensions and the measured ΔL added exactly as the decimals they
+// stand for, rounded once; none when they do not fit (calc/decimal_sum.h) or
+// leave the range, and the sum is then made in extended.
+std::optional<Real> ExactSum(const FlatLength& part) {
+  DecimalSum sum;
+  for (const long double c : part.dimensions) {
+    if (!sum.Add(c)) return std::nullopt;
+  }
+  for (std::size_t i = 0; i < part.deductions.size(); ++i) {
+    if (part.Measured(i) && !sum.Add(part.deductions[i])) return std::nullopt;
+  }
+  const std::optional<long double> value = sum.Value();
+  if (!value) return std::nullopt;
+  return Real(*value);
+}
+
 }  // namespace
 
 FlangeTooShort::FlangeTooShort(std::size_t flange)
@@ -49,7 +67,8 @@ std::string RadiusTextRead(const WindowFields& window, const NumberFormat& forma
 }
 
 FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::string>& dimensions,
-                             const std::vector<std::string>& angles, const NumberFormat& format) {
+                             const std::vector<std::string>& angles, const NumberFormat& format,
+                             const MeasuredDeductions& measured) {
   if (angles.size() + 1 != dimensions.size()) {
     throw std::invalid_argument("a part has one bend fewer than flanges");
   }
@@ -84,16 +103,31 @@ FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::
   // comes before a flange too short, and both before an overflow of the sum.
   part.deductions.reserve(part.angles.size());
   part.setbacks.reserve(part.angles.size());
-  for (const long double a : part.angles) {
-    const DeductionAndSetback bend = BendDeductionAndSetback(V, e, Ri, a);
-    part.deductions.push_back((-Real(bend.deduction)).value());
+  for (std::size_t i = 0; i < part.angles.size(); ++i) {
+    const DeductionAndSetback bend = BendDeductionAndSetback(V, e, Ri, part.angles[i]);
+    const std::string* taken = measured.Find(e.value(), V, part.angles[i]);
+    if (taken != nullptr) {
+      part.measured.resize(part.angles.size());
+      part.measured[i] = true;
+    }
+    part.deductions.push_back(taken != nullptr ? ReadReal(*taken, NumberFormat{})
+                                               : (-Real(bend.deduction)).value());
     part.setbacks.push_back(bend.setback.value());
   }
+  const bool any_measured = !part.measured.empty();
   WorkOutStraights(part);
-  Real total = part.dimensions.front();
+  const std::optional<Real> exact = any_measured ? ExactSum(part) : std::nullopt;
+  Real total = exact.value_or(part.dimensions.front());
   for (std::size_t i = 0; i < part.deductions.size(); ++i) {
+    if (exact) {
+      if (!part.Measured(i)) total = total + part.deductions[i];
+      continue;
+    }
     total = total + part.deductions[i];
     total = total + part.dimensions[i + 1];
+  }
+  if (any_measured && total <= 0) {
+    throw ImpossibleInput("Le développé doit être supérieur à 0 mm");
   }
   part.total = total.value();
   for (const long double delta : part.deductions) {

@@ -17,6 +17,15 @@
 // within ci × 10⁻⁹, which counts as 0. So no part that passes has a flat
 // length of 0 or less.
 //
+// A bend the shop measured (window/measured_deductions.h) takes the measured
+// ΔL in place of the formula's; its setbacks stay the formula's, so that the
+// flanges are held to their bends as before. The dimensions and the measured
+// ΔL are then added as the decimals they were typed as, exactly, and rounded
+// once (calc/decimal_sum.h), then the formula's ΔL of the other bends left to
+// right: a test piece worked out on the ΔL measured from it gives back its
+// blank as typed. A measured ΔL is checked by no arc, so a total of 0 or
+// less is refused: "Le développé doit être supérieur à 0 mm".
+//
 //   e 2, V 16 (Ri 2.6), 50 / 100 / 50, 90° and 90°
 //       δ "-4" and "-4", L 200 + 2 δ: "191.9"
 //   the same, 180° for the second bend     δ "-4" and "0": the flat sheet
@@ -39,6 +48,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/real.h"
+#include "window/measured_deductions.h"
 #include "window/window_fields.h"
 
 namespace cintrelle {
@@ -50,12 +60,16 @@ struct FlatLength {
   std::vector<long double> dimensions;
   std::vector<long double> angles;
   std::vector<long double> deductions;  // δi, not cut
-  std::vector<long double> setbacks;    // one per bend (calc/bend_formulas.h)
-  std::vector<long double> straights;   // one per flange, never negative
+  // Whether each bend's δ is the shop's measured one; empty when none is.
+  std::vector<bool> measured;
+  std::vector<long double> setbacks;   // one per bend (calc/bend_formulas.h)
+  std::vector<long double> straights;  // one per flange, never negative
   long double total = 0;
   // As shown.
   std::vector<std::string> deduction_texts;
   std::string total_text;
+
+  bool Measured(std::size_t bend) const { return bend < measured.size() && measured[bend]; }
 };
 
 // A flange shorter than the bends beside it take.
@@ -72,6 +86,7 @@ std::string RadiusTextRead(const WindowFields& window, const NumberFormat& forma
 // Throws the failure's Exception, whose message is shown once, without a
 // figure. The number of angles must be one fewer than the dimensions.
 FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::string>& dimensions,
-                             const std::vector<std::string>& angles, const NumberFormat& format);
+                             const std::vector<std::string>& angles, const NumberFormat& format,
+                             const MeasuredDeductions& measured = {});
 
 }  // namespace cintrelle

@@ -33,16 +33,24 @@ std::string FlatLengthSheet::Written(long double value) const { return FormatRea
 
 std::string FlatLengthSheet::RadiusText() const { return part ? Written(part->radius) : ""; }
 
-FlatLengthSheet WorkOutSheet(const WindowFields& window, const NumberFormat& format,
-                             PartRows rows) {
+std::string FlatLengthSheet::SourceText(std::size_t bend) const {
+  if (!sources_said || !part || bend >= part->deductions.size()) return "";
+  return std::string(DeductionSourceText(part->Measured(bend)));
+}
+
+FlatLengthSheet WorkOutSheet(const WindowFields& window, const NumberFormat& format, PartRows rows,
+                             const Shop* shop) {
   FlatLengthSheet sheet;
+  const MeasuredDeductions measured =
+      shop != nullptr ? MeasuredDeductions(*shop, rows.material) : MeasuredDeductions();
+  sheet.sources_said = measured.Said();
   sheet.thickness = window.thickness.Text();
   sheet.die = window.chosen_die.Text();
   sheet.yield_strength = window.yield_strength.Text();
   sheet.elongation = window.elongation.Text();
   sheet.format = format;
   try {
-    sheet.part = WorkOutFlatLength(window, rows.dimensions, rows.angles, format);
+    sheet.part = WorkOutFlatLength(window, rows.dimensions, rows.angles, format, measured);
   } catch (const FlangeTooShort& e) {
     sheet.failure = FailureOf(e);
     sheet.flange_too_short = true;
@@ -65,7 +73,9 @@ std::string SheetText(const FlatLengthSheet& sheet) {
     text += Line("Pli " + number, rows.angles[i], "d°") + "\t" + DirectionText(rows.directions[i]) +
             "\n";
     if (sheet.part) {
-      text += Line("DeltaL du pli " + number, sheet.part->deduction_texts[i], "mm") + "\n";
+      text += Line("DeltaL du pli " + number, sheet.part->deduction_texts[i], "mm");
+      if (sheet.sources_said) text += "\t" + sheet.SourceText(i);
+      text += "\n";
     }
   }
   if (sheet.part) return text + Line("Développé", sheet.part->total_text, "mm") + "\n";

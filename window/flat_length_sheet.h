@@ -13,8 +13,16 @@
 //   Cote 2<TAB>100<TAB>mm
 //   ...
 //   Développé<TAB>191.9<TAB>mm
+//
+// With a shop that holds measured deductions, each DeltaL says where it
+// comes from in a fourth column, as the page does: "mesuré" (the shop's, for
+// the material chosen) or "calculé" (the formula's). Without, the text is as
+// it was:
+//
+//   DeltaL du pli 1<TAB>-4.1<TAB>mm<TAB>mesuré
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +30,7 @@
 #include "window/application.h"
 #include "window/bend_direction.h"
 #include "window/flat_length.h"
+#include "window/shop.h"
 #include "window/window_fields.h"
 
 namespace cintrelle {
@@ -30,6 +39,9 @@ struct PartRows {
   std::vector<std::string> dimensions;
   std::vector<std::string> angles;        // one fewer than the dimensions
   std::vector<BendDirection> directions;  // one per angle
+  // The material chosen, of either table: the shop's measured deductions
+  // for it apply; empty, none.
+  std::string material = {};
 };
 
 struct FlatLengthSheet {
@@ -39,17 +51,24 @@ struct FlatLengthSheet {
   std::optional<FlatLength> part;  // none when the rule failed
   ErrorText failure;               // the failure as the error box would say it
   bool flange_too_short = false;   // the failure is a flange its bends do not fit
+  bool sources_said = false;       // the shop holds measured deductions
   NumberFormat format;
 
   // The radius the rule took, as the window writes it; empty on failure.
   std::string RadiusText() const;
   // A value read by the rule, as the window writes it.
   std::string Written(long double value) const;
+  // Where the bend's DeltaL comes from, as the copied text and the page say
+  // it: "mesuré" or "calculé"; empty when the sources are not said or the
+  // rule failed.
+  std::string SourceText(std::size_t bend) const;
 };
 
-// Works the rows out on the window's die, thickness and radius; never
-// throws a calculation's failure, which it keeps in the sheet.
-FlatLengthSheet WorkOutSheet(const WindowFields& window, const NumberFormat& format, PartRows rows);
+// Works the rows out on the window's die, thickness and radius, with the
+// shop's measured deductions for the rows' material when a shop is given;
+// never throws a calculation's failure, which it keeps in the sheet.
+FlatLengthSheet WorkOutSheet(const WindowFields& window, const NumberFormat& format, PartRows rows,
+                             const Shop* shop = nullptr);
 
 std::string SheetText(const FlatLengthSheet& sheet);
 

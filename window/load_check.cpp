@@ -24,9 +24,10 @@ struct Quantity {
   std::string text;
 };
 
+// Reads the texts given in one format and writes what it shows in another.
 class Reading {
  public:
-  explicit Reading(const NumberFormat& format) : format_(format) {}
+  Reading(const NumberFormat& format, const NumberFormat& shown) : format_(format), shown_(shown) {}
 
   // The text given (checked as the shop's column checks it), else the row's.
   Quantity Of(const std::string& given, const ShopRow* row, ShopTable table,
@@ -40,15 +41,16 @@ class Reading {
     }
     if (kept.empty()) return q;
     q.value = ReadReal(kept, NumberFormat{});
-    q.text = FormatReal(*q.value, format_);
+    q.text = FormatReal(*q.value, shown_);
     return q;
   }
 
-  std::string Cut(Real x) const { return CutText(x, 10, format_); }
-  std::string Whole(long double x) const { return FormatReal(x, format_); }
+  std::string Cut(Real x) const { return CutText(x, 10, shown_); }
+  std::string Whole(long double x) const { return FormatReal(x, shown_); }
 
  private:
   const NumberFormat& format_;
+  const NumberFormat& shown_;
 };
 
 const ShopRow* Named(const Shop& shop, ShopTable table, const std::string& name) {
@@ -167,7 +169,13 @@ Color StateColor(CheckState state) {
 
 LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
                            const LoadCheckInputs& inputs, const NumberFormat& format) {
-  const Reading r(format);
+  return WorkOutLoadCheck(window, shop, inputs, format, format);
+}
+
+LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
+                           const LoadCheckInputs& inputs, const NumberFormat& format,
+                           const NumberFormat& shown) {
+  const Reading r(format, shown);
   LoadCheck check;
 
   // The window's inputs, as the recalculation reads and checks them.

@@ -86,6 +86,11 @@ struct LoadCheck {
 // read, and for a name the shop does not have.
 LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
                            const LoadCheckInputs& inputs, const NumberFormat& format);
+// The same, its figures and sentences written in `shown`: a batch read in a
+// French spreadsheet's dialect writes its json with ".".
+LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
+                           const LoadCheckInputs& inputs, const NumberFormat& format,
+                           const NumberFormat& shown);
 
 // The margin a press without one is taken with, %.
 inline constexpr int kDefaultMargin = 20;

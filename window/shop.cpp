@@ -57,11 +57,27 @@ constexpr std::array kMaterialColumns = {
     ShopColumn{"source", "Source", "", kText, false, CellLimit::kNone, ""},
 };
 
-constexpr std::array<ShopTableSpec, 4> kTables = {{
+// The window's own messages for the bend's inputs (calc/input_checks.h).
+constexpr std::array kMeasuredColumns = {
+    ShopColumn{"materiau", "Matériau", "", kText, true, CellLimit::kNone,
+               "Le matériau ne peut pas être vide"},
+    ShopColumn{"epaisseur", "Epaisseur", "mm", kReal, true, CellLimit::kPositive,
+               "L'épaisseur doit être supérieure à 0 mm"},
+    ShopColumn{"ve", "Vé", "mm", CellKind::kInteger, true, CellLimit::kPositive,
+               "Le vé doit être supérieur à 0 mm"},
+    ShopColumn{"angle", "Angle du pli", "d°", kReal, true, CellLimit::kAngle,
+               "L'angle du pli doit être supérieur à 0 et inférieur ou égal à 180 degrés"},
+    ShopColumn{"deltal", "DeltaL mesuré", "mm", kReal, true, CellLimit::kNone, ""},
+    ShopColumn{"note", "Note", "", kText, false, CellLimit::kNone, ""},
+};
+
+constexpr std::array<ShopTableSpec, 5> kTables = {{
     {ShopTable::kPresses, "presses", "presse", "Presses", kPressColumns},
     {ShopTable::kDies, "matrices", "matrice", "Matrices", kDieColumns},
     {ShopTable::kPunches, "poincons", "poinçon", "Poinçons", kPunchColumns},
     {ShopTable::kShopMaterials, "materiaux", "matériau", "Matériaux", kMaterialColumns},
+    {ShopTable::kMeasuredDeductions, "deltal_mesures", "DeltaL mesuré", "DeltaL mesurés",
+     kMeasuredColumns},
 }};
 
 bool WithinLimit(CellLimit limit, long double x) {
@@ -91,6 +107,15 @@ const ShopTableSpec* TableNamed(std::string_view key) {
     if (spec.key == key) return &spec;
   }
   return nullptr;
+}
+
+std::string TableKeys() {
+  std::string keys;
+  for (std::size_t i = 0; i < kTables.size(); ++i) {
+    if (i != 0) keys += i + 1 == kTables.size() ? " ou " : ", ";
+    keys += kTables[i].key;
+  }
+  return keys;
 }
 
 bool Shop::Empty() const {
@@ -124,7 +149,9 @@ std::string CheckedCell(const ShopColumn& column, const std::string& text,
                         const NumberFormat& format) {
   if (column.kind == CellKind::kText) {
     if (column.required && text.empty()) {
-      throw ImpossibleInput("Le nom ne peut pas être vide");
+      throw ImpossibleInput(column.out_of_limit.empty()
+                                ? std::string("Le nom ne peut pas être vide")
+                                : std::string(column.out_of_limit));
     }
     return WellFormed(text);
   }

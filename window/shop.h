@@ -8,10 +8,14 @@
 // is kept in the form FormatReal writes it with ".", so that every reader
 // gets the same value from it.
 //
-//   presses    nom, capacite (t), longueur_utile (mm), marge (%)
-//   matrices   nom, ve (mm), angle (°), charge (t/m)
-//   poincons   nom, rayon (mm), angle (°), charge (t/m)
-//   materiaux  designation, re, rm_min, rm_max (N/mm²), allongement (%), source
+//   presses         nom, capacite (t), longueur_utile (mm), marge (%)
+//   matrices        nom, ve (mm), angle (°), charge (t/m)
+//   poincons        nom, rayon (mm), angle (°), charge (t/m)
+//   materiaux       designation, re, rm_min, rm_max (N/mm²), allongement (%),
+//                   source
+//   deltal_mesures  materiau, epaisseur (mm), ve (mm), angle (°), deltal (mm),
+//                   note: the bend deductions the shop measured on its own
+//                   press and tools (window/measured_deductions.h)
 #pragma once
 
 #include <array>
@@ -27,7 +31,7 @@
 
 namespace cintrelle {
 
-enum class ShopTable { kPresses, kDies, kPunches, kShopMaterials };
+enum class ShopTable { kPresses, kDies, kPunches, kShopMaterials, kMeasuredDeductions };
 
 enum class CellKind { kText, kReal, kInteger };
 
@@ -47,7 +51,8 @@ struct ShopColumn {
   CellKind kind;
   bool required;
   CellLimit limit;
-  // The sentence of a number out of its limit, as the window's checks say it.
+  // The sentence of a number out of its limit, as the window's checks say
+  // it; for a text required, of an empty one (else the name's).
   std::string_view out_of_limit;
 };
 
@@ -63,6 +68,8 @@ std::span<const ShopTableSpec> ShopTables();
 const ShopTableSpec& SpecOf(ShopTable table);
 // By its key ("presses"); nullptr for any other word.
 const ShopTableSpec* TableNamed(std::string_view key);
+// The tables' keys as a French list: "presses, matrices, ... ou deltal_mesures".
+std::string TableKeys();
 
 // Columns of each table, by position.
 namespace press {
@@ -78,11 +85,17 @@ namespace shop_material {
 inline constexpr std::size_t kName = 0, kYield = 1, kTensileMin = 2, kTensileMax = 3,
                              kElongation = 4, kSource = 5;
 }
+namespace measured {
+inline constexpr std::size_t kMaterial = 0, kThickness = 1, kDie = 2, kAngle = 3, kDeduction = 4,
+                             kNote = 5;
+// The cells that name the tools a deduction was measured on.
+inline constexpr std::size_t kToolCells = 4;
+}  // namespace measured
 
 using ShopRow = std::vector<std::string>;
 
 struct Shop {
-  std::array<std::vector<ShopRow>, 4> tables;
+  std::array<std::vector<ShopRow>, 5> tables;
   // Members of the file this program does not know, kept as they stand
   // (their JSON text) and written back: a newer program's table is never lost.
   std::vector<std::pair<std::string, std::string>> kept;

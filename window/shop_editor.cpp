@@ -108,7 +108,8 @@ bool ShopEditor::Import(ShopTable table, const std::filesystem::path& csv) {
 
 bool ShopEditor::Export(ShopTable table, const std::filesystem::path& csv) {
   if (!codec_.write) return Refuse("Ce programme n'exporte pas de fichier CSV.");
-  if (const std::optional<std::string> why = codec_.write(csv, file_.Content(), SpecOf(table))) {
+  if (const std::optional<std::string> why =
+          codec_.write(csv, file_.Content(), SpecOf(table), format_)) {
     return Refuse(ErrorBoxText(*why));
   }
   message_ = {};

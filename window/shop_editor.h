@@ -34,13 +34,15 @@ inline constexpr std::string_view kRemoveRowLabel = "Supprimer la ligne";
 inline constexpr std::string_view kImportLabel = "Importer…";
 inline constexpr std::string_view kExportLabel = "Exporter…";
 
-// A table read from, or written to, a CSV file: the rows, or why not.
+// A table read from, or written to, a CSV file: the rows, or why not. A
+// file is written for the window's number format (a French session's
+// spreadsheet reads ";" and ",").
 struct TableCsvCodec {
   std::function<std::variant<std::vector<ShopRow>, std::string>(const std::filesystem::path&,
                                                                 const ShopTableSpec&)>
       read;
   std::function<std::optional<std::string>(const std::filesystem::path&, const Shop&,
-                                           const ShopTableSpec&)>
+                                           const ShopTableSpec&, const NumberFormat&)>
       write;
 };
 

@@ -5,8 +5,10 @@
 #include <optional>
 #include <variant>
 
-#include "window/kept_file.h"
+#include "window/error_reason.h"
+#include "window/measured_deductions.h"
 #include "window/shop_json.h"
+#include "window/whole_file.h"
 
 namespace cintrelle {
 
@@ -65,6 +67,17 @@ bool ApplyChange(Shop& shop, const ShopChange& change) {
       if (rows != change.rows_before) return false;
       rows = change.rows;
       return true;
+    case ShopChange::Kind::kPutMeasured: {
+      const ShopRow* same_tools = MeasuredRowFor(shop, change.row);
+      if (change.before.empty()) {
+        if (same_tools != nullptr) return false;
+        rows.push_back(change.row);
+        return true;
+      }
+      if (same_tools == nullptr || *same_tools != change.before) return false;
+      rows[static_cast<std::size_t>(same_tools - rows.data())] = change.row;
+      return true;
+    }
   }
   return false;
 }
@@ -72,7 +85,7 @@ bool ApplyChange(Shop& shop, const ShopChange& change) {
 void ShopFile::Load() {
   shop_ = Shop{};
   problem_.clear();
-  const FileBytes file = ReadFileBytes(path_);
+  const FileBytes file = ReadWholeFile(path_);
   exists_ = file.exists;
   bytes_ = file.bytes;
   if (!file.problem.empty()) {
@@ -93,7 +106,7 @@ SaveOutcome ShopFile::Apply(const ShopChange& change) {
   if (ReadOnly()) return {false, not_saved + "il est ouvert en lecture seule (" + problem_ + ")"};
 
   // The file as it is now: another program may have changed it.
-  const FileBytes now = ReadFileBytes(path_);
+  const FileBytes now = ReadWholeFile(path_);
   if (!now.problem.empty()) return {false, not_saved + now.problem};
   Shop base = shop_;
   const bool changed_elsewhere = now.exists != exists_ || now.bytes != bytes_;
@@ -122,32 +135,26 @@ SaveOutcome ShopFile::Apply(const ShopChange& change) {
   const std::string bytes = ShopJson(changed);
   std::error_code error;
   if (!path_.parent_path().empty()) fs::create_directories(path_.parent_path(), error);
-  if (error) return {false, not_saved + FileErrorReason(error)};
-  // A link to the file (a folder of settings kept elsewhere): the file it
-  // names is replaced, not the link, and keeps its permissions.
-  fs::path target = path_;
-  if (fs::is_symlink(path_, error)) {
-    const fs::path linked = fs::canonical(path_, error);
-    if (!error) target = linked;
-    error.clear();
+  if (error) return {false, not_saved + ErrorReason(error)};
+  // The new file on disk first, beside the file a link names (a folder of
+  // settings kept elsewhere), with its permissions: a disk too full for it
+  // touches neither the file nor its .bak.
+  std::variant<PendingFile, WriteFault> written = WriteBeside(path_, bytes);
+  if (const WriteFault* fault = std::get_if<WriteFault>(&written)) {
+    return {false, not_saved + fault->Reason()};
   }
-  // The new file on disk first: a disk too full for it touches neither the
-  // file nor its .bak.
-  std::variant<fs::path, std::string> written = WriteBeside(target, bytes);
-  if (const std::string* why = std::get_if<std::string>(&written)) return {false, not_saved + *why};
-  const fs::path& temporary = std::get<fs::path>(written);
+  const PendingFile& pending = std::get<PendingFile>(written);
   if (now.exists) {
-    fs::permissions(temporary, fs::status(target, error).permissions(), error);
-    error.clear();
-    fs::path backup = target;
+    fs::path backup = pending.target;
     backup += ".bak";
-    if (const std::optional<std::string> why = ReplaceFileWhole(backup, now.bytes)) {
-      fs::remove(temporary, error);
-      return {false, not_saved + "la copie " + Quoted(backup) + " ne s'écrit pas : " + *why};
+    if (const std::optional<WriteFault> fault = ReplaceWhole(backup, now.bytes)) {
+      Discard(pending);
+      return {false,
+              not_saved + "la copie " + Quoted(backup) + " ne s'écrit pas : " + fault->Reason()};
     }
   }
-  if (const std::optional<std::string> why = RenameOver(temporary, target)) {
-    return {false, not_saved + *why};
+  if (const std::optional<WriteFault> fault = PutInPlace(pending)) {
+    return {false, not_saved + fault->Reason()};
   }
   shop_ = std::move(changed);
   exists_ = true;

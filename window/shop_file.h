@@ -31,13 +31,17 @@ std::string ShownPath(const std::filesystem::path& path);
 // the file as another program left it. Cells are in the shop's form
 // (CheckedCell).
 struct ShopChange {
-  enum class Kind { kSetCell, kAddRow, kRemoveRow, kReplaceTable };
+  // kPutMeasured: a measured deduction `row` in place of the table's row for
+  // the same tools (window/measured_deductions.h), `before` as it stood, or
+  // added when `before` is empty; not made when that row is no longer
+  // `before` (another program measured the same tools meanwhile).
+  enum class Kind { kSetCell, kAddRow, kRemoveRow, kReplaceTable, kPutMeasured };
   Kind kind = Kind::kSetCell;
   ShopTable table = ShopTable::kPresses;
-  ShopRow before;  // kSetCell, kRemoveRow: the row as it stood
+  ShopRow before;  // kSetCell, kRemoveRow, kPutMeasured: the row as it stood
   std::size_t column = 0;
   std::string text;                        // kSetCell
-  ShopRow row;                             // kAddRow
+  ShopRow row;                             // kAddRow, kPutMeasured
   std::vector<ShopRow> rows_before, rows;  // kReplaceTable
 };
 

@@ -281,6 +281,9 @@ std::string ShopJson(const Shop& shop) {
   Json root = Json::object();
   root["version"] = kShopFileVersion;
   for (const ShopTableSpec& spec : ShopTables()) {
+    // The file of a shop that has measured nothing stays as it was before
+    // it could.
+    if (spec.table == ShopTable::kMeasuredDeductions && shop.Rows(spec.table).empty()) continue;
     Json rows = Json::array();
     for (const ShopRow& row : shop.Rows(spec.table)) {
       Json object = Json::object();

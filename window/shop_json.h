@@ -11,8 +11,12 @@
 //     "materiaux": [{"designation": "1.4301 lot 7", "re": 230, "rm_min": 540, "rm_max": 750}]
 //   }
 //
+//     "deltal_mesures": [{"materiau": "S235JR", "epaisseur": 2, "ve": 16, "angle": 90,
+//                         "deltal": -4.1, "note": "flan 145.9, cotes 50 et 100"}]
+//
 // A later table is one more optional member of the same version: a program
-// that does not know it keeps it.
+// that does not know it keeps it. The measured deductions are such a member,
+// left out while the shop has none.
 #pragma once
 
 #include <string>

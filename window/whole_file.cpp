@@ -7,10 +7,7 @@
 #endif
 
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <random>
 
 #include "window/error_reason.h"
@@ -19,26 +16,37 @@
 
 namespace cintrelle {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::string CannotOpen(const std::string& path, int error) {
-  return "impossible d'ouvrir " + QuotedText(path) + " : " + ErrorReason(error);
-}
-
-std::string CannotWrite(const std::string& path, int error) {
-  return "erreur d'écriture dans " + QuotedText(path) + " : " + ErrorReason(error);
+std::error_code Errno(int fallback = EIO) {
+  return {errno == 0 ? fallback : errno, std::generic_category()};
 }
 
 std::optional<std::string> WriteInPlace(const std::string& path, std::string_view bytes) {
   std::ofstream out(FilePath(path), std::ios::binary | std::ios::trunc);
-  if (!out) return CannotOpen(path, errno);
+  if (!out) return "impossible d'ouvrir " + QuotedText(path) + " : " + ErrorReason(errno);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
-  if (!out) return CannotWrite(path, errno);
+  if (!out) return "erreur d'écriture dans " + QuotedText(path) + " : " + ErrorReason(errno);
   return std::nullopt;
 }
 
 #ifndef _WIN32
+// The file a link names, through every link of a chain; the path itself
+// when it is no link.
+fs::path LinkedFile(const fs::path& path) {
+  fs::path target = path;
+  std::error_code error;
+  for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
+    const fs::path linked = fs::read_symlink(target, error);
+    if (error) break;
+    target = linked.is_absolute() ? linked : target.parent_path() / linked;
+  }
+  return target;
+}
+
 // Every byte, then to the disk; false with errno set when one step fails.
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -55,67 +63,43 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+std::string WriteFault::Reason() const { return ErrorReason(error); }
+
 #ifdef _WIN32
 // The same contract with the standard library alone: Windows has neither
 // links to follow here nor owners to keep, and its rename replaces the file.
-std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes) {
-  namespace fs = std::filesystem;
-  const fs::path target = FilePath(path);
-  std::error_code error;
-  const fs::file_status status = fs::status(target, error);
-  if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(path, bytes);
-
+std::variant<PendingFile, WriteFault> WriteBeside(const fs::path& path, std::string_view bytes) {
+  PendingFile file{{}, path};
   std::random_device random;
-  fs::path temporary;
+  std::error_code error;
   do {
-    temporary = target;
-    temporary += FilePath("." + std::to_string(random()) + ".tmp");
-  } while (fs::exists(temporary, error));
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return CannotOpen(path, errno);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    out.close();
-    if (!out) {
-      const int write_error = errno;
-      fs::remove(temporary, error);
-      return CannotWrite(path, write_error);
-    }
+    file.temporary = path;
+    file.temporary += FilePath("." + std::to_string(random()) + ".tmp");
+  } while (fs::exists(file.temporary, error));
+  std::ofstream out(file.temporary, std::ios::binary | std::ios::trunc);
+  if (!out) return WriteFault{WriteFault::Step::kOpen, Errno(EACCES)};
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  out.close();
+  if (!out) {
+    const std::error_code write_error = Errno();
+    fs::remove(file.temporary, error);
+    return WriteFault{WriteFault::Step::kWrite, write_error};
   }
-  fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return "impossible de remplacer " + QuotedText(path) + " : " +
-           ErrorReason(error.default_error_condition().value());
-  }
-  return std::nullopt;
+  return file;
 }
 #else
-
-std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes) {
+std::variant<PendingFile, WriteFault> WriteBeside(const fs::path& path, std::string_view bytes) {
+  PendingFile file{{}, LinkedFile(path)};
   struct stat status {};
-  const bool exists = ::stat(path.c_str(), &status) == 0;
-  if (exists && !S_ISREG(status.st_mode)) return WriteInPlace(path, bytes);
-  struct stat link {};
-  // A link to nowhere: the file it names is made, as a shell's > would.
-  if (!exists && ::lstat(path.c_str(), &link) == 0) return WriteInPlace(path, bytes);
-
-  // A link to a file: the file is replaced, not the link.
-  std::string target = path;
-  if (exists) {
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
-                                                           &std::free);
-    if (real) target = real.get();
-  }
-  const std::size_t slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  const bool exists = ::stat(file.target.c_str(), &status) == 0;
   // Hidden, named after the file, and short enough for any file system.
-  std::string temporary = folder + "." + name.substr(0, 200) + ".XXXXXX";
+  const std::string name = file.target.filename().string();
+  std::string temporary =
+      (file.target.parent_path() / ("." + name.substr(0, 200) + ".XXXXXX")).string();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return CannotOpen(path, errno);
+  if (fd < 0) return WriteFault{WriteFault::Step::kOpen, Errno()};
+  file.temporary = temporary;
 
   // The file keeps its permissions and owner; a new one gets the usual ones.
   if (exists) {
@@ -134,16 +118,70 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
   const int close_error = errno;
   if (!written || !closed) {
     ::unlink(temporary.c_str());
-    return CannotWrite(path, written ? close_error : write_error);
+    return WriteFault{WriteFault::Step::kWrite,
+                      {written ? close_error : write_error, std::generic_category()}};
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    return "impossible de remplacer " + QuotedText(path) + " : " + ErrorReason(error);
-  }
-  return std::nullopt;
+  return file;
+}
+#endif
+
+std::optional<WriteFault> PutInPlace(const PendingFile& file) {
+  std::error_code error;
+  fs::rename(file.temporary, file.target, error);
+  if (!error) return std::nullopt;
+  Discard(file);
+  return WriteFault{WriteFault::Step::kReplace, error};
 }
 
-#endif
+void Discard(const PendingFile& file) {
+  std::error_code ignored;
+  fs::remove(file.temporary, ignored);
+}
+
+std::optional<WriteFault> ReplaceWhole(const fs::path& path, std::string_view bytes) {
+  std::variant<PendingFile, WriteFault> written = WriteBeside(path, bytes);
+  if (const WriteFault* fault = std::get_if<WriteFault>(&written)) return *fault;
+  return PutInPlace(std::get<PendingFile>(written));
+}
+
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes) {
+  std::error_code ignored;
+  const fs::file_status status = fs::status(FilePath(path), ignored);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(path, bytes);
+  const std::optional<WriteFault> fault = ReplaceWhole(FilePath(path), bytes);
+  if (!fault) return std::nullopt;
+  switch (fault->step) {
+    case WriteFault::Step::kOpen:
+      return "impossible d'ouvrir " + QuotedText(path) + " : " + fault->Reason();
+    case WriteFault::Step::kWrite:
+      return "erreur d'écriture dans " + QuotedText(path) + " : " + fault->Reason();
+    case WriteFault::Step::kReplace:
+      break;
+  }
+  return "impossible de remplacer " + QuotedText(path) + " : " + fault->Reason();
+}
+
+FileBytes ReadWholeFile(const fs::path& path) {
+  FileBytes file;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) return file;
+  file.exists = true;
+  if (fs::is_directory(status)) {
+    file.problem = ErrorReason(EISDIR);
+    return file;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    file.problem = ErrorReason(Errno(EACCES));
+    return file;
+  }
+  char chunk[1 << 14];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    file.bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) file.problem = "erreur de lecture";
+  return file;
+}
 
 }  // namespace cintrelle

@@ -20,10 +20,10 @@ readonly wait_limit=20  # seconds any awaited state may take before the test giv
 readonly python=/usr/bin/python3  # Debian's, which holds python3-pyatspi
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# fail, require_tools, and process_alive, stop_process and start_private_xvfb,
-# shared with the other X scripts.
-# shellcheck source=../lib/common.sh
-. "$here/../lib/common.sh"
+# fail, require_tools, process_alive, start_private_xvfb and the test's frame
+# (begin_x_test, note, report_failure), shared with the other X scripts.
+# shellcheck source=../lib/x_test.sh
+. "$here/../lib/x_test.sh"
 # start_atspi_session and stop_atspi_session.
 # shellcheck source=../lib/atspi_session.sh
 . "$here/../lib/atspi_session.sh"
@@ -38,34 +38,8 @@ require_tools "$tools_hint" Xvfb dbus-daemon dbus-send timeout xdotool /usr/libe
   "$python"
 "$python" -c 'import pyatspi' 2>/dev/null || fail "this test needs $python with pyatspi ($tools_hint)"
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/a11y_atspi.XXXXXX")
-mkdir -m 700 "$tmp/runtime"
-
-xvfb_pid=''
-app_pid=''
-step='setup'
-
-cleanup() {
-  stop_process "$app_pid"
-  stop_atspi_session
-  stop_process "$xvfb_pid"
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-# After fail's message: the logs.
-report_failure() {
-  local log
-  for log in program xvfb dbus; do
-    if [ -s "$tmp/$log.log" ]; then
-      echo "  $log output:" >&2
-      sed 's/^/    /' "$tmp/$log.log" >&2
-    fi
-  done
-}
-
-note() { echo "[$step] $*"; }
+begin_x_test a11y_atspi
+stop_services() { stop_atspi_session; }
 
 # Nothing from the caller's desktop session may leak in: every bus, setting
 # and runtime file is this test's own.

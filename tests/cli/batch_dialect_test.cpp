@@ -68,6 +68,17 @@ const Twins kTwins[] = {
      "U4,2,16,50,\n"
      "U5,2,16,\"50,100\",\"90,90\"\n"
      "U6,2,9,\"50,50\",90\n"},
+    {"FlatLengthsWithDirections", "developpe",
+     "ref;cotes;angles;sens\n"
+     "D1;\"50;100;50\";\"90;90\";\"h;b\"\n"
+     "D2;\"50;100\";90;B\n"
+     "D3;\"50;100;50\";\"90;90\";\"h; x\"\n"
+     "D4;\"50;100;50\";\"90;90\";h\n",
+     "ref,cotes,angles,sens\n"
+     "D1,\"50,100,50\",\"90,90\",\"h,b\"\n"
+     "D2,\"50,100\",90,B\n"
+     "D3,\"50,100,50\",\"90,90\",\"h, x\"\n"
+     "D4,\"50,100,50\",\"90,90\",h\n"},
 };
 
 bool IsNumber(const std::string& text) {
@@ -107,7 +118,7 @@ TEST_P(BatchDialectTest, CsvComesBackInItsDialect) {
   auto expected = Records(commas.out);
   for (std::size_t column = 0; column < expected.front().size(); ++column) {
     const std::string& name = expected.front()[column];
-    const bool list = name == "cotes" || name == "angles" || name == "deltal";
+    const bool list = name == "cotes" || name == "angles" || name == "deltal" || name == "sens";
     for (std::size_t r = 1; r < expected.size(); ++r) {
       expected[r][column] = InSemicolons(expected[r][column], list);
     }

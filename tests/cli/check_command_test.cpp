@@ -3,6 +3,7 @@
 // parts; the statuses; a table's CSV round trip and its refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -327,6 +328,33 @@ TEST_F(CheckCommandTest, AShopFileThatCannotBeReadIsSaidWithItsLineAndKey) {
             "{\"version\": 1,\n \"matrices\": [{\"nom\": \"V\", \"ve\": 16,\n \"charge\": -3}]}");
 }
 
+// A French spreadsheet's batch: its csv in its dialect, the check's figures
+// and sentences with ","; its json the same as its "," twin's, sentences
+// with ".". No text of this fixture holds a ".", so its csv is the twin's
+// with every "." a ",".
+TEST_F(CheckCommandTest, AFrenchSpreadsheetsBatchIsCheckedInItsDialect) {
+  const std::string semicolons =
+      "ref;epaisseur;ve;longueur;rm;presse;capacite;marge;charge_matrice;angle_poincon\n"
+      "A;2,5;16;1500,5;450,5;PPE 100;;;;\n"
+      "B;2;16;3000;;;80,5;10,5;55,5;\n"
+      "C;1,5;12;1000;;Petite;;;;87,5\n"
+      "D;3;25;1000;750;Petite;;;;\n";
+  std::string commas = semicolons;
+  for (char& c : commas) c = c == ',' ? '.' : c == ';' ? ',' : c;
+  const CommandRun csv = Verify({"--lot", "-"}, semicolons);
+  const CommandRun twin = Verify({"--lot", "-"}, commas);
+  EXPECT_EQ(csv.status, twin.status);
+  EXPECT_EQ(csv.err, "");
+  auto expected = Records(twin.out);
+  for (auto& row : expected) {
+    for (std::string& cell : row) std::replace(cell.begin(), cell.end(), '.', ',');
+  }
+  EXPECT_TRUE(csv.out.starts_with("epaisseur;")) << csv.out;
+  EXPECT_EQ(Records(csv.out), expected);
+  EXPECT_EQ(Verify({"--lot", "-", "--format", "json"}, semicolons).out,
+            Verify({"--lot", "-", "--format", "json"}, commas).out);
+}
+
 TEST_F(CheckCommandTest, TheBatchsStatusIsItsWorstRow) {
   const std::string header = "epaisseur,ve,rm,presse\n";
   const std::string holds = "2,16,450,PPE 100\n";
@@ -358,6 +386,45 @@ TEST_F(CheckCommandTest, ATablesCsvRoundTripsByteForByte) {
               exported.out);
   }
   EXPECT_EQ(Read("atelier.json"), ShopJson(std::get<cintrelle::Shop>(ReadShopJson(kShopJson))));
+}
+
+// The same in a French spreadsheet's dialect: ";" between the cells, ","
+// in the numbers, and a file that spreadsheet saves reads as its "," twin.
+TEST_F(CheckCommandTest, ATablesCsvRoundTripsByteForByteInSemicolons) {
+  for (const char* table : {"presses", "matrices", "poincons", "materiaux"}) {
+    SCOPED_TRACE(table);
+    const std::vector<std::string> exporting = {
+        "atelier", "--atelier", Shop(), "--table", table, "--exporter", "-", "--separateur", ";"};
+    const CommandRun exported = RunWords(exporting);
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const CommandRun commas =
+        RunWords({"atelier", "--atelier", Shop(), "--table", table, "--exporter", "-"});
+    std::string twin = exported.out;
+    for (char& c : twin) c = c == ',' ? '.' : c == ';' ? ',' : c;
+    EXPECT_EQ(twin, commas.out);
+    Write("table.csv", exported.out);
+    const CommandRun imported = RunWords({"atelier", "--atelier", Shop(), "--table", table,
+                                          "--importer", Path("table.csv").string()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(RunWords(exporting).out, exported.out);
+  }
+  EXPECT_EQ(Read("atelier.json"), ShopJson(std::get<cintrelle::Shop>(ReadShopJson(kShopJson))));
+  EXPECT_NE(Read("atelier.json").find("\"rayon\": 0.8"), std::string::npos);
+
+  ASSERT_EQ(RunWords({"atelier", "--atelier", Shop(), "--table", "matrices", "--importer", "-"},
+                     "nom;ve;charge\n\"V16; 88°\";16;60,5\n")
+                .status,
+            0);
+  EXPECT_EQ(
+      RunWords({"atelier", "--atelier", Shop(), "--table", "matrices", "--format", "csv"}).out,
+      "nom,ve,angle,charge\nV16; 88°,16,,60.5\n");
+  const CommandRun point =
+      RunWords({"atelier", "--atelier", Shop(), "--table", "matrices", "--importer", "-"},
+               "nom;ve;charge\nV16;16;60.5\n");
+  EXPECT_EQ(point.status, 2);
+  EXPECT_EQ(point.err,
+            "projet_cintrelle : l'entrée standard, ligne 2, colonne « charge » : '60.5' n'est pas "
+            "une valeur en virgule flottante correcte\n");
 }
 
 struct ImportRow {

@@ -35,6 +35,8 @@ Usage :
                                     le développé d'une pièce de plusieurs plis
   projet_cintrelle developpe --piece FICHIER [OPTIONS]
                                     le développé d'une pièce enregistrée
+  projet_cintrelle developpe --etalonner [OPTIONS]
+                                    un DeltaL mesuré sur une pièce d'essai
   projet_cintrelle developpe --lot FICHIER|- [--format csv|json]
                                     un développé par ligne d'un fichier CSV
   projet_cintrelle abaque [OPTIONS] --format csv|pdf [-o FICHIER]
@@ -84,8 +86,18 @@ et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.
                     dépend pas
   --reference REF   la référence de la pièce, que --format piece et dxf
                     écrivent
+  --atelier FICHIER le fichier de l'atelier (par défaut
+                    ~/.config/calculateur-pliage/atelier.json)
   --piece FICHIER   une pièce enregistrée par --format piece ; les options
                     données à côté l'emportent sur ses valeurs
+  --etalonner       mesure le DeltaL d'un pli, son --flan moins ses deux
+                    --cotes extérieures mesurées, sur une pièce d'essai
+                    pliée à --angles sur --epaisseur et --ve dans
+                    --materiau. L'atelier (créé au besoin) le garde pour ce
+                    matériau, cette épaisseur, ce vé et cet angle
+  --flan B          la longueur du flan de la pièce d'essai, mm
+  --remplacer       remplace le DeltaL mesuré que l'atelier a déjà pour les
+                    mêmes outils
   --epaisseur, --ve, --rayon, --materiau comme pour calcul ; --format texte
   (par défaut), csv, json, piece ou dxf : piece écrit la pièce en JSON, que
   --piece relit, et dxf son flan pour la découpe (R12, en mm), large de
@@ -98,6 +110,11 @@ et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.
   donne -4 pour chaque pli (vé 16 : rayon 2.6) et un développé de 191.9 mm.
   Clés : epaisseur ve rayon materiau cotes angles deltal developpe erreur
   (deltal : une cellule « -4,-4 » en csv, un tableau ["-4","-4"] en json).
+  Avec un atelier qui a des DeltaL mesurés (table deltal_mesures), un pli du
+  --materiau (de la table ou de l'atelier), de l'épaisseur, du vé et de
+  l'angle d'une de ses lignes prend ce DeltaL et les autres celui de la
+  fenêtre. La clé deltal_source suit alors deltal : mesure ou calcul pour
+  chaque pli. Sans DeltaL mesuré, les clés restent celles-ci.
 
 Options d'abaque : --re, --allongement, --materiau, --angle, --longueur comme
 pour calcul ; --format csv ou pdf ; -o FICHIER (par défaut la sortie standard),
@@ -138,16 +155,20 @@ presse, sa longueur utile, la matrice et le poinçon ; options de calcul, et :
   charge_matrice angle_matrice etat_matrice poincon charge_poincon
   angle_poincon etat_poincon verdict notes
 
-L'atelier (atelier) : ses presses, matrices, poinçons et matériaux.
+L'atelier (atelier) : presses, matrices, poinçons, matériaux, DeltaL mesurés.
   --atelier FICHIER le fichier de l'atelier (par défaut
                     ~/.config/calculateur-pliage/atelier.json)
-  --table NOM       une table de l'atelier : presses, matrices, poincons ou
-                    materiaux
+  --table NOM       une table de l'atelier : presses, matrices, poincons,
+                    materiaux ou deltal_mesures (les DeltaL mesurés)
   --importer FICHIER
                     remplace la table par celle d'un fichier CSV (« - » :
                     l'entrée standard)
   --exporter FICHIER
                     écrit la table en CSV (« - » : la sortie standard)
+  --separateur ,|;  le séparateur des cellules du CSV écrit : « , » (par
+                    défaut, les nombres avec « . ») ou « ; » (les nombres
+                    avec « , », comme un tableur en français) ;
+                    un CSV lu prend celui de sa ligne d'en-tête
 
 Clés des résultats (csv et json, dans cet ordre) :
   epaisseur angle longueur re allongement ve rayon ves_recommandes force
@@ -345,7 +366,10 @@ TEST(ManualPageTest, DescribesEveryOption) {
   for (const cli::OptionEntry& option : cli::Options()) {
     std::string escaped;
     for (const char c : option.Name()) escaped += c == '-' ? "\\-" : std::string(1, c);
-    EXPECT_NE(page.find("\n.BI " + escaped + " \""), std::string::npos) << option.Name();
+    // A flag has no value to set in italics.
+    const std::string entry =
+        option.flag ? "\n.TP\n.B " + escaped + "\n" : "\n.BI " + escaped + " \"";
+    EXPECT_NE(page.find(entry), std::string::npos) << option.Name();
   }
 }
 

@@ -180,20 +180,24 @@ TEST(UsageTest, ValuesMayStartWithADashOrFollowAnEqualsSign) {
 
 TEST(UsageTest, TheFlatLengthsUsage) {
   const auto run = RunWords({"developpe", "--cotes", "1,2"});
-  EXPECT_EQ(run.err,
-            "projet_cintrelle : --cotes donne 2 cotes et --angles aucun angle ; il faut un angle "
-            "de moins que de cotes\n"
-            "Usage :\n"
-            "  projet_cintrelle developpe --cotes C1,C2... [--angles A1...] [--sens S1...]\n"
-            "                             [--epaisseur T] [--ve T] [--rayon T] [--materiau NOM]\n"
-            "                             [--reference REF] [--longueur T]\n"
-            "                             [--format texte|csv|json|piece|dxf] [-o FICHIER]\n"
-            "  projet_cintrelle developpe --piece FICHIER [--cotes C1,C2...] [--angles A1...]\n"
-            "                             [--sens S1...] [--epaisseur T] [--ve T] [--rayon T]\n"
-            "                             [--materiau NOM] [--reference REF] [--longueur T]\n"
-            "                             [--format texte|csv|json|piece|dxf] [-o FICHIER]\n"
-            "  projet_cintrelle developpe --lot FICHIER|- [--format csv|json]\n"
-            "Aide : projet_cintrelle --help\n");
+  EXPECT_EQ(
+      run.err,
+      "projet_cintrelle : --cotes donne 2 cotes et --angles aucun angle ; il faut un angle "
+      "de moins que de cotes\n"
+      "Usage :\n"
+      "  projet_cintrelle developpe --cotes C1,C2... [--angles A1...] [--sens S1...]\n"
+      "                             [--epaisseur T] [--ve T] [--rayon T] [--materiau NOM]\n"
+      "                             [--reference REF] [--longueur T] [--atelier FICHIER]\n"
+      "                             [--format texte|csv|json|piece|dxf] [-o FICHIER]\n"
+      "  projet_cintrelle developpe --piece FICHIER [--cotes C1,C2...] [--angles A1...]\n"
+      "                             [--sens S1...] [--epaisseur T] [--ve T] [--rayon T]\n"
+      "                             [--materiau NOM] [--reference REF] [--longueur T]\n"
+      "                             [--atelier FICHIER] [--format texte|csv|json|piece|dxf]\n"
+      "                             [-o FICHIER]\n"
+      "  projet_cintrelle developpe --etalonner --flan B --cotes C1,C2 --angles A --materiau M\n"
+      "                             --epaisseur E --ve V [--atelier FICHIER] [--remplacer]\n"
+      "  projet_cintrelle developpe --lot FICHIER|- [--format csv|json]\n"
+      "Aide : projet_cintrelle --help\n");
 }
 
 TEST(UsageTest, ASingleDashWordIsAUsageError) {

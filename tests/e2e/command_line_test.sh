@@ -14,10 +14,12 @@
 # million rows of which none may be lost; the chart as csv and as a PDF read back with pdftotext, a
 # chart that fails or cannot be written leaving its -o file as it was; the
 # material table, --help against the manual page; the chart from Rm and its
-# foot, l'atelier on a real full disk. strace shows that only the
-# PDF loads a Qt platform plugin (the offscreen one) or reads a font, that
-# nothing connects to an X server, and that no command but verifier and
-# atelier looks for the shop's file.
+# foot, l'atelier on a real full disk, a calibration from a test bend in the
+# default shop and le développé giving its blank back. strace shows that
+# only the PDF loads a Qt platform plugin (the offscreen one) or reads a
+# font, that nothing connects to an X server, and that no command but
+# verifier, atelier and developpe looks for the shop's file. The default shop
+# is a folder of the test's own: no user's shop changes what it expects.
 set -uo pipefail
 # fail and require_tools, shared with the other test scripts.
 # shellcheck source=../lib/common.sh
@@ -40,7 +42,7 @@ failures=0
 : >"$tmp/in"
 run() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
-    "$program" "$@" <"$tmp/in" >"$tmp/out" 2>"$tmp/err"
+    XDG_CONFIG_HOME="$tmp/config" "$program" "$@" <"$tmp/in" >"$tmp/out" 2>"$tmp/err"
   status=$?
 }
 
@@ -363,6 +365,20 @@ else
   [ "$(cat "$tmp/left")" = "$(printf 'atelier.json\natelier.json.bak')" ] ||
     fail "atelier on a full disk: left beside the shop: $(cat "$tmp/left")"
 fi
+
+# A test bend calibrated into the default shop, made for it; then le
+# développé of its flanges on the same tools gives its blank back (in
+# extended, 400.1 + 383.7 less 4.1 comes a hair under 779.7).
+check developpe --etalonner --flan 779.7 --cotes 400.1,383.7 --angles 120 --materiau DC01 \
+  --epaisseur 3 --ve 25
+[ "$status" -eq 0 ] || fail "developpe --etalonner: status $status ($(cat "$tmp/err"))"
+grep -q '^DeltaL mesuré   -4.1 ' "$tmp/out" || fail "developpe --etalonner: $(cat "$tmp/out")"
+[ -f "$tmp/config/calculateur-pliage/atelier.json" ] ||
+  fail "developpe --etalonner made no shop in the default place"
+check developpe --cotes 400.1,383.7 --angles 120 --materiau DC01 --epaisseur 3 --ve 25 --format csv
+expect 0 'epaisseur,ve,rayon,materiau,cotes,angles,deltal,deltal_source,developpe,erreur
+3,25,4,DC01,"400.1,383.7",120,-4.1,mesure,779.7,' ""
+rm -r "$tmp/config"
 
 # --- Help and the manual page ---------------------------------------------------
 check --help

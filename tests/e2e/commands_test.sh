@@ -16,9 +16,10 @@
 # Screenshots are kept in ./e2e_commands_shots (the CTest working directory);
 # the one that failed a check is named FAILED-<step>.png.
 set -uo pipefail
-# fail, require_tools, start_x_session, stop_processes, framed_window, window_place.
-# shellcheck source=../lib/common.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+# fail, require_tools, start_x_session, framed_window, window_place, and the
+# test's frame: begin_x_test, keep_shots, shot, note, await, report_failure.
+# shellcheck source=../lib/x_test.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_test.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly box_title='projet_cintrelle'
@@ -34,46 +35,10 @@ fi
 require_tools 'scripts/install-deps.sh installs them' \
   Xvfb openbox xdotool xwininfo xprop import convert md5sum pdfinfo pdftotext
 
-shots="$PWD/e2e_commands_shots"
-rm -rf "$shots"
-mkdir -p "$shots"
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2e_commands.XXXXXX")
-mkdir -m 700 "$tmp/runtime"
-xvfb_pid=''
-wm_pid=''
-app_pid=''
-step='setup'
-
-cleanup() {
-  stop_processes "$app_pid" "$wm_pid" "$xvfb_pid"
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-shot() { import -window root -depth 8 "$shots/$1.png" 2>/dev/null; }
-
-# After fail's message: the screen, what the program said and what it was doing.
-report_failure() {
-  [ -n "$xvfb_pid" ] && shot "FAILED-$step" && echo "  screenshot: $shots/FAILED-$step.png" >&2
-  [ -s "$tmp/program.log" ] && sed 's/^/    /' "$tmp/program.log" >&2
-  process_report "$app_pid" >&2
-}
-
-note() { echo "[$step] $*"; }
+keep_shots "$PWD/e2e_commands_shots"
+begin_x_test e2e_commands
 
 start_x_session "$tmp" "$wait_limit" 1280x800x24 -noreset
-
-# await DESCRIPTION COMMAND...: COMMAND succeeds within the time limit.
-await() {
-  local what=$1 deadline=$((SECONDS + wait_limit))
-  shift
-  until "$@"; do
-    process_alive "$app_pid" || fail "the program ended unexpectedly"
-    [ $SECONDS -lt $deadline ] || fail "never saw: $what"
-    sleep 0.2
-  done
-}
 
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 print_support_loaded() { grep -q libQt6PrintSupport "/proc/$app_pid/maps"; }

@@ -16,9 +16,10 @@
 # working directory, in the build tree); the one that failed a check is
 # named FAILED-<step>.png.
 set -uo pipefail
-# fail, require_tools, start_x_session and stop_processes, shared with the other X scripts.
-# shellcheck source=../lib/common.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+# fail, require_tools, start_x_session and the test's frame (begin_x_test,
+# keep_shots, note, await, report_failure), shared with the other X scripts.
+# shellcheck source=../lib/x_test.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_test.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly box_title='projet_cintrelle'  # the application title: the program file's name
@@ -36,39 +37,9 @@ fi
 require_tools 'Debian: xvfb openbox xdotool x11-utils imagemagick; scripts/install-deps.sh installs them' \
   Xvfb openbox xdotool xwininfo xprop import convert md5sum
 
-shots="$PWD/e2e_real_window_shots"
-rm -rf "$shots"
-mkdir -p "$shots"
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2e_real_window.XXXXXX")
-mkdir -m 700 "$tmp/runtime"
-
-xvfb_pid=''
-wm_pid=''
-app_pid=''
-step='setup'
+keep_shots "$PWD/e2e_real_window_shots"
+begin_x_test e2e_real_window
 current="$tmp/current.ppm"  # quick to write and read back
-
-cleanup() {
-  stop_processes "$app_pid" "$wm_pid" "$xvfb_pid"
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-# After fail's message: the screen, what the program said and what it was doing.
-report_failure() {
-  if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-    import -window root "$shots/FAILED-$step.png" 2>/dev/null &&
-      echo "  screenshot: $shots/FAILED-$step.png" >&2
-  fi
-  if [ -s "$tmp/program.log" ]; then
-    echo "  program output:" >&2
-    sed 's/^/    /' "$tmp/program.log" >&2
-  fi
-  process_report "$app_pid" >&2
-}
-
-note() { echo "[$step] $*"; }
 
 # --- The X server and the window manager -----------------------------------
 
@@ -148,19 +119,10 @@ seen() {  # what the current screenshot shows of the warning fields, for message
        "$(error_boxes | wc -l) error box(es)"
 }
 
-# await DESCRIPTION COMMAND...: takes screenshots until COMMAND succeeds on
-# one of them; a state that never comes fails the test.
-await() {
-  local what=$1 deadline=$((SECONDS + wait_limit))
-  shift
-  while :; do
-    app_alive
-    shoot
-    "$@" && return 0
-    [ $SECONDS -lt $deadline ] || fail "never saw: $what; last screenshot: $(seen)"
-    sleep 0.2
-  done
-}
+# await takes screenshots until its command succeeds on one of them; a
+# state that never comes fails the test with what the last one showed.
+await_look() { shoot; }
+await_seen() { echo "; last screenshot: $(seen)"; }
 
 no_error_box() {
   local boxes

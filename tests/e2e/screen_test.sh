@@ -9,26 +9,18 @@
 #    size, would not fit: it opens at the largest scale that fits, wholly on
 #    the screen, close button included.
 set -uo pipefail
-# shellcheck source=../lib/common.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+# shellcheck source=../lib/x_test.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_test.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly no_display="Calculateur de pliage : aucun affichage disponible, la fenêtre ne peut pas s'ouvrir (lancez-le depuis une session graphique, DISPLAY ou WAYLAND_DISPLAY)."
 program=${1:?usage: $0 PROGRAM}
 require_tools 'scripts/install-deps.sh installs them' Xvfb openbox xdotool xwininfo xprop
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/screen_test.XXXXXX")
-mkdir -m 700 "$tmp/runtime"
-xvfb_pid=''
-wm_pid=''
-app_pid=''
-cleanup() {
-  stop_processes "$app_pid" "$wm_pid" "$xvfb_pid"
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+begin_x_test screen_test
 
 # --- 1. No display ----------------------------------------------------------
+step='no-display'
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
   "$program" >"$tmp/out" 2>"$tmp/err"
 status=$?
@@ -39,14 +31,13 @@ status=$?
 echo "no display: status 1 and the French line"
 
 # --- 2. A screen too small for the scaled window -----------------------------
+step='scaled'
 start_x_session "$tmp" 20 1280x1024x24
 env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 XDG_RUNTIME_DIR="$tmp/runtime" \
   ASAN_OPTIONS="$(xcb_asan_options)" "$program" >"$tmp/program.log" 2>&1 &
 app_pid=$!
 
 if ! window=$(framed_window "$title" 20); then
-  echo "program output:" >&2
-  cat "$tmp/program.log" >&2
   xwininfo -root -tree 2>&1 | grep -i -E 'cintrelle|projet' >&2
   fail "no framed window titled '$title' within 20 s"
 fi

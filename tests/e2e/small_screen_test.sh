@@ -20,8 +20,8 @@ readonly wait_limit=20
 readonly python=/usr/bin/python3  # Debian's, which holds python3-pyatspi
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=../lib/common.sh
-. "$here/../lib/common.sh"
+# shellcheck source=../lib/x_test.sh
+. "$here/../lib/x_test.sh"
 # shellcheck source=../lib/atspi_session.sh
 . "$here/../lib/atspi_session.sh"
 program=${1:-}
@@ -34,48 +34,16 @@ require_tools 'scripts/install-deps.sh installs them' Xvfb openbox xdotool xprop
 "$python" -c 'import pyatspi' 2>/dev/null ||
   fail "this test needs $python with pyatspi (scripts/install-deps.sh installs it)"
 
-shots="$PWD/e2e_small_screen_shots"
-rm -rf "$shots"
-mkdir -p "$shots"
-tmp=''
-xvfb_pid=''
-wm_pid=''
-app_pid=''
-step='setup'
-
-stop_session() {
-  stop_process "$app_pid"
-  stop_atspi_session
-  stop_processes "$wm_pid" "$xvfb_pid"
-  app_pid=''
-  wm_pid=''
-  xvfb_pid=''
-  [ -z "$tmp" ] || rm -rf "$tmp"
-  tmp=''
-}
-trap stop_session EXIT
-trap 'exit 1' INT TERM HUP
-
-# After fail's message: the logs.
-report_failure() {
-  local log
-  for log in program openbox xvfb dbus; do
-    if [ -n "$tmp" ] && [ -s "$tmp/$log.log" ]; then
-      echo "  $log output:" >&2
-      sed 's/^/    /' "$tmp/$log.log" >&2
-    fi
-  done
-  process_report "$app_pid" >&2
-}
+keep_shots "$PWD/e2e_small_screen_shots"
+stop_services() { stop_atspi_session; }
 
 # check_screen SIZE NAME [VARIABLE=VALUE...]: the program on a SIZE screen,
 # with the variables given.
 check_screen() {
   local size=$1 name=$2
   shift 2
+  begin_x_test e2e_small_screen
   step=$name
-  tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2e_small_screen.XXXXXX")
-  mkdir -m 700 "$tmp/runtime"
   # Nothing from the caller's desktop session may leak in.
   unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS WAYLAND_DISPLAY
   export XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/config" XDG_CACHE_HOME="$tmp/cache"
@@ -95,7 +63,7 @@ check_screen() {
   process_alive "$app_pid" || fail "the program ended during the checks"
   [ $status -eq 0 ] || fail "check_screen_fit.py found the faults above (exit status $status)"
   echo "[$step] passed"
-  stop_session
+  end_x_test
 }
 
 check_screen 800x600 800x600

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end test of the Windows window under wine, on a private X server.
 #
-#   win32_window_test.sh [PROGRAM.exe [CONSOLE.com]]
+#   win32_window_test.sh [PROGRAM.exe [CONSOLE.com [LINUX_PROGRAM]]]
 #
 # Without an argument, the Windows build's program is looked for in
 # build/windows/ and build/win32/. When there is none, or wine is missing,
 # the test is skipped (status 77) and says why. The console program is looked
-# for beside it, then in ../console/.
+# for beside it, then in ../console/; the Linux program, whose développé
+# dialog the Windows one is held to, in build/release/app/.
 #
 # Starts Xvfb, openbox and wine in a prefix of its own (the raster fonts of
 # Debian's wine copied into it), then drives the window like a user with
@@ -17,17 +18,24 @@
 # (listed by list_window_commands.exe), gets the error box for a text of
 # 40,000 digits. After each step the window's figures are read back
 # through Ctrl+Shift+C from the clipboard (xclip), and the colours of a
-# result's box from a screenshot. The names and descriptions of the
-# window's and the chart's controls are read as a screen reader reads them
-# (read_accessible_names.exe) against tests/a11y/accessible_names.tsv,
-# which the Linux window is held to through AT-SPI.
+# result's box from a screenshot. Le développé opens with Ctrl+D beside a
+# window that still takes typing; its "Copier" text and its PDF's text
+# (page_text: in the order drawn, Qt's ligatures as letters) are the Linux
+# dialog's for the same part, byte for byte; a button that turns
+# itself off under the focus leaves Tab, typing and Escape working; on an
+# 800 x 600 screen it holds 30 flanges, whole, its rows scrolling. The
+# names and descriptions of the window's, the chart's and le développé's
+# controls are read as a screen reader reads them (read_accessible_names.exe)
+# against tests/a11y/accessible_names.tsv, which the Linux window is held to
+# through AT-SPI.
 #
 # Screenshots are kept in e2e_win32_window_shots beside PROGRAM.exe, in the
 # Windows build's tree; the one that failed a check is named FAILED-<step>.png.
 set -uo pipefail
-# fail, require_tools, start_x_session, stop_processes, framed_window, window_place.
-# shellcheck source=../lib/common.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+# fail, require_tools, start_x_session, framed_window, window_place, and the
+# test's frame: begin_x_test, keep_shots, shot, note, report_failure.
+# shellcheck source=../lib/x_test.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/x_test.sh"
 
 readonly title='CINTRELLE de CALCUL de PLIAGE'
 readonly box_title='projet_cintrelle'
@@ -70,6 +78,9 @@ if [ -z "$console" ]; then
 fi
 [ -f "$console" ] ||
   fail "no console program (projet_cintrelle.com) beside $program nor in ../console/"
+linux_program=${3:-$root/build/release/app/projet_cintrelle}
+[ -x "$linux_program" ] ||
+  fail "no Linux program at $linux_program, whose développé the Windows one is held to: build it first"
 # The test's own Windows tools, built with the test suites.
 read_names="$(dirname "$program")/tests/read_accessible_names.exe"
 list_commands="$(dirname "$program")/tests/list_window_commands.exe"
@@ -78,44 +89,17 @@ for tool in "$read_names" "$list_commands"; do
 done
 names_file="$root/tests/a11y/accessible_names.tsv"
 
-require_tools 'Debian: xvfb openbox xdotool x11-utils xclip imagemagick' \
-  Xvfb openbox xdotool xwininfo xprop xclip import convert
+require_tools 'Debian: xvfb openbox xdotool x11-utils xclip imagemagick poppler-utils' \
+  Xvfb openbox xdotool xwininfo xprop xclip import convert pdftotext
 
-shots="$(cd "$(dirname "$program")" && pwd)/e2e_win32_window_shots"
-rm -rf "$shots"
-mkdir -p "$shots"
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2e_win32_window.XXXXXX")
-mkdir -m 700 "$tmp/runtime"
-
-xvfb_pid=''
-wm_pid=''
-app_pid=''
-step='setup'
+keep_shots "$(cd "$(dirname "$program")" && pwd)/e2e_win32_window_shots"
+begin_x_test e2e_win32_window
 export WINEPREFIX="$tmp/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 
-cleanup() {
-  stop_processes "$app_pid"
-  # The prefix's own server, and every wine process of it.
-  if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
-  stop_processes "$wm_pid" "$xvfb_pid"
-  rm -rf "$tmp"
+# The prefix's own server, and every wine process of it.
+stop_services() {
+  if [ -d "${WINEPREFIX:-}" ]; then wineserver -k >/dev/null 2>&1 || true; fi
 }
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-# After fail's message: the screen and what the program said.
-report_failure() {
-  if [ -n "$xvfb_pid" ] && process_alive "$xvfb_pid"; then
-    import -window root "$shots/FAILED-$step.png" 2>/dev/null &&
-      echo "  screenshot: $shots/FAILED-$step.png" >&2
-  fi
-  if [ -s "$tmp/program.log" ]; then
-    echo "  program output:" >&2
-    sed 's/^/    /' "$tmp/program.log" >&2
-  fi
-}
-
-note() { echo "[$step] $*"; }
 
 export XDG_RUNTIME_DIR="$tmp/runtime"
 start_x_session "$tmp" 10 1280x800x24 -br
@@ -206,8 +190,6 @@ expect_colour() {
   [ "$seen" = "$4" ] || fail "$1 shows $seen, not $4"
 }
 
-shot() { import -window root "$shots/$1.png"; }
-
 # expect_names TITLE: the controls of the window titled TITLE read, through
 # AccessibleObjectFromWindow, the names and descriptions of names_file.
 expect_names() {
@@ -241,6 +223,57 @@ close_boxes_with_the_mouse() {
     xdotool mousemove "$((x + w / 2))" "$((y + h - 20))" click 1
     sleep 0.5
   done
+}
+
+# The part both dialogs are given: the window's thickness 2 and die 16, then
+# 50, Enter, the window's angle kept, Enter, 100, Insert for a third flange
+# of 50; the focus is then in the third dimension on both platforms.
+readonly flat_title='Développé'
+type_the_worked_example() {
+  xdotool type --delay 60 '50'
+  xdotool key Return Return
+  xdotool type --delay 60 '100'
+  xdotool key Insert
+  sleep 0.5
+}
+
+# copied_by KEY...: what the program puts on the clipboard when it is sent
+# these keys, into $copied (xclip's emptied clipboard first, as copied does).
+copied="$tmp/copied.txt"
+copied_by() {
+  printf '' | xclip -selection clipboard -i >/dev/null 2>&1
+  local deadline=$((SECONDS + 10)) text=x
+  while [ -n "$text" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=x
+  done
+  [ -z "$text" ] || return 1
+  xdotool key --clearmodifiers "$@"
+  deadline=$((SECONDS + 10))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    timeout 5 xclip -selection clipboard -o >"$copied" 2>/dev/null && [ -s "$copied" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# save_pdf_by TITLE TYPED FILE KEY...: the keys open the save dialog titled
+# TITLE, TYPED is typed into it as the file's name, and FILE is written.
+save_pdf_by() {
+  local save_title=$1 typed=$2 file=$3 deadline
+  shift 3
+  xdotool key "$@"
+  framed_window "$save_title" "$wait_limit" >/dev/null || fail "no save dialog '$save_title'"
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$typed"
+  xdotool key Return
+  deadline=$((SECONDS + wait_limit))
+  until [ -s "$file" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no PDF written to $file"
+    sleep 0.2
+  done
+  wait_gone "$save_title"
+  sleep 0.5
 }
 
 # --- Whole texts -------------------------------------------------------------
@@ -516,18 +549,8 @@ expect_names "$chart_title"
 
 step='pdf'
 # "Fermer" has the focus; before it, "Enregistrer en PDF…".
-xdotool key shift+Tab space
-save=$(framed_window "Enregistrer l'abaque en PDF" "$wait_limit") || fail "no save dialog"
-note "save dialog $save"
-xdotool key ctrl+a
-xdotool type --delay 30 "Z:${tmp//\//\\}\\abaque.pdf"
-xdotool key Return
-deadline=$((SECONDS + wait_limit))
-until [ -s "$tmp/abaque.pdf" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "no PDF written to $tmp/abaque.pdf"
-  sleep 0.2
-done
-sleep 0.5
+save_pdf_by "Enregistrer l'abaque en PDF" "Z:${tmp//\//\\}\\abaque.pdf" "$tmp/abaque.pdf" \
+  shift+Tab space
 head -c 8 "$tmp/abaque.pdf" | grep -q '^%PDF-1' || fail "abaque.pdf is no PDF"
 if command -v pdftotext >/dev/null 2>&1; then
   page=$(pdftotext -layout "$tmp/abaque.pdf" -) || fail "pdftotext cannot read abaque.pdf"
@@ -557,6 +580,92 @@ shot flat-length
 xdotool key Escape
 wait_gone 'Développé'
 note "flat length $flat closed"
+
+# --- Le développé beside the window ---------------------------------------------
+
+step='flat-length-worked-example'
+# The window's inputs as Linux starts with them (Re 235, A% 33), thickness 2
+# and die 16; Ctrl+D, and the worked example typed in the rows.
+click_at 250 274
+xdotool key ctrl+a
+xdotool type --delay 60 '235'
+click_at 390 274  # A%
+xdotool key ctrl+a
+xdotool type --delay 60 '33'
+click_at 300 42
+xdotool key ctrl+a
+xdotool type --delay 60 '2'
+click_at 300 170
+xdotool key ctrl+a
+xdotool type --delay 60 '16'
+xdotool key ctrl+d
+flat=$(framed_window "$flat_title" "$wait_limit") || fail "Ctrl+D opened no développé"
+sleep 0.5
+type_the_worked_example
+shot flat-length-worked-example
+copied_by Tab Tab Tab space || fail "the dialog's Copier put nothing on the clipboard"
+grep -qxF $'Développé\t191.9\tmm' "$copied" || fail "Copier gave: $(tr '\t\n' '| ' <"$copied")"
+cp "$copied" "$tmp/windows-copy.txt"
+save_pdf_by 'Enregistrer le développé en PDF' "Z:${tmp//\//\\}\\windows.pdf" "$tmp/windows.pdf" \
+  Tab Tab space
+page_text "$tmp/windows.pdf" >"$tmp/windows-pdf.txt" || fail "pdftotext cannot read windows.pdf"
+
+step='flat-length-beside'
+# The window takes typing with the dialog open, and the dialog follows it:
+# the die typed in the window, not entered. The dialog stands over the
+# window's middle, as on Linux: the window, activated, gives the focus back
+# to the die's box, where Ctrl+D was pressed.
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key ctrl+a
+xdotool type --delay 60 '25'
+sleep 0.3
+figures=$(copied) || fail "nothing copied from the window"
+expect_line $'Vé choisi\t25\tmm'
+[ -n "$(xdotool search --onlyvisible --name "^${flat_title}\$" 2>/dev/null)" ] ||
+  fail "the dialog closed when the window was typed in"
+expected=$("$linux_program" developpe --epaisseur 2 --ve 25 --cotes 50,100,50 --angles 90,90 |
+  awk '/^Développé/ { print $2 }')
+xdotool windowactivate --sync "$flat" 2>/dev/null
+sleep 0.3
+# The focus came back to "Enregistrer en PDF…": "Imprimer…", then "Copier".
+copied_by shift+Tab shift+Tab space || fail "nothing copied from the dialog"
+grep -qxF $'Développé\t'"$expected"$'\tmm' "$copied" ||
+  fail "the dialog did not follow the die: $(tr '\t\n' '| ' <"$copied"), not $expected"
+
+step='flat-length-rows'
+# "Supprimer la cote" pressed down to two flanges turns itself off: the focus
+# goes to a dimension, which takes typing, and Tab and Escape still work.
+xdotool key shift+Tab space
+sleep 0.3
+xdotool type --delay 60 '70'
+shot flat-length-two-flanges
+# From the last dimension: "Ajouter une cote", then "Copier" ("Supprimer la
+# cote" is off).
+copied_by Tab Tab space || fail "nothing copied with two flanges"
+[ "$(grep -c '^Cote ' "$copied")" = 2 ] || fail "not two flanges: $(tr '\t\n' '| ' <"$copied")"
+grep -qxF $'Cote 2\t70\tmm' "$copied" || fail "the 70 typed went elsewhere: $(tr '\t\n' '| ' <"$copied")"
+# Ctrl++ and Insert add after the flange being edited, Ctrl+- takes it away.
+xdotool key shift+Tab shift+Tab
+xdotool key ctrl+plus Insert ctrl+minus
+sleep 0.3
+copied_by Tab Tab Tab space || fail "nothing copied after the keys"
+[ "$(grep -c '^Cote ' "$copied")" = 3 ] || fail "not three flanges: $(tr '\t\n' '| ' <"$copied")"
+xdotool key Escape
+wait_gone "$flat_title"
+deadline=$((SECONDS + wait_limit))
+until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the window is not active again"
+  sleep 0.2
+done
+# Asked again: as new. From the first dimension: the bend's angle and
+# direction, the second dimension, "Ajouter une cote", then "Copier".
+xdotool key ctrl+d
+flat=$(framed_window "$flat_title" "$wait_limit") || fail "Ctrl+D opened no développé again"
+sleep 0.5
+copied_by Tab Tab Tab Tab Tab space || fail "nothing copied from the new dialog"
+[ "$(grep -c '^Cote ' "$copied")" = 2 ] || fail "not opened as new: $(tr '\t\n' '| ' <"$copied")"
+xdotool key Escape
+wait_gone "$flat_title"
 
 step='command-keys'
 # Every key of the window model's command table, from the Re box: each
@@ -653,6 +762,39 @@ xdotool type --delay 60 '25'
 step='close'
 close_window
 
+step='linux-flat-length'
+mkdir -p "$tmp/linux-home"
+env QT_QPA_PLATFORM=xcb HOME="$tmp/linux-home" LC_ALL=C.UTF-8 "$linux_program" \
+  >"$tmp/program.log" 2>&1 &
+app_pid=$!
+linux_window=$(framed_window "$title" "$wait_limit") || fail "the Linux window did not open"
+read -r linux_x linux_y _ <<<"$(window_place "$linux_window")"
+# The thickness's "1" is selected at start; then the chosen die.
+xdotool type --delay 60 '2'
+xdotool mousemove --sync $((linux_x + 304)) $((linux_y + 170)) click 1
+xdotool key ctrl+a
+xdotool type --delay 60 '16'
+xdotool key ctrl+d
+framed_window "$flat_title" "$wait_limit" >/dev/null || fail "Ctrl+D opened no Linux développé"
+sleep 0.5
+type_the_worked_example
+# From the third dimension: "Ajouter une cote", "Supprimer la cote", "Copier".
+copied_by Tab Tab Tab space || fail "the Linux dialog's Copier put nothing on the clipboard"
+cp "$copied" "$tmp/linux-copy.txt"
+# Then "Imprimer…", "Enregistrer en PDF…".
+save_pdf_by 'Enregistrer le développé en PDF' "$tmp/linux.pdf" "$tmp/linux.pdf" Tab Tab space
+page_text "$tmp/linux.pdf" >"$tmp/linux-pdf.txt" || fail "pdftotext cannot read linux.pdf"
+cmp -s "$tmp/linux-copy.txt" "$tmp/windows-copy.txt" ||
+  fail "Copier on Windows is not Linux's: $(diff "$tmp/linux-copy.txt" "$tmp/windows-copy.txt")"
+cmp -s "$tmp/linux-pdf.txt" "$tmp/windows-pdf.txt" ||
+  fail "the PDF's text on Windows is not Linux's: $(diff "$tmp/linux-pdf.txt" "$tmp/windows-pdf.txt")"
+note "Copier and the PDF's text are Linux's, byte for byte"
+xdotool key Escape
+wait_gone "$flat_title"
+xdotool key alt+F4
+stop_processes "$app_pid"
+app_pid=''
+
 step='from-the-console'
 # Typed in a console, projet_cintrelle is the .com: without a command it
 # starts the window beside it and returns at once, with status 0 and none of
@@ -709,5 +851,47 @@ note "at the scale $factor"
 sleep 1
 shot small-screen
 every_text_whole
+
+step='flat-length-small-screen'
+# Le développé whole on the screen, with as many flanges as a part has; its
+# rows scroll to the one being edited, and with the wheel.
+xdotool key ctrl+d
+flat=$(framed_window "$flat_title" "$wait_limit") || fail "Ctrl+D opened no développé"
+sleep 0.5
+for _ in $(seq 1 30); do xdotool key Insert; done
+sleep 2
+within_screen() {
+  local x y w h l r t b
+  read -r x y w h l r t b <<<"$(window_place "$flat")"
+  if [ $((x - l)) -lt 0 ] || [ $((y - t)) -lt 0 ] || [ $((x + w + r)) -gt 800 ] ||
+     [ $((y + h + b)) -gt 600 ]; then
+    fail "the dialog runs off the screen: $x,$y $w x $h"
+  fi
+}
+within_screen
+# The new flange's box, its text selected, in sight.
+readonly selection='#3096FA'
+selected_pixels() {
+  import -window "$flat" "$tmp/flat.png" 2>/dev/null
+  convert "$tmp/flat.png" -fill black +opaque "$selection" -fill white -opaque "$selection" \
+    -format '%[fx:int(mean*w*h)]' info:
+}
+shot flat-length-thirty
+[ "$(selected_pixels)" -gt 20 ] || fail "the box being edited is out of sight"
+# The wheel over the rows, to the first: the box being edited goes out of
+# sight.
+read -r flat_x flat_y _ <<<"$(window_place "$flat")"
+xdotool mousemove $((flat_x + 100)) $((flat_y + 100))
+for _ in $(seq 1 30); do xdotool click 4; done
+sleep 0.5
+shot flat-length-scrolled
+[ "$(selected_pixels)" -lt 20 ] || fail "the rows did not scroll with the wheel"
+# From the 29th dimension: its bend's angle and direction, the 30th,
+# "Supprimer la cote" ("Ajouter une cote" is off), "Copier".
+copied_by Tab Tab Tab Tab Tab space || fail "nothing copied with thirty flanges"
+[ "$(grep -c '^Cote ' "$copied")" = 30 ] || fail "not thirty flanges: $(grep -c '^Cote ' "$copied")"
+grep -qxF $'Cote 30\t50\tmm' "$copied" || fail "no thirtieth flange"
+xdotool key Escape
+wait_gone "$flat_title"
 close_window
 echo "PASS"

@@ -12,8 +12,9 @@
 . "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 # fail MESSAGE...: says the fault on standard error, after the script's step
-# when it names one ($step), runs the script's own report_failure when it
-# defines one (its logs, a screenshot), and ends the script with status 1.
+# when it names one ($step), runs report_failure when one is defined (that of
+# x_test.sh, or the script's own: its logs, a screenshot), and ends the
+# script with status 1.
 # A script that goes on after a fault, to report them all, sets
 # keep_going=1: fail then only counts the fault in $failures.
 fail() {
@@ -64,3 +65,8 @@ start_x_session() {
   export DISPLAY=$xvfb_display
   start_openbox "$dir" "$limit" || fail "$wm_error"
 }
+
+# page_text PDF: a page's text as both platforms' pages are held to each
+# other: pdftotext's words in the order they are drawn (-raw), Qt's
+# ligatures (ﬀ, ﬁ, ﬂ, ﬃ, ﬄ) read as their letters.
+page_text() { pdftotext -raw "$1" - | sed 's/ﬀ/ff/g; s/ﬁ/fi/g; s/ﬂ/fl/g; s/ﬃ/ffi/g; s/ﬄ/ffl/g'; }

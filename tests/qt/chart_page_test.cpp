@@ -18,6 +18,7 @@
 #include "tests/qt/page_header_line.h"
 #include "tests/support/recording_error_box.h"
 #include "window/calculator_window.h"
+#include "window/chart_page.h"
 
 using namespace cintrelle;
 
@@ -98,9 +99,9 @@ class ChartPageTest : public QObject {
     int recommended = 0;
     for (std::size_t row = 0; row < chart.cells.size(); ++row) {
       for (std::size_t column = 0; column < chart.dies.size(); ++column) {
-        const QRectF cell = qt::ChartForceCell(chart, row, column);
+        const PageBox cell = ChartForceCell(chart, row, column);
         // Above the figure and inside any frame: the cell's own background.
-        const QPointF mm(cell.center().x(), cell.top() + 1.2);
+        const QPointF mm(cell.Centre().x, cell.top + 1.2);
         const QColor seen = page.pixelColor((mm * dpi / 25.4).toPoint());
         const ChartCell& expected = chart.cells[row][column];
         const QString at =
@@ -117,7 +118,7 @@ class ChartPageTest : public QObject {
         }
         // The first recommended die of a thickness starts its frame.
         if (expected.recommended && (column == 0 || !chart.cells[row][column - 1].recommended)) {
-          const QPointF edge(cell.left() + 0.35, cell.center().y());
+          const QPointF edge(cell.left + 0.35, cell.Centre().y);
           QVERIFY2(page.pixelColor((edge * dpi / 25.4).toPoint()).lightness() < 60, qPrintable(at));
         }
       }

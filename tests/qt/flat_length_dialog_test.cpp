@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,29 +85,6 @@ QStringList Deductions(const FlatLengthDialog& d) {
   return texts;
 }
 
-// The running window with the dialog opened by Ctrl+D from a box, active.
-struct Opened {
-  explicit Opened(RecordingErrorBox& box) : r(box) {}
-
-  FlatLengthDialog* Open(testing_support::Box from = &WindowFields::thickness) {
-    r.window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&r.window)) return nullptr;
-    r.Edit(from)->setFocus();
-    Press(r.window, Qt::Key_D, Qt::ControlModifier);
-    FlatLengthDialog* dialog = r.window.Commands().FlatLengthShown();
-    if (dialog == nullptr || !QTest::qWaitForWindowActive(dialog)) return nullptr;
-    return dialog;
-  }
-
-  // The window's die and thickness typed as the user types them.
-  void WindowTyped(const QString& thickness, const QString& die) {
-    Type(r.Edit(&WindowFields::thickness), thickness);
-    Type(r.Edit(&WindowFields::chosen_die), die);
-  }
-
-  Running r;
-};
-
 // 50 / 100 / 50 typed with the keys: 50, Enter, the angle kept, Enter, 100,
 // then Insert for a third flange of 50, its bend at the window's angle.
 void TypeTheWorkedExample(FlatLengthDialog& d) {
@@ -131,15 +109,56 @@ QString Run(const QString& program, const QStringList& arguments) {
 class FlatLengthDialogTest : public QObject {
   Q_OBJECT
 
+  // Each test's own running window, its error boxes recorded.
+  struct Session {
+    RecordingErrorBox box;
+    Running r{box};
+  };
+  std::unique_ptr<Session> session_;
+
+  Running& Window() const { return session_->r; }
+  const Strings& ErrorBoxes() const { return session_->box.texts; }
+
+  // The dialog opened by Ctrl+D from a box of the active window, itself
+  // active; nullptr when it did not open.
+  FlatLengthDialog* Open(testing_support::Box from = &WindowFields::thickness) {
+    Window().window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&Window().window)) return nullptr;
+    Window().Edit(from)->setFocus();
+    Press(Window().window, Qt::Key_D, Qt::ControlModifier);
+    FlatLengthDialog* dialog = Window().window.Commands().FlatLengthShown();
+    if (dialog == nullptr || !QTest::qWaitForWindowActive(dialog)) return nullptr;
+    return dialog;
+  }
+
+  // The window's thickness and die typed as the user types them.
+  void WindowTyped(const QString& thickness, const QString& die) {
+    Type(Window().Edit(&WindowFields::thickness), thickness);
+    Type(Window().Edit(&WindowFields::chosen_die), die);
+  }
+
+  // Opened on the worked example's window, thickness 2 and die 16.
+  FlatLengthDialog* OpenOnTheWorkedExamplesWindow() {
+    WindowTyped("2", "16");
+    return Open();
+  }
+
+  // The same with the worked example typed in the rows.
+  FlatLengthDialog* OpenTheWorkedExample() {
+    FlatLengthDialog* dialog = OpenOnTheWorkedExamplesWindow();
+    if (dialog != nullptr) TypeTheWorkedExample(*dialog);
+    return dialog;
+  }
+
  private slots:
   void initTestCase() { qt::SetUpLook(); }
+  void init() { session_ = std::make_unique<Session>(); }
+  void cleanup() { session_.reset(); }
 
   void ctrlDOpensOneBendOfTheWindowsAngleBetweenTwoFlangesOfFifty() {
-    RecordingErrorBox box;
-    Opened o(box);
-    o.r.model.bend_angle.SetTextSilently("120");
-    const auto before = Boxes(o.r);
-    FlatLengthDialog* d = o.Open(&WindowFields::yield_strength);
+    Window().model.bend_angle.SetTextSilently("120");
+    const auto before = Boxes(Window());
+    FlatLengthDialog* d = Open(&WindowFields::yield_strength);
     QVERIFY(d != nullptr);
     QCOMPARE(d->windowTitle(), QString("Développé"));
     QVERIFY(!d->isModal());
@@ -150,24 +169,20 @@ class FlatLengthDialogTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), d->Dimension(0));
     QCOMPARE(d->Dimension(0)->selectedText(), QString("50"));
     // Ctrl+D typed nothing into the box it was pressed in.
-    QCOMPARE(Boxes(o.r), before);
+    QCOMPARE(Boxes(Window()), before);
     // Asked again, the same dialog comes forward.
-    o.r.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&o.r.window));
-    Press(o.r.window, Qt::Key_D, Qt::ControlModifier);
-    QCOMPARE(o.r.window.Commands().FlatLengthShown(), d);
-    QCOMPARE(o.r.window.findChildren<FlatLengthDialog*>().size(), 1);
-    QVERIFY(o.r.recalculations.empty());
-    QVERIFY(box.texts.empty());
+    Window().window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window().window));
+    Press(Window().window, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(Window().window.Commands().FlatLengthShown(), d);
+    QCOMPARE(Window().window.findChildren<FlatLengthDialog*>().size(), 1);
+    QVERIFY(Window().recalculations.empty());
+    QVERIFY(ErrorBoxes().empty());
   }
 
   void theWorkedExampleTypedShowsEachDeltaLAndTheFlatLength() {
-    RecordingErrorBox box;
-    Opened o(box);
-    o.WindowTyped("2", "16");
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = OpenTheWorkedExample();
     QVERIFY(d != nullptr);
-    TypeTheWorkedExample(*d);
     QCOMPARE(Dimensions(*d), (QStringList{"50", "100", "50"}));
     QCOMPARE(Angles(*d), (QStringList{"90", "90"}));
     QCOMPARE(Deductions(*d), (QStringList{"DeltaL -4 mm", "DeltaL -4 mm"}));
@@ -178,18 +193,14 @@ class FlatLengthDialogTest : public QObject {
     // The total in large figures.
     QVERIFY(QFontInfo(d->Total()->font()).pixelSize() >=
             2.5 * QFontInfo(d->Dimension(0)->font()).pixelSize());
-    QVERIFY(d->Profile()->Profile().failure.isEmpty());
-    QVERIFY(!d->Profile()->Profile().section.isEmpty());
-    QVERIFY(box.texts.empty());
+    QVERIFY(d->Profile()->Profile().failure.empty());
+    QVERIFY(!d->Profile()->Profile().section.empty());
+    QVERIFY(ErrorBoxes().empty());
   }
 
   void theFiguresFollowTheRowsAndTheWindowsInputsLive() {
-    RecordingErrorBox box;
-    Opened o(box);
-    o.WindowTyped("2", "16");
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = OpenTheWorkedExample();
     QVERIFY(d != nullptr);
-    TypeTheWorkedExample(*d);
     // Each keystroke: "5" alone, then "55".
     Type(d->Dimension(2), "5");
     QCOMPARE(d->Total()->text(), QString("146.9 mm"));
@@ -200,33 +211,30 @@ class FlatLengthDialogTest : public QObject {
     QCOMPARE(Deductions(*d), (QStringList{"DeltaL -4 mm", "DeltaL 0 mm"}));
     // The window's die typed (not entered): the part follows at once, on
     // the window's own rule.
-    Type(o.r.Edit(&WindowFields::chosen_die), "25");
-    const FlatLength expected =
-        WorkOutFlatLength(o.r.model, {"50", "100", "55"}, {"90", "180"}, o.r.model.Format());
+    Type(Window().Edit(&WindowFields::chosen_die), "25");
+    const FlatLength expected = WorkOutFlatLength(Window().model, {"50", "100", "55"},
+                                                  {"90", "180"}, Window().model.Format());
     QCOMPARE(d->Total()->text(), qt::ToQString(expected.total_text) + " mm");
     QVERIFY(d->Total()->text() != QString("196.9 mm"));
     QVERIFY(d->Figures()->text().contains("Vé choisi 25 mm"));
     // A direction changes the drawing only.
-    const QPolygonF up = d->Profile()->Profile().section;
+    const std::vector<PagePoint> up = d->Profile()->Profile().section;
     d->Direction(0)->setCurrentIndex(1);
     QCOMPARE(d->Sheet().rows.directions[0], BendDirection::kDown);
     QVERIFY(d->Profile()->Profile().section != up);
     QCOMPARE(d->Total()->text(), qt::ToQString(expected.total_text) + " mm");
-    QVERIFY(box.texts.empty());
+    QVERIFY(ErrorBoxes().empty());
   }
 
   void aFailingInputIsSaidOnceInTheDialogWithoutAFigureOrABox() {
-    RecordingErrorBox box;
-    Opened o(box);
-    o.WindowTyped("2", "16");
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = OpenOnTheWorkedExamplesWindow();
     QVERIFY(d != nullptr);
     Type(d->Dimension(1), "0");
     QCOMPARE(d->Message()->text(), QString("La cote 2 doit être supérieure à 0 mm."));
     QCOMPARE(AccessibleName(d->Message()), QString("La cote 2 doit être supérieure à 0 mm."));
     QCOMPARE(Deductions(*d), QStringList{""});
     QVERIFY(d->Total()->text().isEmpty());
-    QVERIFY(d->Profile()->Profile().section.isEmpty());
+    QVERIFY(d->Profile()->Profile().section.empty());
     QVERIFY(!d->PrintButton()->isEnabled());
     QVERIFY(!d->SaveButton()->isEnabled());
     // Key by key through texts that are no number: never an error box.
@@ -240,22 +248,18 @@ class FlatLengthDialogTest : public QObject {
     QVERIFY(d->Message()->text().isEmpty());
     QVERIFY(!d->Total()->text().isEmpty());
     QVERIFY(d->PrintButton()->isEnabled());
-    QVERIFY(box.texts.empty());
+    QVERIFY(ErrorBoxes().empty());
     // The window's own failure is the window's box, once; the dialog says it too.
-    Type(o.r.Edit(&WindowFields::chosen_die), "x");
-    QCOMPARE(box.texts, Strings{"'x' n'est pas une valeur entière correcte."});
+    Type(Window().Edit(&WindowFields::chosen_die), "x");
+    QCOMPARE(ErrorBoxes(), Strings{"'x' n'est pas une valeur entière correcte."});
     QCOMPARE(d->Message()->accessibleName(), QString("'x' n'est pas une valeur entière correcte."));
   }
 
   // A part whose flange cannot hold its bends: the rule's message in place of
   // the figure, in the profile too, and nothing to print, save or copy.
   void aFlangeShorterThanItsBendsIsRefusedEverywhereInTheDialog() {
-    RecordingErrorBox box;
-    Opened o(box);
-    o.WindowTyped("2", "16");
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = OpenTheWorkedExample();
     QVERIFY(d != nullptr);
-    TypeTheWorkedExample(*d);
     // Each square bend takes 4.6 of the middle flange.
     Type(d->Dimension(1), "9");
     const QString message("La cote 2 est plus courte que ses plis.");
@@ -263,28 +267,26 @@ class FlatLengthDialogTest : public QObject {
     QCOMPARE(AccessibleName(d->Message()), message);
     QVERIFY(d->Total()->text().isEmpty());
     QCOMPARE(Deductions(*d), (QStringList{"", ""}));
-    QCOMPARE(d->Profile()->Profile().failure, message);
-    QVERIFY(d->Profile()->Profile().section.isEmpty());
+    QCOMPARE(qt::ToQString(d->Profile()->Profile().failure), message);
+    QVERIFY(d->Profile()->Profile().section.empty());
     QCOMPARE(AccessibleDescription(d->Profile()), message);
     QVERIFY(!d->PrintButton()->isEnabled());
     QVERIFY(!d->SaveButton()->isEnabled());
     QVERIFY(!d->CopyButton()->isEnabled());
     // A thinner sheet on the window's smallest die: 9 holds two bends of 2.
-    Type(o.r.Edit(&WindowFields::thickness), "1");
-    Type(o.r.Edit(&WindowFields::chosen_die), "6");
+    Type(Window().Edit(&WindowFields::thickness), "1");
+    Type(Window().Edit(&WindowFields::chosen_die), "6");
     QVERIFY(d->Message()->text().isEmpty());
     QVERIFY(!d->Total()->text().isEmpty());
-    QVERIFY(d->Profile()->Profile().failure.isEmpty());
+    QVERIFY(d->Profile()->Profile().failure.empty());
     QVERIFY(d->PrintButton()->isEnabled());
     QVERIFY(d->SaveButton()->isEnabled());
     QVERIFY(d->CopyButton()->isEnabled());
-    QCOMPARE(box.texts, Strings{});
+    QCOMPARE(ErrorBoxes(), Strings{});
   }
 
   void rowsAreAddedAndRemovedWithTheKeysAndTheMouse() {
-    RecordingErrorBox box;
-    Opened o(box);
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = Open();
     QVERIFY(d != nullptr);
     Type(d->Dimension(0), "10");
     Type(d->Dimension(1), "30");
@@ -331,7 +333,7 @@ class FlatLengthDialogTest : public QObject {
     QCOMPARE(d->Flanges(), FlatLengthDialog::kMostFlanges);
     QCOMPARE(d->Sheet().rows.dimensions.size(), FlatLengthDialog::kMostFlanges);
     QVERIFY(d->Sheet().part.has_value());
-    QVERIFY(box.texts.empty());
+    QVERIFY(ErrorBoxes().empty());
   }
 
   // Nothing of a removed row stays: every widget left among the rows is one
@@ -343,9 +345,7 @@ class FlatLengthDialogTest : public QObject {
   }
   void aRemovedRowLeavesNoWidgetBehind() {
     QFETCH(int, added);
-    RecordingErrorBox box;
-    Opened o(box);
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = Open();
     QVERIFY(d != nullptr);
     for (int k = 0; k < added; ++k) Press(*d, Qt::Key_Insert);
     while (d->Flanges() > 2) Press(*d, Qt::Key_Minus, Qt::ControlModifier);
@@ -366,9 +366,7 @@ class FlatLengthDialogTest : public QObject {
   }
 
   void enterGoesOnToTheNextBoxAndStaysInTheLast() {
-    RecordingErrorBox box;
-    Opened o(box);
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = Open();
     QVERIFY(d != nullptr);
     Press(*d, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), d->Angle(0));
@@ -382,9 +380,7 @@ class FlatLengthDialogTest : public QObject {
   }
 
   void theTabOrderFollowsTheRows() {
-    RecordingErrorBox box;
-    Opened o(box);
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = Open();
     QVERIFY(d != nullptr);
     Press(*d, Qt::Key_Insert);
     d->Dimension(0)->setFocus();
@@ -399,12 +395,8 @@ class FlatLengthDialogTest : public QObject {
   }
 
   void everyRowAndFigureReadsInFrench() {
-    RecordingErrorBox box;
-    Opened o(box);
-    o.WindowTyped("2", "16");
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = OpenTheWorkedExample();
     QVERIFY(d != nullptr);
-    TypeTheWorkedExample(*d);
     QCOMPARE(AccessibleName(d), QString("Développé"));
     QCOMPARE(AccessibleName(d->Dimension(2)), QString("Cote 3 (mm)"));
     QCOMPARE(AccessibleDescription(d->Dimension(2)), QString("Cote extérieure de l'aile 3"));
@@ -435,12 +427,8 @@ class FlatLengthDialogTest : public QObject {
   }
 
   void copyGivesTheRowsAndTheTotalAsTabSeparatedLines() {
-    RecordingErrorBox box;
-    Opened o(box);
-    o.WindowTyped("2", "16");
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = OpenTheWorkedExample();
     QVERIFY(d != nullptr);
-    TypeTheWorkedExample(*d);
     d->Direction(1)->setCurrentIndex(1);
     QApplication::clipboard()->clear();
     QTest::mouseClick(d->CopyButton(), Qt::LeftButton);
@@ -466,12 +454,8 @@ class FlatLengthDialogTest : public QObject {
   }
 
   void theSavedPageIsWhatTheDialogShows() {
-    RecordingErrorBox box;
-    Opened o(box);
-    o.WindowTyped("2", "16");
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = OpenTheWorkedExample();
     QVERIFY(d != nullptr);
-    TypeTheWorkedExample(*d);
     QTemporaryDir folder;
     const QString path = folder.filePath("developpe.pdf");
     QVERIFY(d->SaveAsPdf(path));
@@ -487,15 +471,12 @@ class FlatLengthDialogTest : public QObject {
   // A window's figure too long for the screen is cut in its middle, and the
   // dialog stays within the screen, before and after.
   void aLongWindowFigureKeepsTheDialogWithinTheScreen() {
-    RecordingErrorBox box;
-    Opened o(box);
-    o.WindowTyped("2", "16");
-    FlatLengthDialog* d = o.Open();
+    FlatLengthDialog* d = OpenOnTheWorkedExamplesWindow();
     QVERIFY(d != nullptr);
     const int room = d->screen()->availableGeometry().width();
     const int before = d->width();
     const QString thickness = "2." + QString(400, '0') + "1";
-    Type(o.r.Edit(&WindowFields::thickness), thickness);
+    Type(Window().Edit(&WindowFields::thickness), thickness);
     QCoreApplication::processEvents();
     const QString figures = d->Figures()->text();
     QVERIFY2(figures.startsWith("Fenêtre : Epaisseur 2.000") && figures.contains("…") &&
@@ -511,24 +492,22 @@ class FlatLengthDialogTest : public QObject {
   }
 
   void theWindowIsLeftAsItWas() {
-    RecordingErrorBox box;
-    Opened o(box);
-    o.WindowTyped("2", "16");
-    const auto before = Boxes(o.r);
-    const Strings recalculations = o.r.recalculations;
-    FlatLengthDialog* d = o.Open();
+    WindowTyped("2", "16");
+    const auto before = Boxes(Window());
+    const Strings recalculations = Window().recalculations;
+    FlatLengthDialog* d = Open();
     QVERIFY(d != nullptr);
     TypeTheWorkedExample(*d);
     Type(d->Dimension(1), "0");
     Press(*d, Qt::Key_Minus, Qt::ControlModifier);
     d->CopyToClipboard();
     Press(*d, Qt::Key_Escape);
-    QTRY_VERIFY(o.r.window.Commands().FlatLengthShown() == nullptr);
-    QCOMPARE(Boxes(o.r), before);
-    QCOMPARE(o.r.recalculations, recalculations);
-    QVERIFY(box.texts.empty());
+    QTRY_VERIFY(Window().window.Commands().FlatLengthShown() == nullptr);
+    QCOMPARE(Boxes(Window()), before);
+    QCOMPARE(Window().recalculations, recalculations);
+    QVERIFY(ErrorBoxes().empty());
     // Opened again: as new.
-    d = o.Open();
+    d = Open();
     QVERIFY(d != nullptr);
     QCOMPARE(Dimensions(*d), (QStringList{"50", "50"}));
   }

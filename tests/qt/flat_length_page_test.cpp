@@ -1,10 +1,9 @@
-// Le développé on paper: the part's profile to scale, the page's picture,
-// the PDF a user saves and the print dialog, whose module is loaded only when
-// printing.
+// Le développé on paper, as Qt draws it: the part to scale on the page's
+// picture, the PDF a user saves and the print dialog, whose module is loaded
+// only when printing.
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,19 +17,17 @@
 
 #include "qt/flat_length_dialog.h"
 #include "qt/flat_length_page.h"
-#include "qt/part_profile.h"
 #include "qt/program.h"
 #include "tests/qt/page_header_line.h"
 #include "tests/support/recording_error_box.h"
 #include "window/calculator_window.h"
+#include "window/flat_length_page.h"
 
 using namespace cintrelle;
-using Texts = std::vector<std::string>;
 
 namespace {
 
 constexpr BendDirection kUp = BendDirection::kUp;
-constexpr BendDirection kDown = BendDirection::kDown;
 
 // A window model as the program starts it, with the thickness, die and
 // radius typed (without Enter).
@@ -89,12 +86,6 @@ QRect SheetPixels(const QImage& image, const QRect& within) {
   return found;
 }
 
-struct PartRow {
-  const char* name;
-  Texts dimensions, angles;
-  std::vector<BendDirection> directions;
-};
-
 }  // namespace
 
 class FlatLengthPageTest : public QObject {
@@ -103,146 +94,14 @@ class FlatLengthPageTest : public QObject {
  private slots:
   void initTestCase() { qt::SetUpLook(); }
 
-  void theWorkedExampleIsAUOfItsOuterDimensions() {
-    const qt::PartProfile profile = qt::ProfileOf(WorkedExample());
-    QVERIFY(profile.failure.isEmpty());
-    // The sharps of a square bend are the section's corners: 100 wide, 50 high.
-    const QRectF box = profile.section.boundingRect();
-    QVERIFY2(std::abs(box.width() - 100) < 1e-9, qPrintable(QString::number(box.width(), 'g', 17)));
-    QVERIFY2(std::abs(box.height() - 50) < 1e-9,
-             qPrintable(QString::number(box.height(), 'g', 17)));
-    QCOMPARE(profile.extent, box);
-    // The longest flange level, the other two rising from its ends: a U.
-    const qt::ProfileDimension& base = profile.dimensions[1];
-    QVERIFY(std::abs(base.span.dy()) < 1e-9 && base.span.dx() > 0);
-    QVERIFY(profile.dimensions[0].span.dy() < 0 && profile.dimensions[2].span.dy() > 0);
-    QCOMPARE(base.text, QString("100"));
-  }
-
-  // Each flange's dimension line is as long as its dimension, to the sharp of
-  // a bend of 90° or more and to the outer tangent of an acute one.
-  void everyDimensionLineIsItsDimension_data() {
-    QTest::addColumn<int>("row");
-    const std::vector<PartRow>& rows = Parts();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      QTest::newRow(rows[i].name) << static_cast<int>(i);
-    }
-  }
-  void everyDimensionLineIsItsDimension() {
-    QFETCH(int, row);
-    const PartRow& part = Parts()[static_cast<std::size_t>(row)];
-    const Window w("3", "25", "");
-    const FlatLengthSheet sheet = w.Sheet({part.dimensions, part.angles, part.directions});
-    QVERIFY(sheet.part.has_value());
-    const qt::PartProfile profile = qt::ProfileOf(sheet);
-    QVERIFY2(profile.failure.isEmpty(), qPrintable(profile.failure));
-    QCOMPARE(profile.dimensions.size(), part.dimensions.size());
-    for (std::size_t i = 0; i < part.dimensions.size(); ++i) {
-      const double expected = std::stod(part.dimensions[i]);
-      QVERIFY2(std::abs(profile.dimensions[i].span.length() - expected) < 1e-9 * expected,
-               qPrintable(QStringLiteral("flange %1: %2")
-                              .arg(i + 1)
-                              .arg(profile.dimensions[i].span.length(), 0, 'g', 17)));
-    }
-  }
-
-  // Two flanges' dimensions meet at the virtual sharp of a bend of 90° or
-  // more, up or down.
-  void theDimensionsMeetAtTheSharpOfABendOf90OrMore_data() {
-    QTest::addColumn<QString>("angle");
-    QTest::addColumn<bool>("up");
-    for (const char* angle : {"90", "135", "170.5", "179.9"}) {
-      QTest::newRow(qPrintable(QStringLiteral("%1 up").arg(angle))) << QString(angle) << true;
-      QTest::newRow(qPrintable(QStringLiteral("%1 down").arg(angle))) << QString(angle) << false;
-    }
-  }
-  void theDimensionsMeetAtTheSharpOfABendOf90OrMore() {
-    QFETCH(QString, angle);
-    QFETCH(bool, up);
-    const Window w("3", "25", "");
-    const qt::PartProfile profile =
-        qt::ProfileOf(w.Sheet({{"80", "60"}, {angle.toStdString()}, {up ? kUp : kDown}}));
-    const QPointF gap = profile.dimensions[0].span.p2() - profile.dimensions[1].span.p1();
-    QVERIFY2(std::hypot(gap.x(), gap.y()) < 1e-9, qPrintable(QString::number(gap.x())));
-  }
-
-  // An acute bend's dimension runs to the tangent of its outer face: the
-  // farthest the part reaches along the level flange.
-  void anAcuteBendsDimensionEndsAtItsOuterTangent() {
-    const Window w("3", "25", "");
-    for (const char* angle : {"30", "89.5", "1"}) {
-      const qt::PartProfile profile = qt::ProfileOf(w.Sheet({{"200", "45"}, {angle}, {kUp}}));
-      const double end = profile.dimensions[0].span.p2().x();
-      QVERIFY2(std::abs(profile.section.boundingRect().right() - end) < 1e-3, angle);
-    }
-  }
-
-  // The page draws at the largest standard scale that fits its profile's
-  // room, and writes it.
-  void thePageTakesTheLargestStandardScaleThatFits_data() {
-    QTest::addColumn<QStringList>("dimensions");
-    QTest::addColumn<QString>("scale");
-    QTest::newRow("WorkedExample") << QStringList{"50", "100", "50"} << "1:1";
-    QTest::newRow("Half") << QStringList{"150", "50"} << "1:2";
-    QTest::newRow("Fifth") << QStringList{"300", "500"} << "1:5";
-    QTest::newRow("Twice") << QStringList{"60", "30"} << "2:1";
-    QTest::newRow("TenTimes") << QStringList{"12", "12"} << "10:1";
-    QTest::newRow("Large") << QStringList{"4E5", "2E5"} << "1:5000";
-  }
-  void thePageTakesTheLargestStandardScaleThatFits() {
-    QFETCH(QStringList, dimensions);
-    QFETCH(QString, scale);
-    const Window w("1", "6", "");
-    Texts texts;
-    for (const QString& d : dimensions) texts.push_back(d.toStdString());
-    const FlatLengthSheet sheet =
-        w.Sheet({texts, Texts(texts.size() - 1, "90"), std::vector(texts.size() - 1, kUp)});
-    QImage image(300, 300, QImage::Format_RGB32);
-    QPainter painter(&image);
-    const QRectF mm = qt::FlatLengthProfileArea();
-    const qreal drawn =
-        qt::PaintProfile(painter, QRectF(mm.topLeft() * 10, mm.size() * 10), qt::ProfileOf(sheet),
-                         {10, QFont(), qt::ProfileFit::kStandardScale});
-    QCOMPARE(qt::ScaleText(drawn, sheet.format), scale);
-  }
-
-  void aFlangeShorterThanItsBendsIsNotDrawn() {
-    const Window w("2", "16", "");
-    // Each square bend takes Ri + e = 4.6 off the middle flange: the rule
-    // refuses the part, and the profile gives its message.
-    const FlatLengthSheet sheet = w.Sheet({{"50", "9.1", "50"}, {"90", "90"}, {kUp, kDown}});
-    QVERIFY(!sheet.part.has_value());
-    const qt::PartProfile profile = qt::ProfileOf(sheet);
-    QCOMPARE(profile.failure, QString("La cote 2 est plus courte que ses plis."));
-    QVERIFY(profile.section.isEmpty());
-    // 9.2 is just long enough: the two arcs meet.
-    QVERIFY(qt::ProfileOf(w.Sheet({{"50", "9.2", "50"}, {"90", "90"}, {kUp, kDown}}))
-                .failure.isEmpty());
-  }
-
-  void aPartTooLargeForTheDrawingIsNotDrawn() {
-    const Window w("2", "16", "");
-    const FlatLengthSheet sheet = w.Sheet({{"1E4000", "50"}, {"90"}, {kUp}});
-    QVERIFY(sheet.part.has_value());
-    QCOMPARE(qt::ProfileOf(sheet).failure,
-             QString("Profil non dessiné : la pièce est trop grande pour être dessinée."));
-  }
-
-  void aFailedPartHasNoProfileAndNoReason() {
-    const Window w("2", "16", "");
-    const qt::PartProfile profile = qt::ProfileOf(w.Sheet({{"50", "0"}, {"90"}, {kUp}}));
-    QVERIFY(profile.section.isEmpty());
-    QVERIFY(profile.failure.isEmpty());
-  }
-
   // The picture is kept beside the test (developpe.png), to be looked at.
   void thePageDrawsThePartAtTheScaleItWrites() {
     const int dpi = 150;
     const QImage page = qt::FlatLengthImage(WorkedExample(), dpi);
     QVERIFY(page.save(QStringLiteral("developpe.png")));
-    const QRectF mm = qt::FlatLengthProfileArea();
-    const QRect area((mm.topLeft() * dpi / 25.4).toPoint(),
-                     (mm.bottomRight() * dpi / 25.4).toPoint());
+    const PageBox mm = FlatLengthProfileArea();
+    const QRect area((QPointF(mm.left, mm.top) * dpi / 25.4).toPoint(),
+                     (QPointF(mm.Right(), mm.Bottom()) * dpi / 25.4).toPoint());
     const QRect sheet = SheetPixels(page, area);
     // At 1:1, the U is 100 mm wide and 50 mm high, within a pixel or so of
     // its outline.
@@ -318,21 +177,6 @@ class FlatLengthPageTest : public QObject {
     dialog.Print(QStringLiteral(CINTRELLE_PRINT_MODULE));
     QCOMPARE(title, QString("Imprimer : Développé"));
     QVERIFY(PrintSupportLoaded());
-  }
-
- private:
-  static const std::vector<PartRow>& Parts() {
-    static const std::vector<PartRow> parts{
-        {"Square", {"50", "50"}, {"90"}, {kUp}},
-        {"Obtuse", {"40", "70.5"}, {"135"}, {kDown}},
-        {"Acute", {"60", "45"}, {"30"}, {kUp}},
-        {"Flat", {"20", "30"}, {"180"}, {kUp}},
-        {"ZOfFive",
-         {"30", "80", "25", "120", "40"},
-         {"90", "120", "45", "100"},
-         {kUp, kDown, kDown, kUp}},
-    };
-    return parts;
   }
 };
 

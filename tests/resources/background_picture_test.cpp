@@ -14,11 +14,15 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "window/design.h"
+
 namespace {
 
+namespace design = cintrelle::design;
 using cintrelle::kPictureHeight;
 using cintrelle::kPictureWidth;
 
@@ -554,62 +558,18 @@ class BackgroundPictureTest : public QObject {
   }
 
   void controlStandsOnPlainGray_data() {
-    // Left, top, width and height in client coordinates, as the window
-    // places them: every label, edit box and spinner on the panel.
+    // Every control the design sets on the panel, where the window places
+    // it: every gray label (the black ones stand on the strip below the
+    // panel), every edit box and both spinners.
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    const auto row = [](const char* label, int l, int t, int w, int h) {
-      QTest::newRow(label) << l << t << w << h;
-    };
-    row("label1", 199, 37, 46, 13);
-    row("ed_ep", 288, 32, 33, 21);
-    row("Label17", 327, 37, 16, 13);
-    row("UpDown1", 360, 24, 23, 41);
-    row("Label3", 199, 69, 55, 13);
-    row("ed_angle_pli", 288, 64, 33, 21);
-    row("Label16", 327, 69, 10, 13);
-    row("Label4", 199, 101, 70, 13);
-    row("Ed_long", 288, 96, 41, 21);
-    row("Label14", 335, 101, 16, 13);
-    row("Label28", 199, 133, 87, 13);
-    row("Ed_veconseil", 288, 128, 81, 21);
-    row("Label31", 375, 133, 16, 13);
-    row("Label29", 199, 165, 43, 13);
-    row("ed_ve", 288, 160, 33, 21);
-    row("Label30", 327, 165, 16, 13);
-    row("UpDown2", 352, 160, 23, 25);
-    row("Label33", 199, 197, 84, 13);
-    row("Ed_ri", 288, 192, 33, 21);
-    row("Label32", 327, 197, 16, 13);
-    row("Label5", 487, 61, 92, 13);
-    row("Ed_force", 632, 56, 41, 21);
-    row("Label18", 687, 61, 36, 13);
-    row("Label6", 487, 85, 83, 13);
-    row("Ed_bord_mini", 632, 80, 41, 21);
-    row("Label13", 687, 85, 16, 13);
-    row("Label7", 487, 109, 40, 13);
-    row("Ed_dl", 632, 104, 41, 21);
-    row("Label12", 687, 109, 16, 13);
-    row("Label8", 487, 133, 135, 13);
-    row("Ed_p", 632, 128, 41, 21);
-    row("Label11", 687, 133, 16, 13);
-    row("Label21", 487, 157, 94, 13);
-    row("Ed_cor", 632, 152, 41, 21);
-    row("Label20", 687, 157, 29, 13);
-    row("Label10", 487, 181, 106, 13);
-    row("Ed_tdef", 632, 176, 41, 21);
-    row("Label19", 687, 181, 8, 13);
-    row("Label34", 487, 205, 125, 13);
-    row("Ed_redux", 632, 200, 41, 21);
-    row("Label35", 687, 205, 8, 13);
-    row("Label22", 207, 269, 14, 13);
-    row("Ed_re", 232, 264, 41, 21);
-    row("Label24", 279, 269, 32, 13);
-    row("Label23", 343, 269, 15, 13);
-    row("Ed_apcent", 368, 264, 41, 21);
-    row("Label25", 415, 269, 8, 13);
+    for (const design::Control& c : design::kControls) {
+      if (c.kind == design::Kind::Picture) continue;
+      if (c.kind == design::Kind::Label && c.background != cintrelle::kGray) continue;
+      QTest::newRow(std::string(c.name).c_str()) << c.left << c.top << c.width << c.height;
+    }
   }
 
   void controlStandsOnPlainGray() {
@@ -619,9 +579,10 @@ class BackgroundPictureTest : public QObject {
     QFETCH(int, top);
     QFETCH(int, width);
     QFETCH(int, height);
-    constexpr int pictureFromClient = 16;
-    for (int y = top; y < top + height; ++y) {
-      for (int x = left + pictureFromClient; x < left + pictureFromClient + width; ++x) {
+    const QRect under(left - design::kPictureOffsetX, top, width, height);
+    QVERIFY2(picture_.rect().contains(under), "beyond the picture");
+    for (int y = under.top(); y <= under.bottom(); ++y) {
+      for (int x = under.left(); x <= under.right(); ++x) {
         const QRgb c = picture_.pixel(x, y);
         if (c != kGray) QFAIL(qPrintable(name(c) + " at picture " + at(x, y)));
       }

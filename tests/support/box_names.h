@@ -49,8 +49,8 @@ inline std::string_view NameOf(Box box) {
   return {};
 }
 
-// The design name that the role table gives the box: the name the toolkit's
-// widget carries.
+// The design name that the role table gives the box: the name the Qt
+// binding's widget carries.
 inline std::string_view DesignNameOf(Box box) {
   for (const BoxRole& role : kBoxRoles) {
     if (role.box == box) return role.name;

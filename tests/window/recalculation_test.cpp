@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -19,34 +20,57 @@ namespace {
 using testing_support::WindowTest;
 
 // The texts of inner_radius and of the seven results, and the two warning
-// colours the recalculation gave (shown unless the figures are stale).
+// colours the recalculation gave (shown unless the figures are stale). A row
+// names the texts it expects; a text it leaves out is not compared, so that
+// a result added later changes no row.
 struct Shown {
-  std::string ri, force, flange, dl, p, cor, tdef, redux;
+  std::optional<std::string> ri{}, force{}, flange{}, dl{}, p{}, cor{}, tdef{}, redux{};
   Color force_color = kPurple, tdef_color = kPurple;
 };
 
 Shown Read(const CalculatorWindow& w) {
-  return {w.inner_radius.Text(),        w.bending_force.Text(),       w.minimum_flange.Text(),
-          w.bend_deduction.Text(),      w.punch_depth.Text(),         w.angular_correction.Text(),
-          w.deformation_rate.Text(),    w.thickness_reduction.Text(), w.bending_force.OwnColor(),
-          w.deformation_rate.OwnColor()};
+  return {.ri = w.inner_radius.Text(),
+          .force = w.bending_force.Text(),
+          .flange = w.minimum_flange.Text(),
+          .dl = w.bend_deduction.Text(),
+          .p = w.punch_depth.Text(),
+          .cor = w.angular_correction.Text(),
+          .tdef = w.deformation_rate.Text(),
+          .redux = w.thickness_reduction.Text(),
+          .force_color = w.bending_force.OwnColor(),
+          .tdef_color = w.deformation_rate.OwnColor()};
+}
+
+void ExpectText(const std::optional<std::string>& expected, const std::optional<std::string>& got,
+                const char* box) {
+  if (expected) {
+    EXPECT_EQ(got.value(), *expected) << box;
+  }
 }
 
 void ExpectShown(const Shown& expected, const CalculatorWindow& w) {
   const Shown got = Read(w);
-  EXPECT_EQ(got.ri, expected.ri) << "inner_radius";
-  EXPECT_EQ(got.force, expected.force) << "bending_force";
-  EXPECT_EQ(got.flange, expected.flange) << "minimum_flange";
-  EXPECT_EQ(got.dl, expected.dl) << "bend_deduction";
-  EXPECT_EQ(got.p, expected.p) << "punch_depth";
-  EXPECT_EQ(got.cor, expected.cor) << "angular_correction";
-  EXPECT_EQ(got.tdef, expected.tdef) << "deformation_rate";
-  EXPECT_EQ(got.redux, expected.redux) << "thickness_reduction";
+  ExpectText(expected.ri, got.ri, "inner_radius");
+  ExpectText(expected.force, got.force, "bending_force");
+  ExpectText(expected.flange, got.flange, "minimum_flange");
+  ExpectText(expected.dl, got.dl, "bend_deduction");
+  ExpectText(expected.p, got.p, "punch_depth");
+  ExpectText(expected.cor, got.cor, "angular_correction");
+  ExpectText(expected.tdef, got.tdef, "deformation_rate");
+  ExpectText(expected.redux, got.redux, "thickness_reduction");
   EXPECT_EQ(got.force_color, expected.force_color) << "bending_force colour";
   EXPECT_EQ(got.tdef_color, expected.tdef_color) << "deformation_rate colour";
 }
 
-const Shown kStartUp{"1", "9", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9", kPurple, kRed};
+const Shown kStartUp{.ri = "1",
+                     .force = "9",
+                     .flange = "4.2",
+                     .dl = "-1.9",
+                     .p = "2.17",
+                     .cor = "-0.02",
+                     .tdef = "33",
+                     .redux = "2.9",
+                     .tdef_color = kRed};
 
 using StartUp = WindowTest;
 
@@ -74,47 +98,199 @@ TEST_P(ThicknessSteps, ShowTheirResults) {
   w.thickness.UserEdit(row.e);
   w.chosen_die.UserEdit(row.V);
   Shown expected = row.shown;
-  expected.force_color = std::stoi(expected.force) >= 50 ? kRed : kPurple;
+  expected.force_color = std::stoi(expected.force.value()) >= 50 ? kRed : kPurple;
   ExpectShown(expected, w);
   EXPECT_TRUE(Errors().empty());
 }
 
-// The texts shown, on purple.
-Shown S(const char* ri, const char* f, const char* b, const char* dl, const char* p,
-        const char* cor, const char* tdef, const char* redux) {
-  return {ri, f, b, dl, p, cor, tdef, redux, kPurple, kPurple};
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ThicknessSteps,
-    testing::Values(
-        StepRow{"0.6", "8", S("1.3", "2", "5.6", "-1.3", "3.21", "-0.04", "18", "12.3")},
-        StepRow{"0.8", "8", S("1.3", "4", "5.6", "-1.6", "3.13", "-0.04", "23", "7.1")},
-        StepRow{"1", "8", S("1.3", "7", "5.6", "-2", "3.04", "-0.04", "27", "4.7")},
-        StepRow{"1.2", "10", S("1.6", "8", "7", "-2.4", "3.84", "-0.05", "27", "4.9")},
-        StepRow{"1.5", "12", S("2", "11", "8.4", "-3", "4.55", "-0.06", "27", "4.9")},
-        StepRow{"2", "16", S("2.6", "14", "11.3", "-4", "6.09", "-0.08", "27", "4.7")},
-        StepRow{"2.5", "20", S("3.3", "18", "14.1", "-5", "7.59", "-0.1", "27", "4.8")},
-        StepRow{"3", "25", S("4", "21", "17.6", "-6", "9.6", "-0.13", "27", "4.9")},
-        StepRow{"4", "40", S("6.5", "23", "28.2", "-8.4", "15.65", "-0.21", "23", "7.1")},
-        StepRow{"5", "50", S("8", "29", "35.3", "-10.4", "19.61", "-0.27", "23", "6.9")},
-        StepRow{"6", "63", S("10", "33", "44.5", "-12.6", "24.87", "-0.35", "23", "7.5")},
-        StepRow{"8", "80", S("13", "47", "56.5", "-16.8", "31.3", "-0.43", "23", "7.1")},
-        StepRow{"10", "100", S("16", "58", "70.7", "-20.8", "39.23", "-0.55", "23", "6.9")},
-        StepRow{"12", "125", S("20", "67", "88.4", "-25.2", "49.24", "-0.69", "23", "7.5")},
-        StepRow{"15", "200", S("33", "66", "141.4", "-33.9", "80.11", "-1.15", "18", "12.6")},
-        StepRow{"20", "250", S("41", "94", "176.8", "-44.4", "99.73", "-1.42", "19", "11")},
-        StepRow{"25", "320", S("53", "114", "226.3", "-56", "127.69", "-1.83", "19", "11.8")},
-        StepRow{"30", "400", S("65", "132", "282.8", "-67.4", "160.64", "-2.31", "18", "12.3")},
-        StepRow{"40", "500", S("83", "188", "353.6", "-89.2", "199.05", "-2.84", "19", "11.3")},
-        StepRow{"50", "500", S("83", "293", "353.6", "-105.7", "194.9", "-2.72", "23", "7.4")}),
-    [](const testing::TestParamInfo<StepRow>& p) {
-      std::string name = std::string("e") + p.param.e;
-      for (char& c : name) {
-        if (c == '.') c = '_';
-      }
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Steps, ThicknessSteps,
+                         testing::Values(StepRow{"0.6", "8",
+                                                 Shown{.ri = "1.3",
+                                                       .force = "2",
+                                                       .flange = "5.6",
+                                                       .dl = "-1.3",
+                                                       .p = "3.21",
+                                                       .cor = "-0.04",
+                                                       .tdef = "18",
+                                                       .redux = "12.3"}},
+                                         StepRow{"0.8", "8",
+                                                 Shown{.ri = "1.3",
+                                                       .force = "4",
+                                                       .flange = "5.6",
+                                                       .dl = "-1.6",
+                                                       .p = "3.13",
+                                                       .cor = "-0.04",
+                                                       .tdef = "23",
+                                                       .redux = "7.1"}},
+                                         StepRow{"1", "8",
+                                                 Shown{.ri = "1.3",
+                                                       .force = "7",
+                                                       .flange = "5.6",
+                                                       .dl = "-2",
+                                                       .p = "3.04",
+                                                       .cor = "-0.04",
+                                                       .tdef = "27",
+                                                       .redux = "4.7"}},
+                                         StepRow{"1.2", "10",
+                                                 Shown{.ri = "1.6",
+                                                       .force = "8",
+                                                       .flange = "7",
+                                                       .dl = "-2.4",
+                                                       .p = "3.84",
+                                                       .cor = "-0.05",
+                                                       .tdef = "27",
+                                                       .redux = "4.9"}},
+                                         StepRow{"1.5", "12",
+                                                 Shown{.ri = "2",
+                                                       .force = "11",
+                                                       .flange = "8.4",
+                                                       .dl = "-3",
+                                                       .p = "4.55",
+                                                       .cor = "-0.06",
+                                                       .tdef = "27",
+                                                       .redux = "4.9"}},
+                                         StepRow{"2", "16",
+                                                 Shown{.ri = "2.6",
+                                                       .force = "14",
+                                                       .flange = "11.3",
+                                                       .dl = "-4",
+                                                       .p = "6.09",
+                                                       .cor = "-0.08",
+                                                       .tdef = "27",
+                                                       .redux = "4.7"}},
+                                         StepRow{"2.5", "20",
+                                                 Shown{.ri = "3.3",
+                                                       .force = "18",
+                                                       .flange = "14.1",
+                                                       .dl = "-5",
+                                                       .p = "7.59",
+                                                       .cor = "-0.1",
+                                                       .tdef = "27",
+                                                       .redux = "4.8"}},
+                                         StepRow{"3", "25",
+                                                 Shown{.ri = "4",
+                                                       .force = "21",
+                                                       .flange = "17.6",
+                                                       .dl = "-6",
+                                                       .p = "9.6",
+                                                       .cor = "-0.13",
+                                                       .tdef = "27",
+                                                       .redux = "4.9"}},
+                                         StepRow{"4", "40",
+                                                 Shown{.ri = "6.5",
+                                                       .force = "23",
+                                                       .flange = "28.2",
+                                                       .dl = "-8.4",
+                                                       .p = "15.65",
+                                                       .cor = "-0.21",
+                                                       .tdef = "23",
+                                                       .redux = "7.1"}},
+                                         StepRow{"5", "50",
+                                                 Shown{.ri = "8",
+                                                       .force = "29",
+                                                       .flange = "35.3",
+                                                       .dl = "-10.4",
+                                                       .p = "19.61",
+                                                       .cor = "-0.27",
+                                                       .tdef = "23",
+                                                       .redux = "6.9"}},
+                                         StepRow{"6", "63",
+                                                 Shown{.ri = "10",
+                                                       .force = "33",
+                                                       .flange = "44.5",
+                                                       .dl = "-12.6",
+                                                       .p = "24.87",
+                                                       .cor = "-0.35",
+                                                       .tdef = "23",
+                                                       .redux = "7.5"}},
+                                         StepRow{"8", "80",
+                                                 Shown{.ri = "13",
+                                                       .force = "47",
+                                                       .flange = "56.5",
+                                                       .dl = "-16.8",
+                                                       .p = "31.3",
+                                                       .cor = "-0.43",
+                                                       .tdef = "23",
+                                                       .redux = "7.1"}},
+                                         StepRow{"10", "100",
+                                                 Shown{.ri = "16",
+                                                       .force = "58",
+                                                       .flange = "70.7",
+                                                       .dl = "-20.8",
+                                                       .p = "39.23",
+                                                       .cor = "-0.55",
+                                                       .tdef = "23",
+                                                       .redux = "6.9"}},
+                                         StepRow{"12", "125",
+                                                 Shown{.ri = "20",
+                                                       .force = "67",
+                                                       .flange = "88.4",
+                                                       .dl = "-25.2",
+                                                       .p = "49.24",
+                                                       .cor = "-0.69",
+                                                       .tdef = "23",
+                                                       .redux = "7.5"}},
+                                         StepRow{"15", "200",
+                                                 Shown{.ri = "33",
+                                                       .force = "66",
+                                                       .flange = "141.4",
+                                                       .dl = "-33.9",
+                                                       .p = "80.11",
+                                                       .cor = "-1.15",
+                                                       .tdef = "18",
+                                                       .redux = "12.6"}},
+                                         StepRow{"20", "250",
+                                                 Shown{.ri = "41",
+                                                       .force = "94",
+                                                       .flange = "176.8",
+                                                       .dl = "-44.4",
+                                                       .p = "99.73",
+                                                       .cor = "-1.42",
+                                                       .tdef = "19",
+                                                       .redux = "11"}},
+                                         StepRow{"25", "320",
+                                                 Shown{.ri = "53",
+                                                       .force = "114",
+                                                       .flange = "226.3",
+                                                       .dl = "-56",
+                                                       .p = "127.69",
+                                                       .cor = "-1.83",
+                                                       .tdef = "19",
+                                                       .redux = "11.8"}},
+                                         StepRow{"30", "400",
+                                                 Shown{.ri = "65",
+                                                       .force = "132",
+                                                       .flange = "282.8",
+                                                       .dl = "-67.4",
+                                                       .p = "160.64",
+                                                       .cor = "-2.31",
+                                                       .tdef = "18",
+                                                       .redux = "12.3"}},
+                                         StepRow{"40", "500",
+                                                 Shown{.ri = "83",
+                                                       .force = "188",
+                                                       .flange = "353.6",
+                                                       .dl = "-89.2",
+                                                       .p = "199.05",
+                                                       .cor = "-2.84",
+                                                       .tdef = "19",
+                                                       .redux = "11.3"}},
+                                         StepRow{"50", "500",
+                                                 Shown{.ri = "83",
+                                                       .force = "293",
+                                                       .flange = "353.6",
+                                                       .dl = "-105.7",
+                                                       .p = "194.9",
+                                                       .cor = "-2.72",
+                                                       .tdef = "23",
+                                                       .redux = "7.4"}}),
+                         [](const testing::TestParamInfo<StepRow>& p) {
+                           std::string name = std::string("e") + p.param.e;
+                           for (char& c : name) {
+                             if (c == '.') c = '_';
+                           }
+                           return name;
+                         });
 
 // One run of the recalculation after the user has typed some inputs and then
 // the die: what it shows, and the error box it raises, if any. A failing run
@@ -150,11 +326,26 @@ Shown WithRadius(Shown s, std::string ri) {
   return s;
 }
 
-Shown With(Shown s, Color force_color, Color tdef_color) {
-  s.force_color = force_color;
-  s.tdef_color = tdef_color;
-  return s;
+// The texts of `base` but those `changes` names, in the colours `changes`
+// gives.
+Shown Changed(const Shown& base, Shown changes) {
+  for (const auto text : {&Shown::ri, &Shown::force, &Shown::flange, &Shown::dl, &Shown::p,
+                          &Shown::cor, &Shown::tdef, &Shown::redux}) {
+    if (!(changes.*text)) changes.*text = base.*text;
+  }
+  return changes;
 }
+
+// Radius 0.5 on die 9, at A% 50: the rate reaches the elongation.
+const Shown kHalfRadiusOnDieNine{.ri = "0.5",
+                                 .force = "6",
+                                 .flange = "6.3",
+                                 .dl = "-1.6",
+                                 .p = "3.87",
+                                 .cor = "-0.06",
+                                 .tdef = "50",
+                                 .redux = "0.8",
+                                 .tdef_color = kRed};
 
 const std::string kZeroDivide = "Division par zéro en virgule flottante.";
 const std::string kNoDie = "Le vé choisi doit être supérieur à 0 mm.";
@@ -169,32 +360,40 @@ INSTANTIATE_TEST_SUITE_P(
         RunRow{"FlatSheetNeverShowsMinusZero",
                {{&WindowFields::bend_angle, "180"}},
                "06",
-               With(S("1", "9", "4.2", "0", "0", "-0.02", "33", "2.9"), kPurple, kRed),
+               Changed(kStartUp, {.dl = "0", .p = "0", .tdef_color = kRed}),
                ""},
         RunRow{"DieNotInTheTableKeepsTheRadiusShown",
                {},
                "9",
-               With(S("1", "6", "6.3", "-1.8", "3.67", "-0.05", "33", "2.9"), kPurple, kRed),
+               Shown{.ri = "1",
+                     .force = "6",
+                     .flange = "6.3",
+                     .dl = "-1.8",
+                     .p = "3.67",
+                     .cor = "-0.05",
+                     .tdef = "33",
+                     .redux = "2.9",
+                     .tdef_color = kRed},
                ""},
         RunRow{"ForceOfExactlyFiftyTonnesIsRed",
                {{&WindowFields::yield_strength, "1200"}},
                "06",
-               With(S("1", "50", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9"), kRed, kRed),
+               Changed(kStartUp, {.force = "50", .force_color = kRed, .tdef_color = kRed}),
                ""},
         RunRow{"ForceJustBelowFiftyTonnesIsPurple",
                {{&WindowFields::yield_strength, "1199.99"}},
                "06",
-               With(S("1", "49", "4.2", "-1.9", "2.17", "-0.02", "33", "2.9"), kPurple, kRed),
+               Changed(kStartUp, {.force = "49", .tdef_color = kRed}),
                ""},
         RunRow{"RateEqualToElongationIsRed",
                {{&WindowFields::inner_radius, "0.5"}, {&WindowFields::elongation, "50"}},
                "9",
-               With(S("0.5", "6", "6.3", "-1.6", "3.87", "-0.06", "50", "0.8"), kPurple, kRed),
+               kHalfRadiusOnDieNine,
                ""},
         RunRow{"RateBelowElongationIsPurple",
                {{&WindowFields::inner_radius, "0.5"}, {&WindowFields::elongation, "50.0001"}},
                "9",
-               With(S("0.5", "6", "6.3", "-1.6", "3.87", "-0.06", "50", "0.8"), kPurple, kPurple),
+               Changed(kHalfRadiusOnDieNine, {}),
                ""},
         RunRow{
             "EmptyDieWritesNothing", {}, "", kStartUp, "'' n'est pas une valeur entière correcte."},

@@ -124,12 +124,13 @@ TEST_F(ShopEditorTest, ImportsAndExportsByItsCodec) {
     return std::vector<ShopRow>{{"V25", "25", "", ""}};
   };
   std::vector<ShopRow> written;
-  codec.write = [&](const std::filesystem::path&, const Shop& shop,
-                    const ShopTableSpec& table) -> std::optional<std::string> {
+  codec.write = [&](const std::filesystem::path&, const Shop& shop, const ShopTableSpec& table,
+                    const NumberFormat& format) -> std::optional<std::string> {
     written = shop.Rows(table.table);
+    EXPECT_EQ(format, NumberFormat::WithSeparator(","));
     return std::nullopt;
   };
-  ShopEditor editor(Path("atelier.json"), NumberFormat{}, codec);
+  ShopEditor editor(Path("atelier.json"), NumberFormat::WithSeparator(","), codec);
   EXPECT_FALSE(editor.Import(ShopTable::kDies, Path("mauvais.csv")));
   EXPECT_EQ(editor.Message(),
             "« " + Path("mauvais.csv").string() + " », ligne 2, colonne « ve » : non.");

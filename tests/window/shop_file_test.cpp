@@ -98,6 +98,19 @@ TEST_F(ShopFileTest, ALinkedFileIsReplacedThroughItsLinkWithItsPermissions) {
   EXPECT_NE(Read("ailleurs/atelier.json").find("V16"), std::string::npos);
 }
 
+// A link to a shop not made yet (its folder kept elsewhere): the file is
+// made where the link points, and the link stays.
+TEST_F(ShopFileTest, ALinkToAShopNotMadeYetMakesItWhereItPoints) {
+  fs::create_directory(Path("ailleurs"));
+  fs::create_symlink(Path("ailleurs") / "atelier.json", Path("atelier.json"));
+  ShopFile file(Path("atelier.json"));
+  file.Load();
+  ASSERT_TRUE(file.Apply(AddDie({"V16", "16", "", ""})).saved);
+  EXPECT_TRUE(fs::is_symlink(Path("atelier.json")));
+  EXPECT_NE(Read("ailleurs/atelier.json").find("V16"), std::string::npos);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"ailleurs", "atelier.json"}));
+}
+
 // A file cut in the middle (a crash of another program, a full disk) is
 // never written over: it opens read-only, saying why.
 TEST_F(ShopFileTest, AFileTruncatedInTheMiddleIsReadOnlyAndNeverWritten) {

@@ -12,7 +12,11 @@
 #    material table, usage errors, --help, --version; le développé's part
 #    files and flat blanks (DXF), written and read back; verifier, verifier
 #    --lot, atelier (its listing, a table exported and imported) and abaque
-#    --force rm, on a shop file.
+#    --force rm, on a shop file; le développé on a shop's measured
+#    deductions (one part, a batch, a blank) and a calibration from a test
+#    bend (its output and the shop's file it writes); the chart's page and le
+#    développé's as PDF, their texts against Linux's (which needs the Linux
+#    build's tests beside LINUX_PROGRAM).
 #    CINTRELLE_RANDOM_SEED and CINTRELLE_RANDOM_PARTS set the parts.
 # 3. The installer: installed, the program run from where it went, the Start
 #    menu entry there, uninstalled, nothing left.
@@ -62,6 +66,10 @@ wineboot -i >/dev/null 2>&1 || { echo "FAIL: wineboot could not make a prefix" >
 echo "wine prefix made in $((SECONDS - started)) s"
 
 # --- The test suites -----------------------------------------------------------
+# win32_tests saves the chart's page and le développé's here (see below).
+mkdir -p "$tmp/pages/windows" "$tmp/pages/linux"
+CINTRELLE_PAGE_FOLDER=$(winepath -w "$tmp/pages/windows" 2>/dev/null)
+export CINTRELLE_PAGE_FOLDER
 for suite in tests/texts_tests tests/calc_tests tests/window_tests tests/cli_tests \
   win32/tests/win32_tests; do
   started=$SECONDS
@@ -75,9 +83,40 @@ for suite in tests/texts_tests tests/calc_tests tests/window_tests tests/cli_tes
   fi
 done
 
+# --- The pages' PDFs against Linux's ------------------------------------------------
+# The chart at start-up and le développé's worked example, as the Win32
+# program saves them (win32_tests) and as Linux's does (the command line's
+# chart, the page test's développé, run from the Linux build beside the
+# program): the same texts in the order they are drawn (pdftotext -raw), Qt's
+# ligatures (ﬀ, ﬁ, ﬂ) read as their letters.
+linux_build=$(dirname "$(dirname "$linux_program")")
+page_test="$linux_build/tests/qt/flat_length_page_tests"
+if ! command -v pdftotext >/dev/null 2>&1; then
+  fail "pdftotext missing (poppler-utils): the pages' PDFs are not read back"
+elif [ ! -x "$page_test" ]; then
+  fail "no $page_test: build the Linux tests before the Windows ones"
+else
+  "$linux_program" abaque --format pdf -o "$tmp/pages/linux/abaque_de_pliage.pdf" ||
+    fail "Linux's chart as PDF"
+  (cd "$tmp/pages/linux" && QT_QPA_PLATFORM=offscreen "$page_test" \
+    theSavedPdfIsOnePageHoldingEveryFigure >/dev/null 2>&1) || fail "Linux's développé as PDF"
+  for page in abaque_de_pliage developpe; do
+    if ! cmp -s <(page_text "$tmp/pages/linux/$page.pdf") \
+      <(page_text "$tmp/pages/windows/$page.pdf"); then
+      fail "$page.pdf: its texts differ from Linux's"
+      diff <(page_text "$tmp/pages/linux/$page.pdf") \
+        <(page_text "$tmp/pages/windows/$page.pdf") | head -6 >&2
+    fi
+  done
+  echo "the chart's and le développé's PDFs: the same texts as Linux's"
+fi
+
 # --- The command line against Linux's ---------------------------------------------
 windows_program="$build/console/projet_cintrelle.com"
 mkdir -p "$tmp/linux" "$tmp/windows"
+# Linux's default shop is a folder of the test's own, with no shop in it;
+# Windows' is in the prefix's %APPDATA%, where there is none either.
+export XDG_CONFIG_HOME="$tmp/config"
 # compare NAME [WORDS...] <INPUT: both programs on the same words and input.
 compare() {
   local name=$1
@@ -222,10 +261,8 @@ for words in '' '--' '-style fusion'; do
 done
 
 # L'atelier: the load check, the shop's listing and tables, the chart from
-# Rm. Linux's default shop is a folder of the test's own; Windows' is in the
-# prefix's %APPDATA%, where there is none either (the listing names it: each
-# system's own place, not compared).
-export XDG_CONFIG_HOME="$tmp/config"
+# Rm. With no shop of either's own (the listing names the default file, each
+# system's own place: not compared).
 cat >"$tmp/atelier.json" <<'SHOP'
 {
   "version": 1,
@@ -266,6 +303,48 @@ done
 cmp -s "$tmp/linux.json" "$tmp/windows.json" || fail "atelier --importer: the shop differs from Linux's"
 cmp -s "$tmp/linux.json.bak" "$tmp/windows.json.bak" || fail "atelier --importer: the .bak differs"
 cmp -s "$tmp/windows.json.bak" "$tmp/atelier.json" || fail "atelier --importer: the .bak is not the old file"
+
+# The shop's measured deductions: le développé takes them for the bends they
+# match, on one part, in a batch (a French spreadsheet's too) and in a
+# blank; a calibration writes the same shop file on both systems.
+cat >"$tmp/mesures.json" <<'SHOP'
+{
+  "version": 1,
+  "materiaux": [{"designation": "Inox maison", "re": 250, "rm_min": 600, "rm_max": 720}],
+  "deltal_mesures": [
+    {"materiau": "S235JR", "epaisseur": 2, "ve": 16, "angle": 90, "deltal": -4.1},
+    {"materiau": "S235JR", "epaisseur": 2, "ve": 16, "angle": 120, "deltal": -2.05},
+    {"materiau": "Inox maison", "epaisseur": 1.5, "ve": 12, "angle": 135.5, "deltal": -1.45,
+     "note": "essai"}
+  ]
+}
+SHOP
+for words in 'developpe --atelier mesures.json --epaisseur 2 --ve 16 --cotes 50.1,100,49.9 --angles 90,135 --materiau s235jr'              'developpe --atelier mesures.json --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,120 --materiau S235JR --format csv'              'developpe --atelier mesures.json --epaisseur 1.5 --ve 12 --cotes 40,40 --angles 135.5 --materiau Inox\ maison --format json'              'developpe --atelier mesures.json --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90 --materiau S235JR --format dxf'              'developpe --atelier mesures.json --cotes 50,100 --angles 90 --materiau Zinc'              'atelier --atelier mesures.json' 'atelier --atelier mesures.json --table deltal_mesures --exporter - --separateur \;'; do
+  eval "list=($words)"
+  compare "words_$compared" "${list[@]}" </dev/null
+done
+compare measured_lot developpe --lot - --atelier mesures.json < <(printf '%s\n' \
+  'ref,materiau,epaisseur,ve,cotes,angles' 'A,S235JR,2,16,"50,100,50","90,120"' \
+  'B,Inox maison,1.5,12,"40,40",135.5' 'C,,2,16,"50,100",90' 'D,Zinc,2,16,"50,100",90')
+compare measured_lot_json developpe --lot - --format json --atelier mesures.json \
+  < <(printf 'ref;materiau;epaisseur;ve;cotes;angles\nA;S235JR;2;16;"50,1;100;49,9";"90;135"\n')
+compare calibration_kept developpe --etalonner --flan 145.8 --cotes 50,100 --angles 90 \
+  --materiau S235JR --epaisseur 2 --ve 16 --atelier mesures.json </dev/null
+for side in linux windows; do
+  mkdir -p "$tmp/$side-calibration"
+done
+calibrate=(developpe --etalonner --flan 779.7 --cotes '400.1,383.7' --angles 120 --materiau DC01
+           --epaisseur 3 --ve 25 --atelier atelier.json)
+(cd "$tmp/linux-calibration" && "$linux_program" "${calibrate[@]}" >out 2>err)
+(cd "$tmp/windows-calibration" && wine "$windows_program" "${calibrate[@]}" >out 2>err)
+for what in out err atelier.json; do
+  cmp -s "$tmp/linux-calibration/$what" "$tmp/windows-calibration/$what" ||
+    fail "developpe --etalonner: its $what differs from Linux's"
+done
+(cd "$tmp/windows-calibration" && wine "$windows_program" developpe --cotes 400.1,383.7 --angles 120 \
+   --materiau DC01 --epaisseur 3 --ve 25 --atelier atelier.json --format csv >piece.csv 2>&1)
+grep -q ',779.7,$' "$tmp/windows-calibration/piece.csv" ||
+  fail "developpe on the test piece's tools did not give its blank back: $(cat "$tmp/windows-calibration/piece.csv")"
 echo "command line: $compared runs compared with Linux's, $parts random parts" \
      "($failed_rows of them failing alike) with seed $seed ($((SECONDS - started)) s)"
 

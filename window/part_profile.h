@@ -12,33 +12,38 @@
 // A part whose flange is shorter than its bends take is not drawn, and the
 // profile gives the rule's message; nor is a part too large or too small for
 // the drawing's numbers, and the profile says so.
+//
+// Drawn on any canvas (window/page_canvas.h): le développé's page, and each
+// binding's dialog, which shows it as large as it fits:
+//
+//   TextStyle text;
+//   text.size = font_pixels;
+//   PaintProfile(canvas, area, ProfileOf(sheet), {pixels_per_mm, text, ProfileFit::kFill});
 #pragma once
 
-#include <QFont>
-#include <QLineF>
-#include <QPainter>
-#include <QPointF>
-#include <QPolygonF>
-#include <QRectF>
-#include <QString>
-
+#include <string>
 #include <vector>
 
+#include "calc/number_text.h"
 #include "window/flat_length_sheet.h"
+#include "window/page_canvas.h"
 
-namespace cintrelle::qt {
+namespace cintrelle {
 
 struct ProfileDimension {
-  QLineF span;      // on the flange's outer face line, from its start to its end
-  QPointF outward;  // the unit normal on the side where the dimension is written
-  QString text;
+  // On the flange's outer face line, from its start to its end, in mm.
+  PagePoint from;
+  PagePoint to;
+  PagePoint outward;  // the unit normal on the side where the dimension is written
+  std::string text;
 };
 
 struct PartProfile {
-  QPolygonF section;  // the sheet's section, closed, in mm
+  std::vector<PagePoint> section;  // the sheet's section, closed, in mm
   std::vector<ProfileDimension> dimensions;
-  QRectF extent;    // of the section and the dimensions' spans
-  QString failure;  // why the part is not drawn; empty when it is
+  // Of the section and the dimensions' spans, left and top its least x and y.
+  PageBox extent;
+  std::string failure;  // why the part is not drawn; empty when it is
 };
 
 PartProfile ProfileOf(const FlatLengthSheet& sheet);
@@ -48,18 +53,18 @@ PartProfile ProfileOf(const FlatLengthSheet& sheet);
 enum class ProfileFit { kFill, kStandardScale };
 
 struct ProfileStyle {
-  qreal units_per_mm;  // device units to a millimetre of the page or screen
-  QFont font;          // for the dimensions
+  double units_per_mm;  // the canvas's units to a millimetre of the page or screen
+  TextStyle text;       // of the dimensions and of what says why nothing is drawn
   ProfileFit fit;
 };
 
 // Paints the profile in `area`, centred; a profile that cannot be drawn
 // shows why. Returns the scale drawn: millimetres on the page to a
 // millimetre of the part (0 when nothing is drawn).
-qreal PaintProfile(QPainter& painter, const QRectF& area, const PartProfile& profile,
-                   const ProfileStyle& style);
+double PaintProfile(PageCanvas& canvas, const PageBox& area, const PartProfile& profile,
+                    const ProfileStyle& style);
 
 // "1:5", "2:1": the scale as a drawing writes it.
-QString ScaleText(qreal scale, const NumberFormat& format);
+std::string ScaleText(double scale, const NumberFormat& format);
 
-}  // namespace cintrelle::qt
+}  // namespace cintrelle

@@ -1,0 +1,255 @@
+// The "Développé" dialog without a screen: its rows, the flange being
+// edited, what adding and removing a flange do, where Enter goes, what is
+// enabled, and every text it shows, names for assistive technologies and
+// copies. Each binding draws it and forwards the user's input to it.
+//
+// One row per flange (its outer dimension) and between two rows its bend
+// (angle, and up or down for the drawing). It opens with two flanges of 50
+// and one bend of the window's angle. "Ajouter une cote" (Insert or Ctrl++)
+// puts a bend and a flange of 50 after the flange being edited, the bend
+// turning as the one before it; "Supprimer la cote" (Ctrl+-) takes the flange
+// being edited away with the bend before it (the first flange: the bend after
+// it). A part has two to thirty flanges: a page's table holds thirty. Enter
+// goes on to the next box, and in the last dimension stays there.
+//
+// Every change of a row, and every change of the window's boxes the part is
+// worked out on (the view calls Refresh), works the part out again: each
+// bend's DeltaL, the flat length and the profile; a failure is said in the
+// dialog, once, without a figure, and nothing can then be printed. The
+// window itself is left as it is.
+//
+// Not modal: the user may try another die or thickness in the window and
+// see the flat length follow, as a user keeps a calculator's tape beside the
+// keys. The window keeps one at a time.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window/application.h"
+#include "window/bend_direction.h"
+#include "window/calculator_window.h"
+#include "window/colors.h"
+#include "window/flat_length_sheet.h"
+#include "window/window_fields.h"
+
+namespace cintrelle {
+
+// The dialog's own words.
+inline constexpr std::string_view kFlatLengthTitle = "Développé";
+inline constexpr std::string_view kFlatLengthDescription =
+    "Longueur à plat d'une pièce de plusieurs plis, sur l'épaisseur, le vé et le rayon de la "
+    "fenêtre.";
+inline constexpr std::string_view kAddFlangeLabel = "Ajouter une cote";
+inline constexpr std::string_view kAddFlangeHint =
+    "Ajoute un pli et une cote après la cote en cours (Inser ou Ctrl++).";
+inline constexpr std::string_view kRemoveFlangeLabel = "Supprimer la cote";
+inline constexpr std::string_view kRemoveFlangeHint =
+    "Supprime la cote en cours et son pli (Ctrl+-) ; une pièce garde au moins deux cotes.";
+inline constexpr std::string_view kCopySheetLabel = "Copier";
+inline constexpr std::string_view kCopySheetHint =
+    "Copie les cotes, les plis et le développé, une ligne par ligne, séparés par des "
+    "tabulations.";
+inline constexpr std::string_view kPrintSheetLabel = "Imprimer…";
+inline constexpr std::string_view kSaveSheetLabel = "Enregistrer en PDF…";
+inline constexpr std::string_view kCloseSheetLabel = "Fermer";
+inline constexpr std::string_view kTotalCaption = "Développé :";
+inline constexpr std::string_view kProfileName = "Profil de la pièce";
+inline constexpr std::string_view kDimensionUnit = "mm";
+inline constexpr std::string_view kAngleUnit = "d°";
+inline constexpr std::string_view kDirectionCaption = "sens";
+// The desktop's save dialog: its title, the kind of file and the name offered.
+inline constexpr std::string_view kSaveSheetTitle = "Enregistrer le développé en PDF";
+inline constexpr std::string_view kPdfFilterName = "Documents PDF";
+inline constexpr std::string_view kPdfPattern = "*.pdf";
+inline constexpr std::string_view kPdfExtension = ".pdf";
+inline constexpr std::string_view kSuggestedSheetFile = "developpe.pdf";
+inline constexpr std::string_view kPrinterFailure = "L'imprimante n'a pas pu être utilisée.";
+
+// "Impossible d'enregistrer « C:\pièces\a.pdf »."
+std::string SaveFailureText(std::string_view path);
+
+// The window's boxes the part is worked out on, and those its page shows:
+// a change of any of them works the part out again.
+inline constexpr std::array<EditBox WindowFields::*, 5> kFlatLengthFollowed = {
+    &WindowFields::thickness, &WindowFields::chosen_die, &WindowFields::inner_radius,
+    &WindowFields::yield_strength, &WindowFields::elongation};
+
+// How the dialog takes the screen, in pixels, for both views.
+struct FlatLengthLayout {
+  // At most this large, and within the screen less a margin for the frame.
+  static constexpr int kWidth = 900;
+  static constexpr int kHeight = 520;
+  static constexpr int kScreenMarginX = 32;
+  static constexpr int kScreenMarginY = 64;
+  // A dimension or angle box holds this many figures.
+  static constexpr int kBoxFigures = 12;
+  // The flat length, this many times the dialog's text.
+  static constexpr int kTotalSizeFactor = 3;
+  // The widest DeltaL a bend shows, which sizes its column.
+  static constexpr std::string_view kWidestDeduction = "DeltaL -999.9 mm";
+  static constexpr int kProfileMinimumWidth = 240;
+  static constexpr int kProfileMinimumHeight = 160;
+  static constexpr int kProfileWidth = 420;
+  static constexpr int kProfileHeight = 300;
+};
+inline constexpr Color kFlatLengthMessageColor{176, 0, 0};
+
+class FlatLengthDialogModel {
+ public:
+  static constexpr std::size_t kFewestFlanges = 2;
+  static constexpr std::size_t kMostFlanges = 30;
+  // What the message and the window's figures show of a long text the user
+  // typed, cut in its middle (in UTF-16 units, as the screen counts them);
+  // the names read to assistive technologies keep it whole.
+  static constexpr std::size_t kQuotedShown = 40;
+  // A new flange's dimension.
+  static constexpr std::string_view kNewDimension = "50";
+
+  // A box of the rows: the flange's dimension, or its bend's angle or
+  // direction (a bend belongs to the flange after it).
+  enum class Box { kDimension, kAngle, kDirection };
+  struct Stop {
+    Box box = Box::kDimension;
+    std::size_t index = 0;  // the flange's, or the bend's
+    friend bool operator==(const Stop&, const Stop&) = default;
+  };
+
+  // Where a flange went in or out, and the bend that went with it.
+  struct RowChange {
+    std::size_t flange = 0;
+    std::size_t bend = 0;
+  };
+
+  // What a row's boxes are called on screen and read as.
+  struct FlangeTexts {
+    std::string caption;  // "Cote 3"
+    std::string name;     // "Cote 3 (mm)"
+    std::string description;
+  };
+  struct BendTexts {
+    std::string caption;  // "Pli 2"
+    std::string name;     // "Angle du pli 2 (d°)"
+    std::string description;
+    std::string direction_name;  // "Sens du pli 2"
+    std::string direction_description;
+  };
+
+  // Works the part out at once.
+  explicit FlatLengthDialogModel(const CalculatorWindow& window);
+
+  std::size_t Flanges() const { return rows_.dimensions.size(); }
+  const std::string& Dimension(std::size_t flange) const { return rows_.dimensions.at(flange); }
+  const std::string& Angle(std::size_t bend) const { return rows_.angles.at(bend); }
+  BendDirection Direction(std::size_t bend) const { return rows_.directions.at(bend); }
+
+  // The user's edits; each works the part out again.
+  void TypeDimension(std::size_t flange, std::string text);
+  void TypeAngle(std::size_t bend, std::string text);
+  void ChooseDirection(std::size_t bend, BendDirection direction);
+
+  // The focus went into a box: its flange is the one being edited.
+  void Focused(Stop stop);
+  // The flange being edited: the last one whose box had the focus.
+  std::size_t CurrentFlange() const { return current_; }
+
+  // After, and without, the flange being edited, which becomes the one the
+  // focus goes to; nothing at thirty flanges, or at two.
+  std::optional<RowChange> AddFlange();
+  std::optional<RowChange> RemoveFlange();
+  bool CanAdd() const { return Flanges() < kMostFlanges; }
+  bool CanRemove() const { return Flanges() > kFewestFlanges; }
+
+  // Enter in a box: the next one (dimension, then its bend's angle, then the
+  // next dimension); none from the last dimension, or from a direction.
+  std::optional<Stop> AfterEnter(Stop from) const;
+  // The rows' boxes in the order of the tabs.
+  std::vector<Stop> RowStops() const;
+
+  // Which box of a view's rows a control is, and the control of a box: a
+  // view keeps a row of controls for each flange, with its `dimension`, and
+  // one for each bend, with its `angle` and `direction`.
+  template <class Control, class FlangeRow, class BendRow>
+  static std::optional<Stop> StopOf(const Control& control, const std::vector<FlangeRow>& flanges,
+                                    const std::vector<BendRow>& bends) {
+    for (std::size_t i = 0; i < flanges.size(); ++i) {
+      if (flanges[i].dimension == control) return Stop{Box::kDimension, i};
+    }
+    for (std::size_t j = 0; j < bends.size(); ++j) {
+      if (bends[j].angle == control) return Stop{Box::kAngle, j};
+      if (bends[j].direction == control) return Stop{Box::kDirection, j};
+    }
+    return std::nullopt;
+  }
+  template <class Control, class FlangeRow, class BendRow>
+  static Control ControlOf(Stop stop, const std::vector<FlangeRow>& flanges,
+                           const std::vector<BendRow>& bends) {
+    switch (stop.box) {
+      case Box::kDimension:
+        return flanges.at(stop.index).dimension;
+      case Box::kAngle:
+        return bends.at(stop.index).angle;
+      case Box::kDirection:
+        return bends.at(stop.index).direction;
+    }
+    return {};
+  }
+
+  // Works the part out again from the rows and the window's boxes.
+  void Refresh();
+  // Whether a change of this box of the window asks for a Refresh: one of
+  // kFlatLengthFollowed.
+  bool Follows(const EditBox& box) const;
+
+  // What the dialog shows, as last worked out.
+  const FlatLengthSheet& Sheet() const { return sheet_; }
+  bool Worked() const { return sheet_.part.has_value(); }
+
+  static FlangeTexts FlangeTextsOf(std::size_t flange);
+  static BendTexts BendTextsOf(std::size_t bend);
+
+  // "Fenêtre : Epaisseur 2 mm, Vé choisi 16 mm, Rayon interieur Ri 2.6 mm",
+  // each text cut in its middle; whole, for assistive technologies.
+  std::string FiguresLine() const;
+  std::string FiguresName() const;
+  // "DeltaL -4 mm", empty without a part; "DeltaL du pli 1 : -4 mm" or
+  // "DeltaL du pli 1 : pas de résultat".
+  std::string DeductionText(std::size_t bend) const;
+  std::string DeductionName(std::size_t bend) const;
+  // "191.9 mm", empty without a part; "Développé : 191.9 mm" or
+  // "Développé : pas de résultat".
+  std::string TotalText() const;
+  std::string TotalName() const;
+  // The failure as the error box would say it, the user's text it quotes cut
+  // in its middle; an empty text when the part was worked out.
+  ErrorText MessageShown() const;
+  // The whole failure, for assistive technologies; empty when worked out.
+  const std::string& MessageName() const { return sheet_.failure.text; }
+  // What the profile shows, said in words; `profile_failure` is why the
+  // profile is not drawn, empty when it is.
+  std::string ProfileDescription(std::string_view profile_failure) const;
+
+  // Printing and saving need a flat length; a part that cannot be made has
+  // nothing to hand on, while any other failure is copied with the rows.
+  bool CanPrint() const { return Worked(); }
+  bool CanCopy() const { return !sheet_.flange_too_short; }
+  // What "Copier" puts on the clipboard.
+  std::string CopyText() const { return SheetText(sheet_); }
+
+ private:
+  const CalculatorWindow& window_;
+  PartRows rows_;
+  std::size_t current_ = 0;
+  FlatLengthSheet sheet_;
+};
+
+// A text cut in its middle to its first and last characters around "…",
+// `kept` UTF-16 units of it at most (never half a character); the text as it
+// is when it is no longer.
+std::string CutInItsMiddle(std::string_view text, std::size_t kept);
+
+}  // namespace cintrelle
