@@ -22,8 +22,8 @@ Last, opens Re's right-click menu with a click of the right button (xdotool),
 reads its entries and its "Matériau" submenu from the entry that takes the
 focus, opens "Abaque de pliage…" with the keyboard, reads the chart dialog's
 buttons and every named object of it against accessible_names.tsv, and
-closes it with "Fermer". Then opens "Développé" with Ctrl+D,
-reads its rows and figures, writes a dimension through AT-SPI and reads the
+closes it with "Fermer". Then opens "Développé" with Ctrl+D, reads
+every named object of it against accessible_names.tsv, its rows and figures, writes a dimension through AT-SPI and reads the
 figures follow, adds a row with Insert and closes the dialog with Escape.
 
 Every fault found is listed; the exit status is 1 when there is any.
@@ -319,10 +319,20 @@ def expected_names(title):
     return lines
 
 
+def announced_name(accessible):
+    """The name a screen reader announces: a combo box's is its label's (Qt
+    names it by its current text, which is its value), as Windows names it."""
+    if accessible.getRole() == pyatspi.ROLE_COMBO_BOX:
+        labels = labelled_by(accessible)
+        if labels:
+            return " ".join(labels)
+    return safe_name(accessible)
+
+
 def check_names(objects, title, faults, leave_out=()):
     """Every named object, in order, as NAMES_FILE has it for the window `title`."""
-    seen = [f"{safe_name(a)}\t{a.description}" for a in objects
-            if safe_name(a) and a.getRole() not in leave_out]
+    seen = [f"{announced_name(a)}\t{a.description}" for a in objects
+            if announced_name(a) and a.getRole() not in leave_out]
     expected = expected_names(title)
     if seen == expected:
         return
@@ -415,6 +425,8 @@ def check_flat_length(application, fields, wait, faults):
     found = await_object(dialog, wait, f"a window named {FLAT_LENGTH_TITLE!r}", faults)
     if found.getRole() != pyatspi.ROLE_DIALOG:
         faults.add(f"{FLAT_LENGTH_TITLE!r} has role {found.getRoleName()!r}, expected 'dialog'")
+    check_names(descendants(found, faults), FLAT_LENGTH_TITLE, faults,
+                leave_out=(pyatspi.ROLE_LIST_ITEM,))
 
     def read():
         objects = descendants(found, faults)

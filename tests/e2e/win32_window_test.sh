@@ -745,7 +745,7 @@ if [ $((box_x - frame_l)) -lt 0 ] || [ $((box_y - frame_t)) -lt 0 ] ||
    [ $((box_x + box_w + frame_r)) -gt 1280 ] || [ $((box_y + box_h + frame_b)) -gt 800 ]; then
   fail "the error box runs off the 1280 x 800 screen: $box_w x $box_h at $box_x,$box_y"
 fi
-read=$(wine "$read_names" "$box_title" "$wait_limit" 2>&1)
+read=$(wine "$read_names" --texts "$box_title" "$wait_limit" 2>&1)
 message=$(grep -F "n'est pas une valeur entière correcte" <<<"$read")
 [ -n "$message" ] || fail "the error box's message cannot be read: $(head -c 300 <<<"$read")"
 grep -qF '…' <<<"$message" || grep -qF '...' <<<"$message" ||
@@ -753,11 +753,20 @@ grep -qF '…' <<<"$message" || grep -qF '...' <<<"$message" ||
 # U+2068 and U+2069, the isolates, in UTF-8.
 grep -qE $'\xe2\x81(\xa8|\xa9)' <<<"$message" &&
   fail "the box holds isolates that its font draws as empty boxes"
-xdotool key Return
-wait_gone "$box_title"
+# Wine takes seconds to paint so long a text, and a key before it lands
+# elsewhere: the mouse on its button until it is gone.
+close_boxes_with_the_mouse
+# The die back to 25, once the window has the focus again: a key before it
+# would land in the middle of the digits and call the box back.
+xdotool windowactivate --sync "$window" 2>/dev/null
+sleep 0.5
 click_at 300 170
+sleep 0.3
 xdotool key ctrl+a
+sleep 0.3
 xdotool type --delay 60 '25'
+figures=$(copied) || fail "nothing copied after the long text's box"
+expect_line $'Vé choisi\t25\tmm'
 
 step='close'
 close_window
@@ -826,6 +835,21 @@ fi
 sleep 1
 shot without-raster-fonts
 every_text_whole
+
+step='flat-length-names'
+# Le développé as the Linux test opens it: a thickness of 1.2, a die of 16.
+click_at 300 42
+xdotool key ctrl+a
+xdotool type --delay 60 '1.2'
+click_at 300 170
+xdotool key ctrl+a
+xdotool type --delay 60 '16'
+xdotool key ctrl+d
+framed_window "$flat_title" "$wait_limit" >/dev/null || fail "Ctrl+D opened no développé"
+sleep 0.5
+expect_names "$flat_title"
+xdotool key Escape
+wait_gone "$flat_title"
 
 step='long-figure'
 # A figure too wide for its box is drawn narrower, whole.

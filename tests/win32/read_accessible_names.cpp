@@ -1,9 +1,15 @@
 // Reads a window's controls as a screen reader does on Windows, through
-// AccessibleObjectFromWindow, and prints one line per control that is on
-// screen, in the window's order of its children: its accessible name, a
-// tab, its description (UTF-8, "\n" ends each line).
+// AccessibleObjectFromWindow, and prints one line per named control that is
+// on screen, those inside its panes too, in the window's order of its
+// children: its accessible name, a tab, its description (UTF-8, "\n" ends
+// each line). A pane, which has no name, is left out, as the Linux test
+// leaves out what AT-SPI gives no name.
 //
-//   read_accessible_names.exe TITLE [SECONDS]
+//   read_accessible_names.exe [--texts] TITLE [SECONDS]
+//
+// With --texts, each control's own whole text (WM_GETTEXT) instead, one
+// line each: an accessible name may be cut short (wine's stops at 1023
+// characters), and an error box's long message is read whole.
 //
 // Waits up to SECONDS (10 by default) for a window on screen of that exact
 // title.
@@ -39,7 +45,8 @@ void Write(const std::string& text) {
             nullptr);
 }
 
-// The line of one control; false when it cannot be read.
+// The line of one control, empty for one without a name; false when it
+// cannot be read.
 bool LineOf(HWND control, std::string& line) {
   IAccessible* accessible = nullptr;
   if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
@@ -57,8 +64,12 @@ bool LineOf(HWND control, std::string& line) {
   const bool named = SUCCEEDED(accessible->get_accName(self, &name));
   const bool described = SUCCEEDED(accessible->get_accDescription(self, &description));
   accessible->Release();
-  line = Read(name) + "\t" + Read(description) + "\n";
-  return named && described;
+  const std::string read_name = Read(name);
+  const std::string read_description = Read(description);
+  line.clear();
+  if (!named || read_name.empty()) return named;  // a pane: nothing to say
+  line = read_name + "\t" + read_description + "\n";
+  return described;
 }
 
 struct Wanted {
@@ -80,18 +91,30 @@ struct Found {
   std::vector<HWND> controls;
 };
 
+// Every control under the window, a child before its own children.
 BOOL CALLBACK Collect(HWND control, LPARAM found) {
   auto& f = *reinterpret_cast<Found*>(found);
-  // Only the window's own children, those on screen.
-  if (GetParent(control) == f.window && IsWindowVisible(control)) f.controls.push_back(control);
+  if (IsWindowVisible(control)) f.controls.push_back(control);
   return TRUE;
 }
 
 }  // namespace
 
+// The control's whole text, and a line break.
+std::string TextOf(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
+  return Utf8(text.data(), length) + "\n";
+}
+
 int wmain(int count, wchar_t** words) {
+  const bool texts = count > 1 && std::wcscmp(words[1], L"--texts") == 0;
+  if (texts) {
+    --count;
+    ++words;
+  }
   if (count < 2) {
-    Write("usage: read_accessible_names.exe TITLE [SECONDS]\n");
+    Write("usage: read_accessible_names.exe [--texts] TITLE [SECONDS]\n");
     return 2;
   }
   CoInitialize(nullptr);
@@ -112,6 +135,10 @@ int wmain(int count, wchar_t** words) {
   std::string all;
   for (HWND control : found.controls) {
     std::string line;
+    if (texts) {
+      all += TextOf(control);
+      continue;
+    }
     if (!LineOf(control, line)) {
       Write("a control cannot be read\n");
       return 1;
