@@ -8,8 +8,8 @@
 //   read_accessible_names.exe [--texts] TITLE [SECONDS]
 //
 // With --texts, each control's own whole text (WM_GETTEXT) instead, one
-// line each: an accessible name may be cut short (wine's stops at 1023
-// characters), and an error box's long message is read whole.
+// line each: wine gives a long text's accessible name cut short, and an
+// error box's long message is read whole.
 //
 // Waits up to SECONDS (10 by default) for a window on screen of that exact
 // title.
