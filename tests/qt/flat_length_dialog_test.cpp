@@ -385,9 +385,12 @@ class FlatLengthDialogTest : public QObject {
     Press(*d, Qt::Key_Insert);
     d->Dimension(0)->setFocus();
     const std::vector<QWidget*> expected{
-        d->Dimension(0),  d->Angle(0),     d->Direction(0),  d->Dimension(1),   d->Angle(1),
-        d->Direction(1),  d->Dimension(2), d->AddButton(),   d->RemoveButton(), d->CopyButton(),
-        d->PrintButton(), d->SaveButton(), d->CloseButton(), d->Dimension(0)};
+        d->Dimension(0),   d->Angle(0),          d->Direction(0),     d->Dimension(1),
+        d->Angle(1),       d->Direction(1),      d->Dimension(2),     d->AddButton(),
+        d->RemoveButton(), d->CopyButton(),      d->PrintButton(),    d->SaveButton(),
+        d->ExportButton(), d->HelpButton(),      d->CloseButton(),    d->ReferenceBox(),
+        d->MaterialBox(),  d->CalibrateButton(), d->OpenPartButton(), d->SavePartButton(),
+        d->Dimension(0)};
     for (std::size_t k = 1; k < expected.size(); ++k) {
       Press(*d, Qt::Key_Tab);
       QVERIFY2(QApplication::focusWidget() == expected[k], qPrintable(QString::number(k)));
