@@ -588,7 +588,10 @@ void FlatLengthDialog::ApplyToWindow() {
   QCoreApplication::sendEvent(last, &press);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(last, &release);
+  const bool had_focus = apply_->hasFocus();
   Refresh();
+  // The button hides itself: the focus goes back to the rows.
+  if (had_focus) FocusDimension(model_.CurrentFlange());
 }
 
 void FlatLengthDialog::Calibrate() {
