@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "qt/flat_length_dialog.h"
 #include "qt/qt_text.h"
 #include "window/flat_length_dialog.h"
 #include "window/results_text.h"
@@ -46,12 +47,7 @@ CalibrationDialog::CalibrationDialog(const WindowFields& window, const NumberFor
   auto* figures = new QWidget(this);
   figures_ = new QGridLayout(figures);
   figures_->setContentsMargins(0, 0, 0, 0);
-  message_ = new QLabel(this);
-  message_->setTextFormat(Qt::PlainText);
-  message_->setWordWrap(true);
-  QPalette red = message_->palette();
-  red.setColor(QPalette::WindowText, ToQColor(kFlatLengthMessageColor));
-  message_->setPalette(red);
+  message_ = MakeMessageLabel(this);
   auto* shop = new QLabel(ToQString(ShopFileLine(shop_file)), this);
   shop->setTextFormat(Qt::PlainText);
   shop->setWordWrap(true);

@@ -73,6 +73,16 @@ void ShowText(QLabel* label, const QString& text) {
 
 }  // namespace
 
+QLabel* MakeMessageLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  QPalette red = label->palette();
+  red.setColor(QPalette::WindowText, ToQColor(kFlatLengthMessageColor));
+  label->setPalette(red);
+  return label;
+}
+
 QFont ProfileFace(int pixels, bool bold) {
   QFont font = ScalableFont(pixels);
   if (bold) font.setBold(true);
@@ -191,12 +201,7 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   convention_ = new QLabel(ToQString(kFlangeConvention), this);
   convention_->setTextFormat(Qt::PlainText);
   convention_->setWordWrap(true);
-  message_ = new QLabel(this);
-  message_->setTextFormat(Qt::PlainText);
-  message_->setWordWrap(true);
-  QPalette red = message_->palette();
-  red.setColor(QPalette::WindowText, ToQColor(kFlatLengthMessageColor));
-  message_->setPalette(red);
+  message_ = MakeMessageLabel(this);
   auto* total_caption = new QLabel(ToQString(kTotalCaption), this);
   total_ = new QLabel(this);
   total_->setTextFormat(Qt::PlainText);

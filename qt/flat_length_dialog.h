@@ -34,6 +34,9 @@ namespace cintrelle::qt {
 // turns, whatever the window's.
 QFont ProfileFace(int pixels, bool bold);
 
+// A label for a dialog's failure, in its red, its lines wrapped.
+QLabel* MakeMessageLabel(QWidget* parent);
+
 // The profile as large as the widget shows it.
 class ProfileView : public QWidget {
  public:

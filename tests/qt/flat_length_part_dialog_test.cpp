@@ -26,6 +26,7 @@
 #include "qt/calibration_dialog.h"
 #include "qt/flat_length_dialog.h"
 #include "qt/qt_text.h"
+#include "tests/qt/dialog_keys.h"
 #include "tests/qt/running_window.h"
 #include "tests/support/scratch_folder.h"
 #include "window/flange_convention.h"
@@ -40,16 +41,8 @@ namespace {
 using testing_support::RecordingErrorBox;
 using Running = testing_support::LoggedRunningWindow;
 using qt::FlatLengthDialog;
-
-void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(window.windowHandle(), key, modifiers);
-}
-
-void Type(QLineEdit* box, const QString& text) {
-  box->setFocus();
-  box->selectAll();
-  QTest::keyClicks(box, text);
-}
+using testing_support::Press;
+using testing_support::Type;
 
 // Once a modal dialog of this kind is up, `act` on it (from the event loop
 // the dialog runs); the test waits for it.
