@@ -444,9 +444,11 @@ def check_flat_length(application, fields, wait, faults):
             faults.add(f"no text object named {name!r} in {FLAT_LENGTH_TITLE!r}")
         elif text_of(texts[name]) != want:
             faults.add(f"{name!r} reads {text_of(texts[name])!r}, expected {want!r}")
+    # The part's material, then each bend's direction.
     senses = [labelled_by(c) for c in combos]
-    if senses != [["Sens du pli 1"]]:
-        faults.add(f"the direction's combo box is labelled {senses}, expected [['Sens du pli 1']]")
+    if senses != [["Matériau"], ["Sens du pli 1"]]:
+        faults.add(f"the combo boxes are labelled {senses}, "
+                   "expected [['Matériau'], ['Sens du pli 1']]")
     # The bend's DeltaL is the window's own, for the same thickness, die and angle.
     deltal = f"DeltaL du pli 1 : {text_of(fields['DeltaL (mm)'])} mm"
     if deltal not in labels:

@@ -23,6 +23,7 @@
 
 #include "qt/flat_length_dialog.h"
 #include "qt/qt_text.h"
+#include "tests/qt/dialog_keys.h"
 #include "tests/qt/running_window.h"
 #include "window/flat_length.h"
 
@@ -34,23 +35,8 @@ using testing_support::RecordingErrorBox;
 using Running = testing_support::LoggedRunningWindow;
 using Strings = std::vector<std::string>;
 using qt::FlatLengthDialog;
-
-// A key as the desktop delivers it to the active window: through its
-// shortcuts, then to the widget that has the focus.
-void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(window.windowHandle(), key, modifiers);
-}
-
-// Replaces a box's text by typing over it, key by key.
-void Type(QLineEdit* box, const QString& text) {
-  box->setFocus();
-  box->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(box, Qt::Key_Backspace);
-  } else {
-    QTest::keyClicks(box, text);
-  }
-}
+using testing_support::Press;
+using testing_support::Type;
 
 // The window's boxes: their texts and colours.
 std::vector<std::pair<QString, QColor>> Boxes(const Running& r) {
@@ -385,9 +371,12 @@ class FlatLengthDialogTest : public QObject {
     Press(*d, Qt::Key_Insert);
     d->Dimension(0)->setFocus();
     const std::vector<QWidget*> expected{
-        d->Dimension(0),  d->Angle(0),     d->Direction(0),  d->Dimension(1),   d->Angle(1),
-        d->Direction(1),  d->Dimension(2), d->AddButton(),   d->RemoveButton(), d->CopyButton(),
-        d->PrintButton(), d->SaveButton(), d->CloseButton(), d->Dimension(0)};
+        d->Dimension(0),   d->Angle(0),          d->Direction(0),     d->Dimension(1),
+        d->Angle(1),       d->Direction(1),      d->Dimension(2),     d->AddButton(),
+        d->RemoveButton(), d->CopyButton(),      d->PrintButton(),    d->SaveButton(),
+        d->ExportButton(), d->HelpButton(),      d->CloseButton(),    d->ReferenceBox(),
+        d->MaterialBox(),  d->CalibrateButton(), d->OpenPartButton(), d->SavePartButton(),
+        d->Dimension(0)};
     for (std::size_t k = 1; k < expected.size(); ++k) {
       Press(*d, Qt::Key_Tab);
       QVERIFY2(QApplication::focusWidget() == expected[k], qPrintable(QString::number(k)));
