@@ -339,7 +339,11 @@ def check_names(objects, title, faults, leave_out=()):
     for i, (got, want) in enumerate(zip(seen + [None] * len(expected), expected + [None] * len(seen))):
         if got != want:
             faults.add(f"{title!r}: named object {i + 1} reads {got!r}, {NAMES_FILE} has {want!r}")
-            return
+            break
+    # The whole list as read, so that a changed window's section can be checked line by line.
+    print(f"[{title}] as read:", file=sys.stderr)
+    for line in seen:
+        print(line, file=sys.stderr)
 
 
 def check_menu_and_chart(application, fields, wait, faults):
