@@ -113,11 +113,14 @@ class WindowCommandsTest : public QObject {
         // Qt's own entries first, in French.
         QVERIFY2(read.startsWith("Annuler"), qPrintable(read.join('|')));
         QVERIFY2(read.contains("Tout sélectionner"), qPrintable(read.join('|')));
-        QCOMPARE(read.mid(read.size() - 3),
-                 (QStringList{"Copier les résultats", "Abaque de pliage…", "Développé…"}));
+        QCOMPARE(read.mid(read.size() - 5),
+                 (QStringList{"Copier les résultats", "Abaque de pliage…", "Développé…",
+                              "Contrôle de charge…", "Atelier…"}));
         const QList<QAction*> entries = menu.actions();
-        QCOMPARE(entries.at(entries.size() - 2)->shortcut(), QKeySequence("Ctrl+P"));
-        QCOMPARE(entries.last()->shortcut(), QKeySequence("Ctrl+D"));
+        QCOMPARE(entries.at(entries.size() - 4)->shortcut(), QKeySequence("Ctrl+P"));
+        QCOMPARE(entries.at(entries.size() - 3)->shortcut(), QKeySequence("Ctrl+D"));
+        QCOMPARE(entries.at(entries.size() - 2)->shortcut(), QKeySequence("Ctrl+K"));
+        QCOMPARE(entries.last()->shortcut(), QKeySequence("Ctrl+Shift+K"));
         QMenu* materials = Submenu(menu, "Matériau");
         QCOMPARE(materials != nullptr, OffersMaterials(role.name));
         QCOMPARE(read.contains("Matériau"), OffersMaterials(role.name));
