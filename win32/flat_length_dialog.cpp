@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "win32/clipboard.h"
+#include "win32/control_text.h"
 #include "win32/error_box.h"
 #include "win32/gdi_canvas.h"
 #include "win32/hint.h"
@@ -88,28 +89,6 @@ RowKey RowKeyOf(const MSG& message) {
   return RowKey::kNone;
 }
 
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-SIZE TextSize(HDC dc, const std::wstring& text) {
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  return size;
-}
-
-// The height a text takes, wrapped to a width, in the font selected.
-int WrappedHeight(HDC dc, const std::wstring& text, int width) {
-  if (text.empty()) return 0;
-  RECT room{0, 0, std::max(width, 1), 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room,
-            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
-  return room.bottom;
-}
-
 HFONT LargeBold(HFONT font, int factor) {
   LOGFONTW face{};
   GetObjectW(font, sizeof face, &face);
@@ -118,8 +97,6 @@ HFONT LargeBold(HFONT font, int factor) {
   face.lfWeight = FW_BOLD;
   return CreateFontIndirectW(&face);
 }
-
-COLORREF ToColorRef(Color c) { return RGB(c.r, c.g, c.b); }
 
 }  // namespace
 

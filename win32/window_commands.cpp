@@ -11,6 +11,8 @@
 #include "win32/wide_text.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
+#include "window/shop_commands.h"
+#include "window/shop_file.h"
 
 namespace cintrelle::win32 {
 
@@ -19,6 +21,10 @@ WindowCommands::WindowCommands(CalculatorWindow& model) : model_(model) {
       {FVIRTKEY | FCONTROL | FSHIFT, 'C', kCopyResults},
       {FVIRTKEY | FCONTROL, 'P', kOpenChart},
       {FVIRTKEY | FCONTROL, 'D', kOpenFlatLength},
+      {static_cast<BYTE>(FVIRTKEY | FCONTROL | (kLoadCheckCommand.shift ? FSHIFT : 0)),
+       static_cast<WORD>(kLoadCheckCommand.key), kOpenLoadCheck},
+      {static_cast<BYTE>(FVIRTKEY | FCONTROL | (kShopCommand.shift ? FSHIFT : 0)),
+       static_cast<WORD>(kShopCommand.key), kOpenShop},
   };
   accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }
@@ -35,6 +41,12 @@ bool WindowCommands::Run(int command) {
       return true;
     case kOpenFlatLength:
       ShowFlatLength();
+      return true;
+    case kOpenLoadCheck:
+      ShowLoadCheck();
+      return true;
+    case kOpenShop:
+      ShowShop();
       return true;
     default:
       return false;
@@ -76,6 +88,11 @@ void WindowCommands::ShowMenu(FieldEdit& edit, POINT at) {
   AppendMenuW(menu, MF_STRING, kCopyResults, L"Copier les résultats\tCtrl+Maj+C");
   AppendMenuW(menu, MF_STRING, kOpenChart, L"Abaque de pliage…\tCtrl+P");
   AppendMenuW(menu, MF_STRING, kOpenFlatLength, L"Développé…");
+  for (const auto& [id, command] :
+       {std::pair{kOpenLoadCheck, kLoadCheckCommand}, std::pair{kOpenShop, kShopCommand}}) {
+    const std::string key = std::string(command.shift ? "\tCtrl+Maj+" : "\tCtrl+") + command.key;
+    AppendMenuW(menu, MF_STRING, id, Wide(std::string(command.label) + key).c_str());
+  }
 
   const int chosen = static_cast<int>(
       TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
@@ -132,12 +149,24 @@ void WindowCommands::ShowFlatLength() {
   flat_length_->Raise();
 }
 
+void WindowCommands::ShowLoadCheck() {
+  // The shop is read as it opens, never before.
+  if (load_check_ == nullptr || !load_check_->Open()) {
+    load_check_ = std::make_unique<LoadCheckDialog>(window_, model_, DefaultShopPath());
+  }
+  load_check_->Raise();
+}
+
+void WindowCommands::ShowShop() {}
+
 void WindowCommands::BoxChanged(const EditBox& box) {
   if (flat_length_ != nullptr) flat_length_->WindowBoxChanged(box);
+  if (load_check_ != nullptr) load_check_->WindowBoxChanged(box);
 }
 
 bool WindowCommands::DialogMessage(MSG& message) {
-  return flat_length_ != nullptr && flat_length_->TakeMessage(message);
+  return (flat_length_ != nullptr && flat_length_->TakeMessage(message)) ||
+         (load_check_ != nullptr && load_check_->TakeMessage(message));
 }
 
 }  // namespace cintrelle::win32

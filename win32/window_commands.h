@@ -1,8 +1,9 @@
 // The window's commands beside its boxes: the right-click menu (the edit's
 // own entries, then "Matériau" in the material's boxes, "Copier les
-// résultats", "Abaque de pliage…" and "Développé…") and the window's
-// shortcuts Ctrl+Shift+C, Ctrl+P and Ctrl+D. Le développé's dialog is not
-// modal: one at a time, beside the window.
+// résultats", "Abaque de pliage…", "Développé…" and l'atelier's two,
+// window/shop_commands.h) and the window's shortcuts Ctrl+Shift+C, Ctrl+P,
+// Ctrl+D, Ctrl+K and Ctrl+Shift+K. Le développé's dialog and the load check
+// are not modal: one of each at a time, beside the window.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 
 #include "win32/field_edit.h"
 #include "win32/flat_length_dialog.h"
+#include "win32/load_check_dialog.h"
 #include "window/calculator_window.h"
 
 namespace cintrelle::win32 {
@@ -19,6 +21,8 @@ enum Command : int {
   kCopyResults = 40001,
   kOpenChart,
   kOpenFlatLength,
+  kOpenLoadCheck,
+  kOpenShop,
   kUndo,
   kRedo,
   kCut,
@@ -46,6 +50,8 @@ class WindowCommands {
   void CopyResults();
   void ShowChart();
   void ShowFlatLength();
+  void ShowLoadCheck();
+  void ShowShop();
 
   // A box of the window changed its text: the open dialogs that follow it.
   void BoxChanged(const EditBox& box);
@@ -58,6 +64,7 @@ class WindowCommands {
   HWND window_ = nullptr;
   HACCEL accelerators_;
   std::unique_ptr<FlatLengthDialog> flat_length_;
+  std::unique_ptr<LoadCheckDialog> load_check_;
 };
 
 }  // namespace cintrelle::win32

@@ -142,6 +142,9 @@ class LoadCheckDialog {
   // the error's line when it failed.
   std::string CopyText() const;
 
+  // The window whose boxes the check reads.
+  const WindowFields& Window() const { return window_; }
+
   // What the command line is given for the same check.
   const LoadCheckInputs& Inputs() const { return inputs_; }
 
