@@ -157,7 +157,14 @@ void WindowCommands::ShowLoadCheck() {
   load_check_->Raise();
 }
 
-void WindowCommands::ShowShop() {}
+void WindowCommands::ShowShop() {
+  // No CSV reader in the window program: the shop's tables are edited here,
+  // imported and exported by the command line (projet_cintrelle atelier).
+  if (shop_ == nullptr || !shop_->Open()) {
+    shop_ = std::make_unique<ShopEditorDialog>(window_, DefaultShopPath(), model_.Format());
+  }
+  shop_->Raise();
+}
 
 void WindowCommands::BoxChanged(const EditBox& box) {
   if (flat_length_ != nullptr) flat_length_->WindowBoxChanged(box);
@@ -166,7 +173,8 @@ void WindowCommands::BoxChanged(const EditBox& box) {
 
 bool WindowCommands::DialogMessage(MSG& message) {
   return (flat_length_ != nullptr && flat_length_->TakeMessage(message)) ||
-         (load_check_ != nullptr && load_check_->TakeMessage(message));
+         (load_check_ != nullptr && load_check_->TakeMessage(message)) ||
+         (shop_ != nullptr && shop_->TakeMessage(message));
 }
 
 }  // namespace cintrelle::win32

@@ -13,6 +13,7 @@
 #include "win32/field_edit.h"
 #include "win32/flat_length_dialog.h"
 #include "win32/load_check_dialog.h"
+#include "win32/shop_editor_dialog.h"
 #include "window/calculator_window.h"
 
 namespace cintrelle::win32 {
@@ -65,6 +66,7 @@ class WindowCommands {
   HACCEL accelerators_;
   std::unique_ptr<FlatLengthDialog> flat_length_;
   std::unique_ptr<LoadCheckDialog> load_check_;
+  std::unique_ptr<ShopEditorDialog> shop_;
 };
 
 }  // namespace cintrelle::win32

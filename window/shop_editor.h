@@ -74,6 +74,8 @@ class ShopEditor {
   ShopEditor(std::filesystem::path file, const NumberFormat& format, TableCsvCodec codec = {});
 
   bool ReadOnly() const { return file_.ReadOnly(); }
+  // The program reads and writes CSV files: import and export are offered.
+  bool HasCsv() const { return codec_.read && codec_.write; }
   // What the user must read: the file's fault (read-only), the last refusal
   // or failed save, another program's changes read in; empty otherwise.
   const std::string& Message() const { return message_.text; }
