@@ -671,10 +671,24 @@ windows_shop="$appdata/Calculateur de pliage"
 write_shop "$windows_shop"
 
 step='load-check'
-# On the worked example's window (thickness 2, die 16), as the Linux one.
+# The Linux window's inputs at start (Re 235, A% 33, 90°, 1000 mm) with
+# thickness 2 and die 16.
+click_at 300 42
+xdotool key ctrl+a
+xdotool type --delay 60 '2'
+xdotool key Tab
+xdotool type --delay 60 '90'
+click_at 300 106
+xdotool key ctrl+a
+xdotool type --delay 60 '1000'
 click_at 300 170
 xdotool key ctrl+a
 xdotool type --delay 60 '16'
+sleep 0.3
+figures=$(copied) || fail "nothing copied"
+expect_line $'Longueur pliée\t1000\tmm'
+expect_line $'Angle du pli\t90\td°'
+expect_line $'Re\t235\tN/mm²'
 xdotool key ctrl+k
 framed_window "$check_title" "$wait_limit" >/dev/null || fail "Ctrl+K opened no load check"
 sleep 0.5
