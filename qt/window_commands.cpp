@@ -80,6 +80,7 @@ void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
   ChartDialog dialog(std::move(*chart), window_);
+  dialog.OfferRuleChoice(model_, model_.Format());
   dialog.exec();
 }
 
