@@ -30,6 +30,8 @@ const QString kTitle = QStringLiteral("Abaque de pliage");
 // The page at about 72 dots per inch: 842 x 595, as large as a desk screen
 // shows it whole.
 constexpr qreal kPreviewDotsPerMm = 72 / 25.4;
+// The choice's lists show this many characters at least.
+constexpr int kListFigures = 16;
 
 }  // namespace
 
@@ -82,6 +84,9 @@ void ChartDialog::OfferRuleChoice(const WindowFields& window, const NumberFormat
     list->setAccessibleName(ToQString(name));
     list->setAccessibleDescription(ToQString(hint));
     list->setToolTip(ToQString(hint));
+    // The row within a small screen: the lists as wide as their room.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(kListFigures);
     return list;
   };
   rule_ = make_list(choice_->RuleChoices(), kChartRuleName, kChartRuleHint);
@@ -92,6 +97,7 @@ void ChartDialog::OfferRuleChoice(const WindowFields& window, const NumberFormat
   rm_->setToolTip(ToQString(kChartRmHint));
   message_ = new QLabel(this);
   message_->setTextFormat(Qt::PlainText);
+  message_->setWordWrap(true);
   QPalette red = message_->palette();
   red.setColor(QPalette::WindowText, ToQColor(kChartRuleMessageColor));
   message_->setPalette(red);
@@ -108,8 +114,10 @@ void ChartDialog::OfferRuleChoice(const WindowFields& window, const NumberFormat
     row->addWidget(label);
     row->addWidget(control);
   }
-  row->addWidget(message_, 1);
-  static_cast<QVBoxLayout*>(layout())->insertLayout(0, row);
+  row->addStretch(1);
+  auto* page_layout = static_cast<QVBoxLayout*>(layout());
+  page_layout->insertLayout(0, row);
+  page_layout->insertWidget(1, message_);
   connect(rule_, &QComboBox::currentIndexChanged, this, [this](int index) {
     choice_->ChooseRule(static_cast<std::size_t>(index));
     ShowChoice();
@@ -134,6 +142,7 @@ void ChartDialog::ShowChoice() {
   rm_->setEnabled(choice_->TensileChosen());
   const ErrorText& error = choice_->Error();
   message_->setText(error.text.empty() ? QString() : ShownErrorText(error));
+  message_->setVisible(!error.text.empty());
   // A page only for an Rm that reads; the last one stays in sight meanwhile.
   if (const BendingChart* chart = choice_->Chart()) chart_ = *chart;
   print_->setEnabled(choice_->Chart() != nullptr);
