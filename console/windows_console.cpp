@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 namespace cintrelle::console {
 
 std::string Utf8(std::wstring_view word) {
@@ -33,6 +35,24 @@ Utf8ConsoleOutput::Utf8ConsoleOutput() {
 
 Utf8ConsoleOutput::~Utf8ConsoleOutput() {
   if (previous_code_page_ != 0) SetConsoleOutputCP(previous_code_page_);
+}
+
+texts::LanguageSources SessionLanguage() {
+  const auto variable = [](const wchar_t* name) {
+    const wchar_t* value = _wgetenv(name);
+    return value != nullptr ? Utf8(value) : std::string();
+  };
+  static const std::string language = variable(L"LANGUAGE");
+  static const std::string lc_all = variable(L"LC_ALL");
+  static const std::string lc_messages = variable(L"LC_MESSAGES");
+  static const std::string lang = variable(L"LANG");
+  texts::LanguageSources sources;
+  sources.language = language;
+  sources.lc_all = lc_all;
+  sources.lc_messages = lc_messages;
+  sources.lang = lang;
+  sources.windows_ui_language = GetUserDefaultUILanguage();
+  return sources;
 }
 
 }  // namespace cintrelle::console

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeySequence>
 
 #include <optional>
 #include <utility>
@@ -12,47 +11,32 @@
 #include "qt/qt_text.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
-#include "window/shop_commands.h"
 #include "window/shop_file.h"
 
 namespace cintrelle::qt {
 
-namespace {
-
-QKeySequence ShortcutOf(const WindowCommand& command) {
-  const auto letter = static_cast<Qt::Key>(Qt::Key_A + (command.key - 'A'));
-  return QKeySequence(command.shift ? Qt::CTRL | Qt::SHIFT | letter : Qt::CTRL | letter);
+QList<QKeySequence> KeySequencesOf(const CommandEntry& command) {
+  QList<QKeySequence> keys;
+  for (const CommandKey& key : command.keys) {
+    if (key.letter == 0) continue;
+    const auto letter = static_cast<Qt::Key>(Qt::Key_A + (key.letter - 'A'));
+    keys << QKeySequence(key.shift ? Qt::CTRL | Qt::SHIFT | letter : Qt::CTRL | letter);
+  }
+  return keys;
 }
-
-}  // namespace
 
 WindowCommands::WindowCommands(CalculatorWindow& model, QWidget* window)
     : QObject(window), model_(model), window_(window) {
-  copy_results_ = new QAction(QStringLiteral("Copier les résultats"), this);
-  copy_results_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  copy_results_->setShortcutContext(Qt::WindowShortcut);
-  connect(copy_results_, &QAction::triggered, this, &WindowCommands::CopyResultsToClipboard);
-  open_chart_ = new QAction(QStringLiteral("Abaque de pliage…"), this);
-  open_chart_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  open_chart_->setShortcutContext(Qt::WindowShortcut);
-  connect(open_chart_, &QAction::triggered, this, &WindowCommands::ShowChart);
-  open_flat_length_ = new QAction(QStringLiteral("Développé…"), this);
-  open_flat_length_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  open_flat_length_->setShortcutContext(Qt::WindowShortcut);
-  connect(open_flat_length_, &QAction::triggered, this, &WindowCommands::ShowFlatLength);
-  open_load_check_ = new QAction(ToQString(kLoadCheckCommand.label), this);
-  open_load_check_->setShortcut(ShortcutOf(kLoadCheckCommand));
-  open_load_check_->setShortcutContext(Qt::WindowShortcut);
-  connect(open_load_check_, &QAction::triggered, this, &WindowCommands::ShowLoadCheck);
-  open_shop_ = new QAction(ToQString(kShopCommand.label), this);
-  open_shop_->setShortcut(ShortcutOf(kShopCommand));
-  open_shop_->setShortcutContext(Qt::WindowShortcut);
-  connect(open_shop_, &QAction::triggered, this, &WindowCommands::ShowShop);
-  window->addAction(copy_results_);
-  window->addAction(open_chart_);
-  window->addAction(open_flat_length_);
-  window->addAction(open_load_check_);
-  window->addAction(open_shop_);
+  for (const CommandEntry& command : kCommandTable) {
+    if (!command.shown || command.scope != CommandScope::kWindow) continue;
+    auto* action = new QAction(ToQString(command.label), this);
+    action->setShortcuts(KeySequencesOf(command));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const CommandId id = command.id;
+    connect(action, &QAction::triggered, this, [this, id] { Run(id); });
+    window->addAction(action);
+    if (command.menu == CommandMenu::kEveryBox) menu_entries_.push_back(action);
+  }
 }
 
 void WindowCommands::AddTo(QMenu& menu, const QString& box) const {
@@ -65,11 +49,35 @@ void WindowCommands::AddTo(QMenu& menu, const QString& box) const {
               [this, &material] { model_.ChooseMaterial(material); });
     }
   }
-  menu.addAction(copy_results_);
-  menu.addAction(open_chart_);
-  menu.addAction(open_flat_length_);
-  menu.addAction(open_load_check_);
-  menu.addAction(open_shop_);
+  for (QAction* entry : menu_entries_) menu.addAction(entry);
+}
+
+void WindowCommands::Run(CommandId command) {
+  switch (command) {
+    case CommandId::kCopyResults:
+      CopyResultsToClipboard();
+      return;
+    case CommandId::kOpenChart:
+      ShowChart();
+      return;
+    case CommandId::kOpenFlatLength:
+      ShowFlatLength();
+      return;
+    case CommandId::kLoadCheck:
+      ShowLoadCheck();
+      return;
+    case CommandId::kShop:
+      ShowShop();
+      return;
+    case CommandId::kUndo:
+    case CommandId::kRedo:
+    case CommandId::kCut:
+    case CommandId::kCopy:
+    case CommandId::kPaste:
+    case CommandId::kDelete:
+    case CommandId::kSelectAll:
+      return;  // the box's own (FieldEdit)
+  }
 }
 
 void WindowCommands::CopyResultsToClipboard() {
