@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "win32/accessible_name.h"
 #include "win32/clipboard.h"
 #include "win32/control_text.h"
 #include "win32/error_box.h"
@@ -109,8 +110,17 @@ LoadCheckDialog::LoadCheckDialog(HWND owner, const CalculatorWindow& window,
   SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   const std::array<std::string_view, kChoices> hints = {kPressHint, kDieHint, kPunchHint,
                                                         kCheckMaterialHint, kRmHint};
-  for (std::size_t i = 0; i < kChoices; ++i) AddHint(hints_, handle_, choices_[i], hints[i]);
+  const std::array<std::string_view, kChoices> names = {kPressName, kDieName, kPunchName,
+                                                        kCheckMaterialName, kRmName};
+  for (std::size_t i = 0; i < kChoices; ++i) {
+    AddHint(hints_, handle_, choices_[i], hints[i]);
+    // A list is read by its caption, as on Linux.
+    NameForScreenReaders(choices_[i], names[i], hints[i]);
+    NameForScreenReaders(captions_[i], names[i], "");
+  }
   AddHint(hints_, handle_, copy_, kCopyCheckHint);
+  NameForScreenReaders(handle_, kLoadCheckTitle, kLoadCheckDescription);
+  NameForScreenReaders(copy_, kCopyLabel, kCopyCheckHint);
 
   Display();
   ShowWindow(handle_, SW_SHOW);
@@ -244,6 +254,8 @@ void LoadCheckDialog::Display() {
         i < kChecks ? (i < lines.size() ? lines[i] : Model::Line{}) : model_.Verdict();
     colors_[i] = line.color;
     SetWindowTextW(lines_[i].state, shown ? Wide(line.state).c_str() : L"");
+    // The state read with its sentence, as on Linux.
+    NameForScreenReaders(lines_[i].state, shown ? line.name : std::string(), "");
     SetWindowTextW(lines_[i].sentence, shown ? Wide(line.sentence).c_str() : L"");
   }
   std::string notes;

@@ -3,8 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
+#include "win32/accessible_name.h"
 #include "win32/control_text.h"
 #include "win32/error_box.h"
 #include "win32/hint.h"
@@ -97,6 +99,13 @@ ShopEditorDialog::ShopEditorDialog(HWND owner, const std::filesystem::path& shop
   AddHint(hints_, handle_, remove_, kRemoveRowHint);
   AddHint(hints_, handle_, import_, kImportHint);
   AddHint(hints_, handle_, export_, kExportHint);
+  NameForScreenReaders(handle_, kShopEditorTitle, kShopEditorDescription);
+  for (const auto& [button, label, hint] : {std::tuple{add_, kAddRowLabel, kAddRowHint},
+                                            std::tuple{remove_, kRemoveRowLabel, kRemoveRowHint},
+                                            std::tuple{import_, kImportLabel, kImportHint},
+                                            std::tuple{export_, kExportLabel, kExportHint}}) {
+    NameForScreenReaders(button, label, hint);
+  }
   // A file it cannot read is shown as far as nothing, and never changed.
   EnableWindow(add_, !editor_.ReadOnly());
   EnableWindow(remove_, !editor_.ReadOnly());
@@ -156,6 +165,7 @@ void ShopEditorDialog::ShowTable(std::size_t tab) {
   SelectObject(dc, before);
   ReleaseDC(list_, dc);
   pending_.assign(spec.columns.size(), std::string());
+  NameForScreenReaders(list_, spec.caption, "");
   Fill();
   ChooseCell(0, 0);
 }

@@ -552,9 +552,10 @@ shot chart
 expect_names "$chart_title"
 
 step='pdf'
-# "Fermer" has the focus; before it, "Enregistrer en PDF…".
+# The choice of the force has the focus; its material and Rm are off until
+# Rm is chosen: "Imprimer…", then "Enregistrer en PDF…".
 save_pdf_by "Enregistrer l'abaque en PDF" "Z:${tmp//\//\\}\\abaque.pdf" "$tmp/abaque.pdf" \
-  shift+Tab space
+  Tab Tab space
 head -c 8 "$tmp/abaque.pdf" | grep -q '^%PDF-1' || fail "abaque.pdf is no PDF"
 if command -v pdftotext >/dev/null 2>&1; then
   page=$(pdftotext -layout "$tmp/abaque.pdf" -) || fail "pdftotext cannot read abaque.pdf"
@@ -567,6 +568,25 @@ fi
 xdotool key Escape
 wait_gone "$chart_title"
 note "chart $chart closed"
+
+step='chart-rm'
+# The force from Rm: chosen with the keys, Rm 750 typed, and the page's
+# foot says so.
+xdotool key ctrl+p
+framed_window "$chart_title" "$wait_limit" >/dev/null || fail "Ctrl+P opened no chart again"
+sleep 0.5
+xdotool key Down Tab Tab
+xdotool type --delay 60 '750'
+sleep 0.5
+shot chart-rm
+save_pdf_by "Enregistrer l'abaque en PDF" "Z:${tmp//\//\\}\\abaque-rm.pdf" "$tmp/abaque-rm.pdf" \
+  Tab Tab space
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext "$tmp/abaque-rm.pdf" - | tr '\n' ' ' | grep -qF 'traction Rm = 750 N/mm²' ||
+    fail "the page's foot does not say Rm 750: $(pdftotext "$tmp/abaque-rm.pdf" - | tail -n 5)"
+fi
+xdotool key Escape
+wait_gone "$chart_title"
 
 step='flat-length'
 click_at 300 170 3
