@@ -22,6 +22,7 @@
 #include <string>
 #include <utility>
 
+#include "qt/dialog_button.h"
 #include "qt/error_box_dialog.h"
 #include "qt/flat_length_page.h"
 #include "qt/qt_canvas.h"
@@ -47,18 +48,6 @@ QFont ProfileFace(int pixels, bool bold) {
   QFont font = ScalableFont(pixels);
   if (bold) font.setBold(true);
   return font;
-}
-
-QPushButton* MakeButton(std::string_view text, std::string_view description, QWidget* parent) {
-  auto* button = new QPushButton(ToQString(text), parent);
-  // Enter belongs to the boxes: no button presses itself on it.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  if (!description.empty()) {
-    button->setToolTip(ToQString(description));
-    button->setAccessibleDescription(ToQString(description));
-  }
-  return button;
 }
 
 // An empty text clears the label, which then takes no line of its own.
@@ -116,8 +105,8 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   rows_scroll_->setFocusPolicy(Qt::NoFocus);
   rows_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  add_ = MakeButton(kAddFlangeLabel, kAddFlangeHint, this);
-  remove_ = MakeButton(kRemoveFlangeLabel, kRemoveFlangeHint, this);
+  add_ = MakeDialogButton(kAddFlangeLabel, kAddFlangeHint, this);
+  remove_ = MakeDialogButton(kRemoveFlangeLabel, kRemoveFlangeHint, this);
   auto* add_action = new QAction(this);
   add_action->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
   auto* remove_action = new QAction(this);
@@ -150,10 +139,10 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   total_->setFont(large);
   total_caption->setBuddy(total_);
 
-  copy_ = MakeButton(kCopySheetLabel, kCopySheetHint, this);
-  print_ = MakeButton(kPrintSheetLabel, {}, this);
-  save_ = MakeButton(kSaveSheetLabel, {}, this);
-  close_ = MakeButton(kCloseSheetLabel, {}, this);
+  copy_ = MakeDialogButton(kCopySheetLabel, kCopySheetHint, this);
+  print_ = MakeDialogButton(kPrintSheetLabel, {}, this);
+  save_ = MakeDialogButton(kSaveSheetLabel, {}, this);
+  close_ = MakeDialogButton(kCloseSheetLabel, {}, this);
   // In the order of the tabs, which a button box would rearrange.
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {copy_, print_, save_}) buttons->addWidget(button);

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "qt/dialog_button.h"
 #include "qt/error_box_dialog.h"
 #include "qt/qt_text.h"
 
@@ -31,18 +32,6 @@ void Colour(QLabel* label, Color color) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, ToQColor(color));
   label->setPalette(palette);
-}
-
-QPushButton* MakeButton(std::string_view text, std::string_view hint, QWidget* parent) {
-  auto* button = new QPushButton(ToQString(text), parent);
-  // Enter belongs to the Rm box: no button presses itself on it.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  if (!hint.empty()) {
-    button->setToolTip(ToQString(hint));
-    button->setAccessibleDescription(ToQString(hint));
-  }
-  return button;
 }
 
 }  // namespace
@@ -137,8 +126,8 @@ LoadCheckDialog::LoadCheckDialog(const CalculatorWindow& calculator,
   message_ = MakeLabel(this, true);
   Colour(message_, kLoadCheckMessageColor);
 
-  copy_ = MakeButton(kCopyLabel, kCopyCheckHint, this);
-  close_ = MakeButton(kCloseCheckLabel, {}, this);
+  copy_ = MakeDialogButton(kCopyLabel, kCopyCheckHint, this);
+  close_ = MakeDialogButton(kCloseCheckLabel, {}, this);
   connect(copy_, &QPushButton::clicked, this, &LoadCheckDialog::CopyToClipboard);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   auto* buttons = new QHBoxLayout;

@@ -13,24 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "qt/dialog_button.h"
 #include "qt/error_box_dialog.h"
 #include "qt/qt_text.h"
 
 namespace cintrelle::qt {
 
 namespace {
-
-QPushButton* MakeButton(std::string_view text, std::string_view hint, QWidget* parent) {
-  auto* button = new QPushButton(ToQString(text), parent);
-  // Enter belongs to the cells: no button presses itself on it.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  if (!hint.empty()) {
-    button->setToolTip(ToQString(hint));
-    button->setAccessibleDescription(ToQString(hint));
-  }
-  return button;
-}
 
 QString CsvFilter() {
   return ToQString(std::string(kCsvFilterName) + " (" + std::string(kCsvPattern) + ")");
@@ -78,11 +67,11 @@ ShopEditorDialog::ShopEditorDialog(const std::filesystem::path& shop_file,
   red.setColor(QPalette::WindowText, ToQColor(kShopEditorMessageColor));
   message_->setPalette(red);
 
-  add_ = MakeButton(kAddRowLabel, kAddRowHint, this);
-  remove_ = MakeButton(kRemoveRowLabel, kRemoveRowHint, this);
-  import_ = MakeButton(kImportLabel, kImportHint, this);
-  export_ = MakeButton(kExportLabel, kExportHint, this);
-  close_ = MakeButton(kCloseShopLabel, {}, this);
+  add_ = MakeDialogButton(kAddRowLabel, kAddRowHint, this);
+  remove_ = MakeDialogButton(kRemoveRowLabel, kRemoveRowHint, this);
+  import_ = MakeDialogButton(kImportLabel, kImportHint, this);
+  export_ = MakeDialogButton(kExportLabel, kExportHint, this);
+  close_ = MakeDialogButton(kCloseShopLabel, {}, this);
   connect(add_, &QPushButton::clicked, this, &ShopEditorDialog::AddRow);
   connect(remove_, &QPushButton::clicked, this, &ShopEditorDialog::RemoveRow);
   connect(import_, &QPushButton::clicked, this, &ShopEditorDialog::AskImport);

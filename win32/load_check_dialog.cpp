@@ -57,24 +57,13 @@ LoadCheckDialog::LoadCheckDialog(HWND owner, const CalculatorWindow& window,
 
   // Within the work area of the window's monitor, beside the window.
   const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX;
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT work = monitor.rcWork;
-  RECT outer{0, 0, Px(kWidth), Px(kHeight)};
-  AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
-                           static_cast<UINT>(dpi_));
-  const int width = std::min<int>(outer.right - outer.left, work.right - work.left);
-  const int height = std::min<int>(outer.bottom - outer.top, work.bottom - work.top);
-  RECT beside{};
-  GetWindowRect(owner_, &beside);
-  const int x = std::clamp<int>((beside.left + beside.right - width) / 2, work.left,
-                                std::max<int>(work.left, work.right - width));
-  const int y = std::clamp<int>((beside.top + beside.bottom - height) / 2, work.top,
-                                std::max<int>(work.top, work.bottom - height));
+  const RECT place =
+      PlaceOverOwner(owner_, kWidth, kHeight, style, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
+                     static_cast<UINT>(dpi_));
   CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName,
-                  Wide(kLoadCheckTitle).c_str(), style, x, y, width, height, owner_, nullptr,
-                  instance, this);
+                  Wide(kLoadCheckTitle).c_str(), style, place.left, place.top,
+                  place.right - place.left, place.bottom - place.top, owner_, nullptr, instance,
+                  this);
 
   // In the order of the tabs.
   shop_note_ = Make(L"STATIC", model_.ShopNote(), SS_LEFT | SS_NOPREFIX);
@@ -133,20 +122,11 @@ LoadCheckDialog::~LoadCheckDialog() {
   DeleteObject(font_);
 }
 
-void LoadCheckDialog::Raise() const {
-  if (handle_ == nullptr) return;
-  ShowWindow(handle_, SW_SHOWNORMAL);
-  SetForegroundWindow(handle_);
-  SetActiveWindow(handle_);
-}
+void LoadCheckDialog::Raise() const { RaiseDialog(handle_); }
 
 HWND LoadCheckDialog::Make(const wchar_t* kind, const std::string& text, DWORD style, int id,
                            DWORD ex_style) {
-  HWND control = CreateWindowExW(
-      ex_style, kind, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, handle_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  return control;
+  return MakeControl(handle_, kind, text, style, font_, id, ex_style);
 }
 
 HWND LoadCheckDialog::MakeChoice(int id, const std::vector<std::string>& choices) {

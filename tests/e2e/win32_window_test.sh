@@ -835,6 +835,12 @@ expect_line $'Vé choisi\t25\tmm'
 step='load-check'
 # The Linux window's inputs at start (Re 235, A% 33, 90°, 1000 mm) with
 # thickness 2 and die 16.
+click_at 250 274
+xdotool key ctrl+a
+xdotool type --delay 60 '235'
+click_at 390 274
+xdotool key ctrl+a
+xdotool type --delay 60 '33'
 click_at 300 42
 xdotool key ctrl+a
 xdotool type --delay 60 '2'

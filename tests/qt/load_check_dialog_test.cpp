@@ -29,13 +29,18 @@
 #include "qt/load_check_dialog.h"
 #include "qt/qt_text.h"
 #include "tests/qt/running_window.h"
+#include "tests/qt/shop_folder.h"
+#include "tests/qt/user_input.h"
 #include "window/load_check.h"
 
 using namespace cintrelle;
 
 namespace {
 
+using testing_support::Boxes;
+using testing_support::Press;
 using testing_support::RecordingErrorBox;
+using testing_support::Type;
 using Running = testing_support::LoggedRunningWindow;
 using CheckDialog = qt::LoadCheckDialog;
 
@@ -51,29 +56,6 @@ constexpr char kShopJson[] = R"({
   "materiaux": [{"designation": "Inox maison", "re": 250, "rm_min": 600, "rm_max": 720}]
 }
 )";
-
-void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(window.windowHandle(), key, modifiers);
-}
-
-void Type(QLineEdit* box, const QString& text) {
-  box->setFocus();
-  box->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(box, Qt::Key_Backspace);
-  } else {
-    QTest::keyClicks(box, text);
-  }
-}
-
-std::vector<std::pair<QString, QColor>> Boxes(const Running& r) {
-  std::vector<std::pair<QString, QColor>> boxes;
-  for (const BoxRole& role : kBoxRoles) {
-    const QLineEdit* box = r.Edit(role.box);
-    boxes.emplace_back(box->text(), box->palette().color(QPalette::Base));
-  }
-  return boxes;
-}
 
 QColor TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
@@ -139,17 +121,12 @@ class LoadCheckDialogTest : public QObject {
     Running r{box};
   };
   std::unique_ptr<Session> session_;
-  std::unique_ptr<QTemporaryDir> config_;
+  std::unique_ptr<testing_support::ShopFolder> config_;
 
   Running& Window() const { return session_->r; }
-  QString ShopPath() const { return config_->filePath("calculateur-pliage/atelier.json"); }
+  QString ShopPath() const { return config_->ShopPath(); }
 
-  void WriteShop(const QByteArray& bytes) const {
-    QDir(config_->path()).mkpath("calculateur-pliage");
-    QFile file(ShopPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
+  void WriteShop(const QByteArray& bytes) const { QVERIFY(config_->WriteShop(bytes)); }
 
   // Opened by Ctrl+K from a box of the active window, itself active.
   CheckDialog* Open(testing_support::Box from = &WindowFields::thickness) {
@@ -172,8 +149,7 @@ class LoadCheckDialogTest : public QObject {
   void initTestCase() { qt::SetUpLook(); }
   void init() {
     // The shop where the program looks for it, in a folder of the test's own.
-    config_ = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
+    config_ = std::make_unique<testing_support::ShopFolder>();
     session_ = std::make_unique<Session>();
   }
   void cleanup() {

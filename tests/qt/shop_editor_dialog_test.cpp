@@ -25,13 +25,18 @@
 #include "cli/shop_tables.h"
 #include "qt/shop_editor_dialog.h"
 #include "tests/qt/running_window.h"
+#include "tests/qt/shop_folder.h"
+#include "tests/qt/user_input.h"
 #include "window/shop_file.h"
 
 using namespace cintrelle;
 
 namespace {
 
+using testing_support::Boxes;
+using testing_support::Press;
 using testing_support::RecordingErrorBox;
+using testing_support::Type;
 using Running = testing_support::LoggedRunningWindow;
 using qt::ShopEditorDialog;
 
@@ -42,10 +47,6 @@ constexpr char kShopJson[] = R"({
                {"nom": "V12", "ve": 12, "angle": 88, "charge": 50}]
 }
 )";
-
-void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(window.windowHandle(), key, modifiers);
-}
 
 // Keys to whatever has the focus, as the user types them: the first starts
 // the cell's editor, which then has the focus.
@@ -86,15 +87,6 @@ QStringList Headings(const QTableWidget* table) {
   return headings;
 }
 
-std::vector<std::pair<QString, QColor>> Boxes(const Running& r) {
-  std::vector<std::pair<QString, QColor>> boxes;
-  for (const BoxRole& role : kBoxRoles) {
-    const QLineEdit* box = r.Edit(role.box);
-    boxes.emplace_back(box->text(), box->palette().color(QPalette::Base));
-  }
-  return boxes;
-}
-
 QByteArray Bytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -110,17 +102,12 @@ class ShopEditorDialogTest : public QObject {
     Running r{box};
   };
   std::unique_ptr<Session> session_;
-  std::unique_ptr<QTemporaryDir> config_;
+  std::unique_ptr<testing_support::ShopFolder> config_;
 
   Running& Window() const { return session_->r; }
-  QString ShopPath() const { return config_->filePath("calculateur-pliage/atelier.json"); }
+  QString ShopPath() const { return config_->ShopPath(); }
 
-  void WriteShop(const QByteArray& bytes) const {
-    QDir(config_->path()).mkpath("calculateur-pliage");
-    QFile file(ShopPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
+  void WriteShop(const QByteArray& bytes) const { QVERIFY(config_->WriteShop(bytes)); }
   std::vector<ShopRow> Saved(ShopTable table) const {
     ShopFile file(ShopPath().toStdString());
     file.Load();
@@ -140,8 +127,7 @@ class ShopEditorDialogTest : public QObject {
  private slots:
   void initTestCase() { qt::SetUpLook(); }
   void init() {
-    config_ = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", config_->path().toUtf8());
+    config_ = std::make_unique<testing_support::ShopFolder>();
     session_ = std::make_unique<Session>();
     Window().window.Commands().SetShopCodec(cli::ShopTableCsvCodec());
   }
@@ -241,7 +227,7 @@ class ShopEditorDialogTest : public QObject {
     QCOMPARE(d->Table(1)->rowCount(), 0);
     d->Table(1)->setFocus();
     QTest::keyClick(d->Table(1), Qt::Key_Insert);
-    QVERIFY(!d->Import(config_->filePath("nothing.csv")));
+    QVERIFY(!d->Import(config_->FilePath("nothing.csv")));
     QCOMPARE(Bytes(ShopPath()), broken);
     QVERIFY(!QFile::exists(ShopPath() + ".bak"));
   }
@@ -253,7 +239,7 @@ class ShopEditorDialogTest : public QObject {
     ShopEditorDialog* d = Open();
     QVERIFY(d != nullptr);
     d->Tabs()->setCurrentIndex(1);
-    const QString csv = config_->filePath("matrices.csv");
+    const QString csv = config_->FilePath("matrices.csv");
     QVERIFY(d->Export(csv));
     const QByteArray exported = Bytes(csv);
     QCOMPARE(exported, QByteArray("nom,ve,angle,charge\nV16 88°,16,88,60\nV12,12,88,50\n"));
@@ -264,7 +250,7 @@ class ShopEditorDialogTest : public QObject {
     QVERIFY(d->Import(csv));
     QCOMPARE(d->Table(1)->rowCount(), 4);
     QCOMPARE(Saved(ShopTable::kDies).back(), (ShopRow{"V25", "25", "88", "80"}));
-    const QString bad = config_->filePath("mauvais.csv");
+    const QString bad = config_->FilePath("mauvais.csv");
     QFile file(bad);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("nom,ve\nV8,abc\n");
