@@ -131,8 +131,11 @@ void ShopEditorDialog::FillAll() {
 void ShopEditorDialog::CellEdited(std::size_t tab, QTableWidgetItem* item) {
   if (filling_) return;
   const ShopTable table = kTables[tab];
-  const auto row = static_cast<std::size_t>(item->row());
-  const auto column = static_cast<std::size_t>(item->column());
+  // Filled again, the table holds new items: the edited one is gone.
+  const int at_row = item->row();
+  const int at_column = item->column();
+  const auto row = static_cast<std::size_t>(at_row);
+  const auto column = static_cast<std::size_t>(at_column);
   QTableWidget* widget = tables_[tab];
   if (row < editor_.RowCount(table)) {
     editor_.SetCell(table, row, column, item->text().toStdString());
@@ -144,12 +147,12 @@ void ShopEditorDialog::CellEdited(std::size_t tab, QTableWidgetItem* item) {
     // its texts stay as typed, the message saying what is missing.
     std::vector<std::string> texts;
     for (int c = 0; c < widget->columnCount(); ++c) {
-      const QTableWidgetItem* cell = widget->item(item->row(), c);
+      const QTableWidgetItem* cell = widget->item(at_row, c);
       texts.push_back(cell != nullptr ? cell->text().toStdString() : std::string());
     }
     if (editor_.AddRow(table, texts)) Fill(tab);
   }
-  widget->setCurrentCell(item->row(), item->column());
+  widget->setCurrentCell(at_row, at_column);
   ShowMessage();
 }
 

@@ -215,7 +215,9 @@ class WindowCommandsTest : public QObject {
               [&](QWidget* modal) {
                 auto* chart = dynamic_cast<qt::ChartDialog*>(modal);
                 QVERIFY(chart != nullptr);
-                QCOMPARE(QApplication::focusWidget(), chart->RuleChoice());
+                // Shown modal, it takes the focus once it is active.
+                QVERIFY(QTest::qWaitForWindowActive(chart));
+                QTRY_COMPARE(QApplication::focusWidget(), chart->RuleChoice());
                 QVERIFY(!chart->RmBox()->isEnabled());
                 cells.push_back(corner(chart->Chart()));
                 footers.push_back(chart->Chart().footer);
