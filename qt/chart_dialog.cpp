@@ -4,34 +4,42 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "qt/chart_page.h"
+#include "qt/error_box_dialog.h"
 #include "qt/page_output.h"
+#include "qt/qt_text.h"
+#include "window/chart_dialog_text.h"
 
 namespace cintrelle::qt {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Abaque de pliage");
+const QString kTitle = ToQString(chart_dialog::kTitle);
 
 // The page at about 72 dots per inch: 842 x 595, as large as a desk screen
 // shows it whole.
 constexpr qreal kPreviewDotsPerMm = 72 / 25.4;
+// The choice's lists show this many characters at least.
+constexpr int kListFigures = 16;
 
 }  // namespace
 
 ChartPreview::ChartPreview(const BendingChart& chart, QWidget* parent)
     : QWidget(parent), chart_(chart) {
-  setAccessibleName(QStringLiteral("Aperçu de l'abaque de pliage"));
-  setAccessibleDescription(QStringLiteral(
-      "La page telle qu'elle sera imprimée : forces de pliage par épaisseur et par vé."));
+  setAccessibleName(ToQString(chart_dialog::kPreviewName));
+  setAccessibleDescription(ToQString(chart_dialog::kPreviewDescription));
   setMinimumSize(297, 210);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -49,11 +57,12 @@ ChartDialog::ChartDialog(BendingChart chart, QWidget* parent)
   setWindowTitle(kTitle);
   setAccessibleName(kTitle);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new ChartPreview(chart_, this), 1);
+  preview_ = new ChartPreview(chart_, this);
+  layout->addWidget(preview_, 1);
   auto* buttons = new QDialogButtonBox(this);
-  print_ = buttons->addButton(QStringLiteral("Imprimer…"), QDialogButtonBox::ActionRole);
-  save_ = buttons->addButton(QStringLiteral("Enregistrer en PDF…"), QDialogButtonBox::ActionRole);
-  close_ = buttons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
+  print_ = buttons->addButton(ToQString(chart_dialog::kPrint), QDialogButtonBox::ActionRole);
+  save_ = buttons->addButton(ToQString(chart_dialog::kSaveAsPdf), QDialogButtonBox::ActionRole);
+  close_ = buttons->addButton(ToQString(chart_dialog::kClose), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(print_, &QPushButton::clicked, this, [this] { Print(); });
   connect(save_, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
@@ -66,12 +75,89 @@ ChartDialog::ChartDialog(BendingChart chart, QWidget* parent)
   }
 }
 
+void ChartDialog::OfferRuleChoice(const WindowFields& window, const NumberFormat& format) {
+  choice_ = std::make_unique<ChartRuleChoice>(window, format);
+  const auto make_list = [this](const std::vector<std::string>& entries, std::string_view name,
+                                std::string_view hint) {
+    auto* list = new QComboBox(this);
+    for (const std::string& entry : entries) list->addItem(ToQString(entry));
+    list->setAccessibleName(ToQString(name));
+    list->setAccessibleDescription(ToQString(hint));
+    list->setToolTip(ToQString(hint));
+    // The row within a small screen: the lists as wide as their room.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(kListFigures);
+    return list;
+  };
+  rule_ = make_list(choice_->RuleChoices(), kChartRuleName, kChartRuleHint);
+  material_ = make_list(choice_->MaterialChoices(), kChartMaterialName, kChartMaterialHint);
+  rm_ = new QLineEdit(this);
+  rm_->setAccessibleName(ToQString(kChartRmName));
+  rm_->setAccessibleDescription(ToQString(kChartRmHint));
+  rm_->setToolTip(ToQString(kChartRmHint));
+  message_ = new QLabel(this);
+  message_->setTextFormat(Qt::PlainText);
+  message_->setWordWrap(true);
+  QPalette red = message_->palette();
+  red.setColor(QPalette::WindowText, ToQColor(kChartRuleMessageColor));
+  message_->setPalette(red);
+  auto* row = new QHBoxLayout;
+  for (const auto& [caption, name, control] :
+       {std::tuple<std::string_view, std::string_view, QWidget*>{kChartRuleCaption, kChartRuleName,
+                                                                 rule_},
+        {kChartMaterialCaption, kChartMaterialName, material_},
+        {kChartRmCaption, kChartRmName, rm_}}) {
+    auto* label = new QLabel(ToQString(caption), this);
+    // A combo box is read by its label and its choice.
+    label->setAccessibleName(ToQString(name));
+    label->setBuddy(control);
+    row->addWidget(label);
+    row->addWidget(control);
+  }
+  row->addStretch(1);
+  auto* page_layout = static_cast<QVBoxLayout*>(layout());
+  page_layout->insertLayout(0, row);
+  page_layout->insertWidget(1, message_);
+  connect(rule_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    choice_->ChooseRule(static_cast<std::size_t>(index));
+    ShowChoice();
+  });
+  connect(material_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    choice_->ChooseMaterial(static_cast<std::size_t>(index));
+    ShowChoice();
+  });
+  connect(rm_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    choice_->TypeRm(text.toStdString());
+    ShowChoice();
+  });
+  setTabOrder(rule_, material_);
+  setTabOrder(material_, rm_);
+  setTabOrder(rm_, print_);
+  ShowChoice();
+  rule_->setFocus(Qt::OtherFocusReason);
+}
+
+void ChartDialog::ShowChoice() {
+  material_->setEnabled(choice_->TensileChosen());
+  rm_->setEnabled(choice_->TensileChosen());
+  const ErrorText& error = choice_->Error();
+  message_->setText(error.text.empty() ? QString() : ShownErrorText(error));
+  message_->setVisible(!error.text.empty());
+  // A page only for an Rm that reads; the last one stays in sight meanwhile.
+  if (const BendingChart* chart = choice_->Chart()) chart_ = *chart;
+  print_->setEnabled(choice_->Chart() != nullptr);
+  save_->setEnabled(choice_->Chart() != nullptr);
+  preview_->update();
+}
+
 void ChartDialog::SaveAsPdf() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Enregistrer l'abaque en PDF"),
-      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath("abaque_de_pliage.pdf"),
-      QStringLiteral("Documents PDF (*.pdf)"));
+  QString path =
+      QFileDialog::getSaveFileName(this, ToQString(chart_dialog::kSaveTitle),
+                                   QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                       .filePath(ToQString(chart_dialog::kSuggestedFile)),
+                                   ToQString(std::string(chart_dialog::kPdfFilterName) + " (" +
+                                             std::string(chart_dialog::kPdfFilterPattern) + ")"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   SaveAsPdf(path);
@@ -81,7 +167,7 @@ bool ChartDialog::SaveAsPdf(const QString& path) {
   if (SaveChartPdf(chart_, path)) return true;
   QMessageBox::critical(
       this, kTitle,
-      QStringLiteral("Impossible d'enregistrer « %1 ».").arg(QDir::toNativeSeparators(path)));
+      ToQString(chart_dialog::CannotSave(QDir::toNativeSeparators(path).toStdString())));
   return false;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeySequence>
 
 #include <optional>
 #include <utility>
@@ -12,26 +11,32 @@
 #include "qt/qt_text.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
+#include "window/shop_file.h"
 
 namespace cintrelle::qt {
 
+QList<QKeySequence> KeySequencesOf(const CommandEntry& command) {
+  QList<QKeySequence> keys;
+  for (const CommandKey& key : command.keys) {
+    if (key.letter == 0) continue;
+    const auto letter = static_cast<Qt::Key>(Qt::Key_A + (key.letter - 'A'));
+    keys << QKeySequence(key.shift ? Qt::CTRL | Qt::SHIFT | letter : Qt::CTRL | letter);
+  }
+  return keys;
+}
+
 WindowCommands::WindowCommands(CalculatorWindow& model, QWidget* window)
     : QObject(window), model_(model), window_(window) {
-  copy_results_ = new QAction(QStringLiteral("Copier les résultats"), this);
-  copy_results_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  copy_results_->setShortcutContext(Qt::WindowShortcut);
-  connect(copy_results_, &QAction::triggered, this, &WindowCommands::CopyResultsToClipboard);
-  open_chart_ = new QAction(QStringLiteral("Abaque de pliage…"), this);
-  open_chart_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  open_chart_->setShortcutContext(Qt::WindowShortcut);
-  connect(open_chart_, &QAction::triggered, this, &WindowCommands::ShowChart);
-  open_flat_length_ = new QAction(QStringLiteral("Développé…"), this);
-  open_flat_length_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  open_flat_length_->setShortcutContext(Qt::WindowShortcut);
-  connect(open_flat_length_, &QAction::triggered, this, &WindowCommands::ShowFlatLength);
-  window->addAction(copy_results_);
-  window->addAction(open_chart_);
-  window->addAction(open_flat_length_);
+  for (const CommandEntry& command : kCommandTable) {
+    if (!command.shown || command.scope != CommandScope::kWindow) continue;
+    auto* action = new QAction(ToQString(command.label), this);
+    action->setShortcuts(KeySequencesOf(command));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const CommandId id = command.id;
+    connect(action, &QAction::triggered, this, [this, id] { Run(id); });
+    window->addAction(action);
+    if (command.menu == CommandMenu::kEveryBox) menu_entries_.push_back(action);
+  }
 }
 
 void WindowCommands::AddTo(QMenu& menu, const QString& box) const {
@@ -44,9 +49,35 @@ void WindowCommands::AddTo(QMenu& menu, const QString& box) const {
               [this, &material] { model_.ChooseMaterial(material); });
     }
   }
-  menu.addAction(copy_results_);
-  menu.addAction(open_chart_);
-  menu.addAction(open_flat_length_);
+  for (QAction* entry : menu_entries_) menu.addAction(entry);
+}
+
+void WindowCommands::Run(CommandId command) {
+  switch (command) {
+    case CommandId::kCopyResults:
+      CopyResultsToClipboard();
+      return;
+    case CommandId::kOpenChart:
+      ShowChart();
+      return;
+    case CommandId::kOpenFlatLength:
+      ShowFlatLength();
+      return;
+    case CommandId::kLoadCheck:
+      ShowLoadCheck();
+      return;
+    case CommandId::kShop:
+      ShowShop();
+      return;
+    case CommandId::kUndo:
+    case CommandId::kRedo:
+    case CommandId::kCut:
+    case CommandId::kCopy:
+    case CommandId::kPaste:
+    case CommandId::kDelete:
+    case CommandId::kSelectAll:
+      return;  // the box's own (FieldEdit)
+  }
 }
 
 void WindowCommands::CopyResultsToClipboard() {
@@ -57,6 +88,7 @@ void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
   ChartDialog dialog(std::move(*chart), window_);
+  dialog.OfferRuleChoice(model_, model_.Format());
   dialog.exec();
 }
 
@@ -69,6 +101,27 @@ void WindowCommands::ShowFlatLength() {
   flat_length_->show();
   flat_length_->raise();
   flat_length_->activateWindow();
+}
+
+void WindowCommands::ShowLoadCheck() {
+  // One at a time; the shop is read as it opens, never before.
+  if (load_check_ == nullptr) {
+    load_check_ = new LoadCheckDialog(model_, DefaultShopPath(), window_);
+    load_check_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  load_check_->show();
+  load_check_->raise();
+  load_check_->activateWindow();
+}
+
+void WindowCommands::ShowShop() {
+  if (shop_ == nullptr) {
+    shop_ = new ShopEditorDialog(DefaultShopPath(), model_.Format(), shop_codec_, window_);
+    shop_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  shop_->show();
+  shop_->raise();
+  shop_->activateWindow();
 }
 
 }  // namespace cintrelle::qt

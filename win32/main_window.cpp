@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "win32/accessible_name.h"
 #include "win32/decimal_separator.h"
 #include "win32/hint.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
+#include "win32/window_procedure.h"
+#include "window/accessible_text.h"
 
 namespace cintrelle::win32 {
 
@@ -38,7 +41,7 @@ void RegisterClassOnce(HINSTANCE instance) {
   static const bool registered = [instance] {
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
-    c.lpfnWndProc = DefWindowProcW;  // until the window knows its object
+    c.lpfnWndProc = WindowProcedure<MainWindow>;
     c.hInstance = instance;
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     c.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(CINTRELLE_ICON), IMAGE_ICON,
@@ -68,9 +71,7 @@ MainWindow::MainWindow(CalculatorWindow& model, MessageErrorBox& error_box)
   }
   handle_ = CreateWindowExW(0, kClassName, Wide(design::kWindow.caption).c_str(), kWindowStyle,
                             design::kWindow.left, design::kWindow.top, design::kWindow.width,
-                            design::kWindow.height, nullptr, nullptr, instance, nullptr);
-  SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
+                            design::kWindow.height, nullptr, nullptr, instance, this);
   commands_.SetWindow(handle_);
   Build();
   AddHints();
@@ -108,6 +109,7 @@ void MainWindow::Build() {
         HWND label = CreateWindowExW(0, L"STATIC", Wide(control->text).c_str(),
                                      WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0,
                                      0, 0, 0, handle_, menu_id, instance, nullptr);
+        NameForScreenReaders(label, control->text, control->hint);
         labels_.push_back({label, control});
         break;
       }
@@ -130,6 +132,8 @@ void MainWindow::Build() {
         // of the model, which knows the limits.
         SendMessageW(arrows, UDM_SETRANGE32, 0, 2);
         SendMessageW(arrows, UDM_SETPOS32, 0, 1);
+        NameForScreenReaders(arrows, AccessibleName(control->name),
+                             AccessibleDescription(control->name, control->background));
         arrows_.push_back({arrows, spinner, control});
         break;
       }
@@ -279,12 +283,6 @@ void MainWindow::LetGoLater(HWND arrows) {
   // the control takes the mouse only after this notification returns, and
   // would then keep it with nothing pressed, swallowing every later click.
   PostMessageW(handle_, kLetGoOfArrows, reinterpret_cast<WPARAM>(arrows), 0);
-}
-
-LRESULT CALLBACK MainWindow::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(handle, message, wparam, lparam);
-  return self->Receive(message, wparam, lparam);
 }
 
 LRESULT MainWindow::Receive(UINT message, WPARAM wparam, LPARAM lparam) {

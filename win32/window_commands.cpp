@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/materials.h"
 #include "win32/chart_dialog.h"
@@ -11,109 +12,125 @@
 #include "win32/wide_text.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
+#include "window/shop_file.h"
 
 namespace cintrelle::win32 {
 
+namespace {
+
+int IdentifierOf(const CommandEntry& command) {
+  return kFirstCommand + static_cast<int>(&command - kCommandTable.data());
+}
+
+const CommandEntry* CommandOfIdentifier(int identifier) {
+  const int row = identifier - kFirstCommand;
+  if (row < 0 || static_cast<std::size_t>(row) >= kCommandTable.size()) return nullptr;
+  return &kCommandTable[static_cast<std::size_t>(row)];
+}
+
+void AddMaterials(HMENU menu) {
+  HMENU materials = CreatePopupMenu();
+  int id = kFirstMaterial;
+  for (const Material& material : kMaterials) {
+    AppendMenuW(materials, MF_STRING, static_cast<UINT_PTR>(id++),
+                Wide(MaterialMenuLabel(material)).c_str());
+  }
+  AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(materials),
+              Wide(kMaterialMenuTitle).c_str());
+}
+
+}  // namespace
+
 WindowCommands::WindowCommands(CalculatorWindow& model) : model_(model) {
-  ACCEL keys[] = {
-      {FVIRTKEY | FCONTROL | FSHIFT, 'C', kCopyResults},
-      {FVIRTKEY | FCONTROL, 'P', kOpenChart},
-      {FVIRTKEY | FCONTROL, 'D', kOpenFlatLength},
-  };
-  accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+  std::vector<ACCEL> keys;
+  for (const CommandEntry& command : kCommandTable) {
+    if (!command.shown || command.scope != CommandScope::kWindow) continue;
+    for (const CommandKey& key : command.keys) {
+      if (key.letter == 0) continue;
+      const auto modifiers = static_cast<BYTE>(FVIRTKEY | FCONTROL | (key.shift ? FSHIFT : 0));
+      keys.push_back(
+          {modifiers, static_cast<WORD>(key.letter), static_cast<WORD>(IdentifierOf(command))});
+    }
+  }
+  accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
 WindowCommands::~WindowCommands() { DestroyAcceleratorTable(accelerators_); }
 
-bool WindowCommands::Run(int command) {
+bool WindowCommands::Run(int identifier) {
+  const CommandEntry* command = CommandOfIdentifier(identifier);
+  if (command == nullptr || !command->shown || command->scope != CommandScope::kWindow) {
+    return false;
+  }
+  Run(command->id);
+  return true;
+}
+
+void WindowCommands::Run(CommandId command) {
   switch (command) {
-    case kCopyResults:
+    case CommandId::kCopyResults:
       CopyResults();
-      return true;
-    case kOpenChart:
+      return;
+    case CommandId::kOpenChart:
       ShowChart();
-      return true;
-    case kOpenFlatLength:
+      return;
+    case CommandId::kOpenFlatLength:
       ShowFlatLength();
-      return true;
-    default:
-      return false;
+      return;
+    case CommandId::kLoadCheck:
+      ShowLoadCheck();
+      return;
+    case CommandId::kShop:
+      ShowShop();
+      return;
+    case CommandId::kUndo:
+    case CommandId::kRedo:
+    case CommandId::kCut:
+    case CommandId::kCopy:
+    case CommandId::kPaste:
+    case CommandId::kDelete:
+    case CommandId::kSelectAll:
+      return;  // the box's own (FieldEdit::Run)
   }
 }
 
 void WindowCommands::ShowMenu(FieldEdit& edit, POINT at) {
-  HWND box = edit.Handle();
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const bool selected = start != end;
-  const bool has_text = GetWindowTextLengthW(box) > 0;
-  auto state = [](bool on) { return static_cast<UINT>(MF_STRING | (on ? MF_ENABLED : MF_GRAYED)); };
-
   HMENU menu = CreatePopupMenu();
-  // The edit's own entries, as Windows names them.
-  AppendMenuW(menu, state(edit.CanUndo()), kUndo, L"&Annuler\tCtrl+Z");
-  AppendMenuW(menu, state(edit.CanRedo()), kRedo, L"&Rétablir\tCtrl+Y");
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, state(selected), kCut, L"Co&uper\tCtrl+X");
-  AppendMenuW(menu, state(selected), kCopy, L"&Copier\tCtrl+C");
-  AppendMenuW(menu, state(IsClipboardFormatAvailable(CF_UNICODETEXT) != 0), kPaste,
-              L"C&oller\tCtrl+V");
-  AppendMenuW(menu, state(selected), kDelete, L"&Supprimer");
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, state(has_text), kSelectAll, L"Sélectionner &tout\tCtrl+A");
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  if (OffersMaterials(edit.Design().name)) {
-    HMENU materials = CreatePopupMenu();
-    int id = kFirstMaterial;
-    for (const Material& material : kMaterials) {
-      AppendMenuW(materials, MF_STRING, static_cast<UINT_PTR>(id++),
-                  Wide(MaterialMenuLabel(material)).c_str());
+  const CommandEntry* previous = nullptr;
+  for (const CommandEntry& command : kCommandTable) {
+    if (!command.shown || command.menu != CommandMenu::kEveryBox) continue;
+    if (previous != nullptr && previous->group != command.group) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     }
-    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(materials),
-                Wide(kMaterialMenuTitle).c_str());
+    // "Matériau" first among the window's entries, in the material's boxes.
+    const bool first_of_window = command.scope == CommandScope::kWindow &&
+                                 (previous == nullptr || previous->scope != CommandScope::kWindow);
+    if (first_of_window && OffersMaterials(edit.Design().name)) AddMaterials(menu);
+    std::wstring label = Wide(command.label);
+    const std::string key = KeyText(command.keys[0]);
+    if (!key.empty()) label += L"\t" + Wide(key);
+    const UINT state = edit.Offers(command.needs) ? MF_ENABLED : MF_GRAYED;
+    AppendMenuW(menu, MF_STRING | state, static_cast<UINT_PTR>(IdentifierOf(command)),
+                label.c_str());
+    previous = &command;
   }
-  AppendMenuW(menu, MF_STRING, kCopyResults, L"Copier les résultats\tCtrl+Maj+C");
-  AppendMenuW(menu, MF_STRING, kOpenChart, L"Abaque de pliage…\tCtrl+P");
-  AppendMenuW(menu, MF_STRING, kOpenFlatLength, L"Développé…");
 
   const int chosen = static_cast<int>(
       TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
   DestroyMenu(menu);  // and its submenu
 
-  switch (chosen) {
-    case 0:
-      return;
-    case kUndo:
-      edit.Undo();
-      return;
-    case kRedo:
-      edit.Redo();
-      return;
-    case kCut:
-      SendMessageW(box, WM_CUT, 0, 0);
-      return;
-    case kCopy:
-      SendMessageW(box, WM_COPY, 0, 0);
-      return;
-    case kPaste:
-      SendMessageW(box, WM_PASTE, 0, 0);
-      return;
-    case kDelete:
-      SendMessageW(box, WM_CLEAR, 0, 0);
-      return;
-    case kSelectAll:
-      SendMessageW(box, EM_SETSEL, 0, -1);
-      return;
-    default:
-      break;
-  }
   const int material = chosen - kFirstMaterial;
   if (material >= 0 && static_cast<std::size_t>(material) < kMaterials.size()) {
     model_.ChooseMaterial(kMaterials[static_cast<std::size_t>(material)]);
     return;
   }
-  Run(chosen);
+  const CommandEntry* command = CommandOfIdentifier(chosen);
+  if (command == nullptr) return;
+  if (command->scope == CommandScope::kBox) {
+    edit.Run(command->id);
+  } else {
+    Run(command->id);
+  }
 }
 
 void WindowCommands::CopyResults() { PutOnClipboard(window_, ResultsText(model_)); }
@@ -121,7 +138,7 @@ void WindowCommands::CopyResults() { PutOnClipboard(window_, ResultsText(model_)
 void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
-  ShowChartDialog(window_, std::move(*chart));
+  ShowChartDialog(window_, std::move(*chart), &model_, model_.Format());
 }
 
 void WindowCommands::ShowFlatLength() {
@@ -132,12 +149,32 @@ void WindowCommands::ShowFlatLength() {
   flat_length_->Raise();
 }
 
+void WindowCommands::ShowLoadCheck() {
+  // The shop is read as it opens, never before.
+  if (load_check_ == nullptr || !load_check_->Open()) {
+    load_check_ = std::make_unique<LoadCheckDialog>(window_, model_, DefaultShopPath());
+  }
+  load_check_->Raise();
+}
+
+void WindowCommands::ShowShop() {
+  // No CSV reader in the window program: the shop's tables are edited here,
+  // imported and exported by the command line (projet_cintrelle atelier).
+  if (shop_ == nullptr || !shop_->Open()) {
+    shop_ = std::make_unique<ShopEditorDialog>(window_, DefaultShopPath(), model_.Format());
+  }
+  shop_->Raise();
+}
+
 void WindowCommands::BoxChanged(const EditBox& box) {
   if (flat_length_ != nullptr) flat_length_->WindowBoxChanged(box);
+  if (load_check_ != nullptr) load_check_->WindowBoxChanged(box);
 }
 
 bool WindowCommands::DialogMessage(MSG& message) {
-  return flat_length_ != nullptr && flat_length_->TakeMessage(message);
+  return (flat_length_ != nullptr && flat_length_->TakeMessage(message)) ||
+         (load_check_ != nullptr && load_check_->TakeMessage(message)) ||
+         (shop_ != nullptr && shop_->TakeMessage(message));
 }
 
 }  // namespace cintrelle::win32

@@ -1,8 +1,9 @@
-// The window's commands beside its boxes: the right-click menu (the edit's
-// own entries, then "Matériau" in the material's boxes, "Copier les
-// résultats", "Abaque de pliage…" and "Développé…") and the window's
-// shortcuts Ctrl+Shift+C, Ctrl+P and Ctrl+D. Le développé's dialog is not
-// modal: one at a time, beside the window.
+// The window's commands on Windows, read from the window model's table
+// (window/command_table.h): every box's right-click menu (the edit's own
+// entries, then "Matériau" in the material's boxes, then the window's, each
+// with its key) and the window's keys as accelerators. Le développé's
+// dialog and l'atelier's two are not modal: one of each at a time, beside
+// the window.
 #pragma once
 
 #include <windows.h>
@@ -11,23 +12,17 @@
 
 #include "win32/field_edit.h"
 #include "win32/flat_length_dialog.h"
+#include "win32/load_check_dialog.h"
+#include "win32/shop_editor_dialog.h"
 #include "window/calculator_window.h"
+#include "window/command_table.h"
 
 namespace cintrelle::win32 {
 
-enum Command : int {
-  kCopyResults = 40001,
-  kOpenChart,
-  kOpenFlatLength,
-  kUndo,
-  kRedo,
-  kCut,
-  kCopy,
-  kPaste,
-  kDelete,
-  kSelectAll,
-  kFirstMaterial = 41000,
-};
+// Menu and accelerator identifiers: a command's is its row in the table
+// from kFirstCommand, a material's its row from kFirstMaterial.
+inline constexpr int kFirstCommand = 40001;
+inline constexpr int kFirstMaterial = 41000;
 
 class WindowCommands {
  public:
@@ -41,11 +36,7 @@ class WindowCommands {
 
   void ShowMenu(FieldEdit& edit, POINT at);
   // A window command (a shortcut); false for an identifier of none.
-  bool Run(int command);
-
-  void CopyResults();
-  void ShowChart();
-  void ShowFlatLength();
+  bool Run(int identifier);
 
   // A box of the window changed its text: the open dialogs that follow it.
   void BoxChanged(const EditBox& box);
@@ -54,10 +45,19 @@ class WindowCommands {
   bool DialogMessage(MSG& message);
 
  private:
+  void Run(CommandId command);
+  void CopyResults();
+  void ShowChart();
+  void ShowFlatLength();
+  void ShowLoadCheck();
+  void ShowShop();
+
   CalculatorWindow& model_;
   HWND window_ = nullptr;
   HACCEL accelerators_;
   std::unique_ptr<FlatLengthDialog> flat_length_;
+  std::unique_ptr<LoadCheckDialog> load_check_;
+  std::unique_ptr<ShopEditorDialog> shop_;
 };
 
 }  // namespace cintrelle::win32

@@ -11,7 +11,9 @@ Checks, at start-up:
   - the texts of the fields that start-up writes;
   - the deformation rate's description starts with the red-background warning
     (its background is red at start), the force's does not (it is not);
-  - each spinner arrow is one push button with a "Press" action.
+  - each spinner arrow is one push button with a "Press" action;
+  - every named object but the arrows, in order, has the name and description
+    that accessible_names.tsv gives, which the Windows window is held to too.
 Then presses "Epaisseur suivante" through its action, waits until the
 thickness changes and checks the fields the press rewrites. Then writes a
 die through the Editable Text interface (setTextContents, as a screen reader
@@ -19,14 +21,16 @@ or a dictation tool does) and checks that the calculation uses it.
 Last, opens Re's right-click menu with a click of the right button (xdotool),
 reads its entries and its "Matériau" submenu from the entry that takes the
 focus, opens "Abaque de pliage…" with the keyboard, reads the chart dialog's
-buttons and closes it with "Fermer". Then opens "Développé" with Ctrl+D,
-reads its rows and figures, writes a dimension through AT-SPI and reads the
+buttons and every named object of it against accessible_names.tsv, and
+closes it with "Fermer". Then opens "Développé" with Ctrl+D, reads
+every named object of it against accessible_names.tsv, its rows and figures, writes a dimension through AT-SPI and reads the
 figures follow, adds a row with Insert and closes the dialog with Escape.
 
 Every fault found is listed; the exit status is 1 when there is any.
 """
 
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -101,18 +105,28 @@ ARROWS = ["Epaisseur suivante", "Epaisseur précédente", "Vé suivant", "Vé pr
 RE = "Re (N/mm²)"
 MENU_ENTRIES = ["Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer",
                 "Tout sélectionner", "Matériau", "Copier les résultats", "Abaque de pliage…",
-                "Développé…"]
+                "Développé…", "Contrôle de charge…", "Atelier…"]
 MATERIALS = "Matériau"
 FIRST_MATERIAL = "S235JR — Re 235, A 24 %"
 MATERIAL_COUNT = 12
 MATERIAL_FORM = re.compile(r"^\S.* — Re \d+, A \d+ %$")
 CHART_ENTRY = "Abaque de pliage…"
-FLAT_LENGTH_ENTRY = "Développé…"
+LAST_ENTRY = "Atelier…"
 FLAT_LENGTH_TITLE = "Développé"
 CHART_TITLE = "Abaque de pliage"
 CHART_BUTTONS = ["Imprimer…", "Enregistrer en PDF…", "Fermer"]
+LOAD_CHECK_TITLE = "Contrôle de charge"
+LOAD_CHECK_CHOICES = ["Presse", "Matrice", "Poinçon", "Matériau"]
+LOAD_CHECK_BUTTONS = ["Copier", "Fermer"]
+RM_BOX = "Rm saisie"
+SHOP_TITLE = "Atelier"
+SHOP_TABLES = ["Presses", "Matrices", "Poinçons", "Matériaux"]
+SHOP_BUTTONS = ["Ajouter une ligne", "Supprimer la ligne", "Importer…", "Exporter…", "Fermer"]
 PRESSED_ARROW = "Epaisseur suivante"
 PRESS = "Press"
+
+# The names and descriptions both platforms give each window, by its title.
+NAMES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "accessible_names.tsv")
 
 EDIT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
 MAX_OBJECTS = 2000  # a window of some seventy controls; guards against a cyclic tree
@@ -298,6 +312,47 @@ class FocusWatch:
         return None
 
 
+def expected_names(title):
+    """The lines of NAMES_FILE under [title]: a name, a tab, a description."""
+    lines, current = [], None
+    with open(NAMES_FILE, encoding="utf-8") as names:
+        for line in names.read().split("\n"):
+            if line.startswith("#") or not line:
+                continue
+            if line.startswith("[") and line.endswith("]"):
+                current = line[1:-1]
+            elif current == title:
+                lines.append(line)
+    return lines
+
+
+def announced_name(accessible):
+    """The name a screen reader announces: a combo box's is its label's (Qt
+    names it by its current text, which is its value), as Windows names it."""
+    if accessible.getRole() == pyatspi.ROLE_COMBO_BOX:
+        labels = labelled_by(accessible)
+        if labels:
+            return " ".join(labels)
+    return safe_name(accessible)
+
+
+def check_names(objects, title, faults, leave_out=()):
+    """Every named object, in order, as NAMES_FILE has it for the window `title`."""
+    seen = [f"{announced_name(a)}\t{a.description}" for a in objects
+            if announced_name(a) and a.getRole() not in leave_out]
+    expected = expected_names(title)
+    if seen == expected:
+        return
+    for i, (got, want) in enumerate(zip(seen + [None] * len(expected), expected + [None] * len(seen))):
+        if got != want:
+            faults.add(f"{title!r}: named object {i + 1} reads {got!r}, {NAMES_FILE} has {want!r}")
+            break
+    # The whole list as read, so that a changed window's section can be checked line by line.
+    print(f"[{title}] as read:", file=sys.stderr)
+    for line in seen:
+        print(line, file=sys.stderr)
+
+
 def check_menu_and_chart(application, fields, wait, faults):
     if RE not in fields:
         faults.fatal(f"cannot open the right-click menu of {RE!r}: see above")
@@ -318,9 +373,9 @@ def check_menu_and_chart(application, fields, wait, faults):
     print("menu:", names)
     if names != MENU_ENTRIES:
         faults.add(f"the right-click menu of {RE!r} reads {names}, expected {MENU_ENTRIES}")
-    if entry_name(item) != FLAT_LENGTH_ENTRY:
+    if entry_name(item) != LAST_ENTRY:
         faults.add(f"the menu's last entry reads {entry_name(item)!r}, "
-                   f"expected {FLAT_LENGTH_ENTRY!r}")
+                   f"expected {LAST_ENTRY!r}")
     materials = [e for e in entries if entry_name(e) == MATERIALS]
     submenus = children(materials[0]) if materials else []
     labels = [entry_name(e) for e in children(submenus[0])] if submenus else []
@@ -331,7 +386,7 @@ def check_menu_and_chart(application, fields, wait, faults):
         faults.add(f"the {MATERIALS!r} submenu reads {labels}: expected {MATERIAL_COUNT} "
                    f"entries like {FIRST_MATERIAL!r}, that one first")
 
-    keys("Up")  # "Abaque de pliage…"
+    keys("Up", "Up", "Up")  # "Abaque de pliage…"
     keys("Return")
 
     def chart_dialog():
@@ -348,6 +403,8 @@ def check_menu_and_chart(application, fields, wait, faults):
     print("chart buttons:", names)
     if names != CHART_BUTTONS:
         faults.add(f"the chart's buttons read {names}, expected {CHART_BUTTONS}")
+    check_names(descendants(dialog, faults), CHART_TITLE, faults,
+                leave_out=(pyatspi.ROLE_LIST_ITEM,))
     close = [b for b in buttons if safe_name(b) == "Fermer"]
     if close:
         action, index = press_action(close[0])
@@ -380,6 +437,8 @@ def check_flat_length(application, fields, wait, faults):
     found = await_object(dialog, wait, f"a window named {FLAT_LENGTH_TITLE!r}", faults)
     if found.getRole() != pyatspi.ROLE_DIALOG:
         faults.add(f"{FLAT_LENGTH_TITLE!r} has role {found.getRoleName()!r}, expected 'dialog'")
+    check_names(descendants(found, faults), FLAT_LENGTH_TITLE, faults,
+                leave_out=(pyatspi.ROLE_LIST_ITEM,))
 
     def read():
         objects = descendants(found, faults)
@@ -397,9 +456,11 @@ def check_flat_length(application, fields, wait, faults):
             faults.add(f"no text object named {name!r} in {FLAT_LENGTH_TITLE!r}")
         elif text_of(texts[name]) != want:
             faults.add(f"{name!r} reads {text_of(texts[name])!r}, expected {want!r}")
+    # The part's material, then each bend's direction.
     senses = [labelled_by(c) for c in combos]
-    if senses != [["Sens du pli 1"]]:
-        faults.add(f"the direction's combo box is labelled {senses}, expected [['Sens du pli 1']]")
+    if senses != [["Matériau"], ["Sens du pli 1"]]:
+        faults.add(f"the combo boxes are labelled {senses}, "
+                   "expected [['Matériau'], ['Sens du pli 1']]")
     # The bend's DeltaL is the window's own, for the same thickness, die and angle.
     deltal = f"DeltaL du pli 1 : {text_of(fields['DeltaL (mm)'])} mm"
     if deltal not in labels:
@@ -429,6 +490,76 @@ def check_flat_length(application, fields, wait, faults):
     await_object(lambda: None if dialog() else True, wait, f"{FLAT_LENGTH_TITLE!r} closed", faults)
 
 
+def named_dialog(application, title):
+    for child in children(application):
+        if safe_name(child) == title and showing(child):
+            return child
+    return None
+
+
+def check_load_check(application, fields, wait, faults):
+    """The load check: Ctrl+K from the window, without a shop file, its choices and Rm named."""
+    click(fields[RE], 1)
+    keys("ctrl+k")
+    found = await_object(lambda: named_dialog(application, LOAD_CHECK_TITLE), wait,
+                         f"a window named {LOAD_CHECK_TITLE!r}", faults)
+    if found.getRole() != pyatspi.ROLE_DIALOG:
+        faults.add(f"{LOAD_CHECK_TITLE!r} has role {found.getRoleName()!r}, expected 'dialog'")
+
+    def read():
+        objects = descendants(found, faults)
+        texts = {safe_name(a): a for a in objects if a.getRole() in EDIT_ROLES}
+        labels = [safe_name(a) or "" for a in objects if a.getRole() == pyatspi.ROLE_LABEL]
+        # A combo box is read by its label and its choice.
+        combos = [labelled_by(a) for a in objects if a.getRole() == pyatspi.ROLE_COMBO_BOX]
+        buttons = [safe_name(a) for a in objects if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        return texts, labels, combos, buttons
+
+    texts, labels, combos, buttons = read()
+    print("load check:", combos, sorted(texts), buttons)
+    if combos != [[name] for name in LOAD_CHECK_CHOICES]:
+        faults.add(f"the load check's choices are named {combos}, expected {LOAD_CHECK_CHOICES}")
+    if buttons != LOAD_CHECK_BUTTONS:
+        faults.add(f"the load check's buttons read {buttons}, expected {LOAD_CHECK_BUTTONS}")
+    if not any(label.startswith("Aucun atelier (") for label in labels):
+        faults.add(f"no label saying there is no shop file among {labels}")
+    if RM_BOX not in texts:
+        faults.add(f"no text object named {RM_BOX!r} in {LOAD_CHECK_TITLE!r}")
+    else:
+        texts[RM_BOX].queryEditableText().setTextContents("450")
+        await_object(lambda: True if "450" in read()[1] else None, wait,
+                     "the Rm typed through AT-SPI among the figures", faults)
+        if "Verdict : inconnu" not in read()[1]:
+            faults.add(f"no label 'Verdict : inconnu' among {read()[1]}")
+    keys("Escape")
+    await_object(lambda: None if named_dialog(application, LOAD_CHECK_TITLE) else True, wait,
+                 f"{LOAD_CHECK_TITLE!r} closed", faults)
+
+
+def check_shop_editor(application, fields, wait, faults):
+    """L'atelier: Ctrl+Shift+K from the window, its tables and buttons named."""
+    click(fields[RE], 1)
+    keys("ctrl+shift+k")
+    found = await_object(lambda: named_dialog(application, SHOP_TITLE), wait,
+                         f"a window named {SHOP_TITLE!r}", faults)
+    objects = descendants(found, faults)
+    tabs = [safe_name(a) for a in objects if a.getRole() == pyatspi.ROLE_PAGE_TAB]
+    tables = [safe_name(a) for a in objects if a.getRole() == pyatspi.ROLE_TABLE]
+    # The tab bar's own scroll arrows come first.
+    buttons = [safe_name(a) for a in objects if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    buttons = buttons[-len(SHOP_BUTTONS):]
+    print("shop:", tabs, tables, buttons)
+    if tabs != SHOP_TABLES:
+        faults.add(f"the shop's tabs read {tabs}, expected {SHOP_TABLES}")
+    if not tables or tables[0] != SHOP_TABLES[0]:
+        faults.add(f"the shop's table shown is named {tables}, expected {SHOP_TABLES[0]!r}")
+    if buttons != SHOP_BUTTONS:
+        faults.add(f"the shop's buttons read {buttons}, expected {SHOP_BUTTONS}")
+    keys("Escape")
+    await_object(lambda: None if named_dialog(application, SHOP_TITLE) else True, wait,
+                 f"{SHOP_TITLE!r} closed", faults)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--wait", type=float, default=20,
@@ -443,6 +574,7 @@ def main():
                    "(the role a screen reader takes for an application's window)")
 
     objects = descendants(window, faults)
+    check_names(objects, TITLE, faults, leave_out=(pyatspi.ROLE_PUSH_BUTTON,))
 
     # The edit boxes.
     edits = [a for a in objects if a.getRole() in EDIT_ROLES]
@@ -521,6 +653,8 @@ def main():
 
     check_menu_and_chart(application, fields, wait, faults)
     check_flat_length(application, fields, wait, faults)
+    check_load_check(application, fields, wait, faults)
+    check_shop_editor(application, fields, wait, faults)
 
     faults.finish()
 

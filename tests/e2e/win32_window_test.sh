@@ -14,14 +14,23 @@
 # xdotool: types a thickness at start-up, presses Enter, Up, an arrow
 # button, undoes and redoes, chooses a material from the right-click menu,
 # gets the error box from a bad die and closes it with Enter, opens the
-# chart with Ctrl+P. After each step the window's figures are read back
+# chart with Ctrl+P, presses every key of the window model's command table
+# (listed by list_window_commands.exe), gets the error box for a text of
+# 40,000 digits. After each step the window's figures are read back
 # through Ctrl+Shift+C from the clipboard (xclip), and the colours of a
 # result's box from a screenshot. Le développé opens with Ctrl+D beside a
 # window that still takes typing; its "Copier" text and its PDF's text
 # (page_text: in the order drawn, Qt's ligatures as letters) are the Linux
 # dialog's for the same part, byte for byte; a button that turns
 # itself off under the focus leaves Tab, typing and Escape working; on an
-# 800 x 600 screen it holds 30 flanges, whole, its rows scrolling.
+# 800 x 600 screen it holds 30 flanges, whole, its rows scrolling. The
+# names and descriptions of the window's, the chart's and le développé's
+# controls are read as a screen reader reads them (read_accessible_names.exe)
+# against tests/a11y/accessible_names.tsv, which the Linux window is held to
+# through AT-SPI. The load check opens with Ctrl+K on a shop in the prefix's
+# %APPDATA%, follows the window, and its "Copier" text is the Linux dialog's
+# for the same check; the shop's editor opens with Ctrl+Shift+K and saves a
+# cell typed in place.
 #
 # Screenshots are kept in e2e_win32_window_shots beside PROGRAM.exe, in the
 # Windows build's tree; the one that failed a check is named FAILED-<step>.png.
@@ -75,6 +84,13 @@ fi
 linux_program=${3:-$root/build/release/app/projet_cintrelle}
 [ -x "$linux_program" ] ||
   fail "no Linux program at $linux_program, whose développé the Windows one is held to: build it first"
+# The test's own Windows tools, built with the test suites.
+read_names="$(dirname "$program")/tests/read_accessible_names.exe"
+list_commands="$(dirname "$program")/tests/list_window_commands.exe"
+for tool in "$read_names" "$list_commands"; do
+  [ -f "$tool" ] || fail "no $tool: build it with bash scripts/build-windows.sh --tests"
+done
+names_file="$root/tests/a11y/accessible_names.tsv"
 
 require_tools 'Debian: xvfb openbox xdotool x11-utils xclip imagemagick poppler-utils' \
   Xvfb openbox xdotool xwininfo xprop xclip import convert pdftotext
@@ -139,7 +155,8 @@ pixel() {
     grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
 
-# The window's figures as Ctrl+Shift+C puts them on the clipboard.
+# What the clipboard holds after KEY (the window's figures as Ctrl+Shift+C
+# puts them there, by default).
 copied() {
   # xclip holds the emptied clipboard until the program takes it: kept away
   # from this function's output, which would wait for it otherwise. The
@@ -150,7 +167,7 @@ copied() {
     text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=x
   done
   [ -z "$text" ] || return 1
-  xdotool key --clearmodifiers ctrl+shift+c
+  xdotool key --clearmodifiers "${1:-ctrl+shift+c}"
   deadline=$((SECONDS + 10))
   while [ "$SECONDS" -lt "$deadline" ]; do
     text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) && [ -n "$text" ] && {
@@ -174,6 +191,19 @@ expect_colour() {
   local seen
   seen=$(pixel "$2" "$3")
   [ "$seen" = "$4" ] || fail "$1 shows $seen, not $4"
+}
+
+# expect_names TITLE: the controls of the window titled TITLE read, through
+# AccessibleObjectFromWindow, the names and descriptions of names_file.
+expect_names() {
+  local seen expected
+  seen=$(wine "$read_names" "$1" "$wait_limit" 2>/dev/null) ||
+    fail "the controls of '$1' cannot be read as a screen reader reads them: $seen"
+  expected=$(awk -v section="[$1]" '/^#/ || $0 == "" { next }
+    /^\[.*\]$/ { inside = ($0 == section); next } inside' "$names_file")
+  [ "$seen" = "$expected" ] ||
+    fail "'$1' reads otherwise to a screen reader than on Linux ($names_file):
+$(diff <(printf '%s\n' "$expected") <(printf '%s\n' "$seen") | tr '\t' '|')"
 }
 
 # Waits until no window titled $1 is visible, or fails.
@@ -351,6 +381,9 @@ expect_line $'Taux de déformation\t33\t%\tFond rouge : taux de déformation ég
 expect_colour 'the force' "$force_x" "$force_y" "$purple"
 expect_colour 'the deformation rate' "$rate_x" "$rate_y" "$red"
 
+step='accessible-names'
+expect_names "$title"
+
 step='whole-texts'
 every_text_whole
 
@@ -417,9 +450,10 @@ step='materials'
 click_at 250 274 3  # the Re box's menu
 sleep 0.7
 shot menu
-# From the bottom: "Développé…", "Abaque de pliage…", "Copier les
-# résultats", "Matériau"; into it, the third material.
-xdotool key Up Up Up Up Right
+# From the bottom: "Atelier…", "Contrôle de charge…", "Développé…",
+# "Abaque de pliage…", "Copier les résultats", "Matériau"; into it, the
+# third material.
+xdotool key Up Up Up Up Up Up Right
 sleep 0.5
 xdotool key Down Down
 sleep 0.3
@@ -515,11 +549,13 @@ xdotool key ctrl+p
 chart=$(framed_window "$chart_title" "$wait_limit") || fail "Ctrl+P opened no chart"
 sleep 0.5
 shot chart
+expect_names "$chart_title"
 
 step='pdf'
-# "Fermer" has the focus; before it, "Enregistrer en PDF…".
+# The choice of the force has the focus; its material and Rm are off until
+# Rm is chosen: "Imprimer…", then "Enregistrer en PDF…".
 save_pdf_by "Enregistrer l'abaque en PDF" "Z:${tmp//\//\\}\\abaque.pdf" "$tmp/abaque.pdf" \
-  shift+Tab space
+  Tab Tab space
 head -c 8 "$tmp/abaque.pdf" | grep -q '^%PDF-1' || fail "abaque.pdf is no PDF"
 if command -v pdftotext >/dev/null 2>&1; then
   page=$(pdftotext -layout "$tmp/abaque.pdf" -) || fail "pdftotext cannot read abaque.pdf"
@@ -533,10 +569,29 @@ xdotool key Escape
 wait_gone "$chart_title"
 note "chart $chart closed"
 
+step='chart-rm'
+# The force from Rm: chosen with the keys, Rm 750 typed, and the page's
+# foot says so.
+xdotool key ctrl+p
+framed_window "$chart_title" "$wait_limit" >/dev/null || fail "Ctrl+P opened no chart again"
+sleep 0.5
+xdotool key Down Tab Tab
+xdotool type --delay 60 '750'
+sleep 0.5
+shot chart-rm
+save_pdf_by "Enregistrer l'abaque en PDF" "Z:${tmp//\//\\}\\abaque-rm.pdf" "$tmp/abaque-rm.pdf" \
+  Tab Tab space
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext "$tmp/abaque-rm.pdf" - | tr '\n' ' ' | grep -qF 'traction Rm = 750 N/mm²' ||
+    fail "the page's foot does not say Rm 750: $(pdftotext "$tmp/abaque-rm.pdf" - | tail -n 5)"
+fi
+xdotool key Escape
+wait_gone "$chart_title"
+
 step='flat-length'
 click_at 300 170 3
 sleep 0.5
-xdotool key Up Return  # the last entry: "Développé…"
+xdotool key Up Up Up Return  # after it: "Contrôle de charge…", "Atelier…"
 flat=$(framed_window 'Développé' "$wait_limit") || fail "no flat length dialog"
 # Cote 1, angle 1 (90), cote 2, angle 2 (90), cote 3.
 xdotool type --delay 60 '50'
@@ -636,13 +691,223 @@ copied_by Tab Tab Tab Tab Tab space || fail "nothing copied from the new dialog"
 xdotool key Escape
 wait_gone "$flat_title"
 
+# --- The load check and the shop's editor ----------------------------------------
+
+# The shop where each program looks for it: the prefix's %APPDATA% here, the
+# Linux program's XDG_CONFIG_HOME below.
+write_shop() {
+  mkdir -p "$1"
+  cat >"$1/atelier.json" <<'JSON'
+{
+  "version": 1,
+  "presses": [{"nom": "PPE 100", "capacite": 100, "longueur_utile": 3100, "marge": 20}],
+  "matrices": [{"nom": "V16 88°", "ve": 16, "angle": 88, "charge": 60},
+               {"nom": "V12", "ve": 12, "angle": 88, "charge": 50}],
+  "poincons": [{"nom": "P88", "rayon": 0.8, "angle": 88, "charge": 100}]
+}
+JSON
+}
+# The check typed in the dialog with the focus in the press's list: the
+# first press, Rm 750, then "Copier".
+type_the_check() {
+  xdotool key Down Tab Tab Tab Tab
+  xdotool type --delay 60 '750'
+  copied_by Tab space
+}
+readonly check_title='Contrôle de charge'
+readonly shop_title='Atelier'
+appdata=$(find "$WINEPREFIX/drive_c/users" -mindepth 3 -maxdepth 3 -type d -name Roaming | head -n 1)
+[ -n "$appdata" ] || fail "no AppData\\Roaming in the prefix"
+windows_shop="$appdata/Calculateur de pliage"
+write_shop "$windows_shop"
+
+step='command-keys'
+# Every key of the window model's command table, from the Re box: each
+# command's effect on the box, the clipboard or the window.
+commands_list=$(wine "$list_commands" 2>"$tmp/list.err" | tr -d '\r')
+[ -n "$commands_list" ] || fail "list_window_commands.exe listed no command: $(cat "$tmp/list.err")"
+# Re holds $1, typed over its text, the caret at its end.
+set_re() {
+  click_at 250 274
+  xdotool key Home shift+End
+  xdotool type --delay 60 "$1"
+}
+while IFS=$'\t' read -r name key; do
+  step="command-keys-$name-$key"
+  case $name in
+    undo)
+      set_re 355 && xdotool type --delay 60 '0' && xdotool key "$key"
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t355\tN/mm²' ;;
+    redo)
+      set_re 355 && xdotool type --delay 60 '0' && xdotool key ctrl+z "$key"
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t3550\tN/mm²' ;;
+    cut)
+      set_re 355 && xdotool key Home shift+End
+      [ "$(copied "$key")" = 355 ] || fail "$key put nothing of Re on the clipboard"
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t\tN/mm²' ;;
+    copy)
+      set_re 355 && xdotool key Home shift+End
+      [ "$(copied "$key")" = 355 ] || fail "$key put nothing of Re on the clipboard"
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t355\tN/mm²' ;;
+    paste)
+      set_re 355 && xdotool key Home shift+End
+      printf 300 | xclip -selection clipboard -i >/dev/null 2>&1
+      sleep 0.3
+      xdotool key "$key"
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t300\tN/mm²' ;;
+    select-all)
+      set_re 355 && xdotool key "$key" && xdotool type --delay 60 '4'
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t4\tN/mm²' ;;
+    copy-results)
+      figures=$(copied "$key") || fail "$key put nothing on the clipboard"
+      expect_line $'Vé choisi\t25\tmm' ;;
+    chart)
+      xdotool key "$key"
+      framed_window "$chart_title" "$wait_limit" >/dev/null || fail "$key opened no chart"
+      xdotool key Escape
+      wait_gone "$chart_title" ;;
+    flat-length)
+      xdotool key "$key"
+      framed_window 'Développé' "$wait_limit" >/dev/null || fail "$key opened no flat length dialog"
+      xdotool key Escape
+      wait_gone 'Développé' ;;
+    load-check)
+      xdotool key "$key"
+      framed_window "$check_title" "$wait_limit" >/dev/null || fail "$key opened no load check"
+      xdotool key Escape
+      wait_gone "$check_title" ;;
+    shop)
+      xdotool key "$key"
+      framed_window "$shop_title" "$wait_limit" >/dev/null || fail "$key opened no shop's editor"
+      xdotool key Escape
+      wait_gone "$shop_title" ;;
+    *)
+      fail "no check for the command $name of the table ($key)" ;;
+  esac
+  note "$key: $name"
+done <<<"$commands_list"
+set_re 355
+
+step='long-error-text'
+# 40,000 digits pasted into the die: the box cuts them in its middle, stays
+# within the screen, and shows nothing its font cannot (the raster fonts'
+# message face draws an isolate as an empty box).
+head -c 40000 /dev/zero | tr '\0' 9 | xclip -selection clipboard -i >/dev/null 2>&1
+click_at 300 170
+xdotool key ctrl+a ctrl+v
+box=$(framed_window "$box_title" "$wait_limit") || fail "no error box for 40,000 digits"
+sleep 0.5
+shot long-error-text
+read -r box_x box_y box_w box_h frame_l frame_r frame_t frame_b _ <<<"$(window_place "$box")"
+if [ $((box_x - frame_l)) -lt 0 ] || [ $((box_y - frame_t)) -lt 0 ] ||
+   [ $((box_x + box_w + frame_r)) -gt 1280 ] || [ $((box_y + box_h + frame_b)) -gt 800 ]; then
+  fail "the error box runs off the 1280 x 800 screen: $box_w x $box_h at $box_x,$box_y"
+fi
+read=$(wine "$read_names" --texts "$box_title" "$wait_limit" 2>&1)
+message=$(grep -F "n'est pas une valeur entière correcte" <<<"$read")
+[ -n "$message" ] || fail "the error box's message cannot be read: $(head -c 300 <<<"$read")"
+grep -qF '…' <<<"$message" || grep -qF '...' <<<"$message" ||
+  fail "the 40,000 digits are not cut in their middle"
+# U+2068 and U+2069, the isolates, in UTF-8.
+grep -qE $'\xe2\x81(\xa8|\xa9)' <<<"$message" &&
+  fail "the box holds isolates that its font draws as empty boxes"
+# Wine takes seconds to paint so long a text, and a key before it lands
+# elsewhere: the mouse on its button until it is gone.
+close_boxes_with_the_mouse
+# The die back to 25, once the window has the focus again: a key before it
+# would land in the middle of the digits and call the box back.
+xdotool windowactivate --sync "$window" 2>/dev/null
+sleep 0.5
+click_at 300 170
+sleep 0.3
+xdotool key ctrl+a
+sleep 0.3
+xdotool type --delay 60 '25'
+figures=$(copied) || fail "nothing copied after the long text's box"
+expect_line $'Vé choisi\t25\tmm'
+
+step='load-check'
+# The Linux window's inputs at start (Re 235, A% 33, 90°, 1000 mm) with
+# thickness 2 and die 16.
+click_at 250 274
+xdotool key ctrl+a
+xdotool type --delay 60 '235'
+click_at 390 274
+xdotool key ctrl+a
+xdotool type --delay 60 '33'
+click_at 300 42
+xdotool key ctrl+a
+xdotool type --delay 60 '2'
+xdotool key Tab
+xdotool type --delay 60 '90'
+click_at 300 106
+xdotool key ctrl+a
+xdotool type --delay 60 '1000'
+click_at 300 170
+xdotool key ctrl+a
+xdotool type --delay 60 '16'
+sleep 0.3
+figures=$(copied) || fail "nothing copied"
+expect_line $'Longueur pliée\t1000\tmm'
+expect_line $'Angle du pli\t90\td°'
+expect_line $'Re\t235\tN/mm²'
+xdotool key ctrl+k
+framed_window "$check_title" "$wait_limit" >/dev/null || fail "Ctrl+K opened no load check"
+sleep 0.5
+type_the_check || fail "the load check's Copier put nothing on the clipboard"
+shot load-check
+grep -qxF $'correct\tPresse PPE 100 : 27.1 t pour 100 t, sous la marge de 20 % (80 t)' "$copied" ||
+  fail "the check copied: $(tr '\t\n' '| ' <"$copied")"
+cp "$copied" "$tmp/windows-check.txt"
+
+step='load-check-beside'
+# The window takes typing with the check open, and the check follows it.
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key ctrl+a
+xdotool type --delay 60 '12'
+sleep 0.3
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "^${check_title}\$" | head -n 1)"
+sleep 0.3
+copied_by space || fail "nothing copied from the check after the window's die"
+grep -qxF $'Note\tMatrice de l\'atelier pour le vé 12 : V12' "$copied" ||
+  fail "the check did not follow the die: $(tr '\t\n' '| ' <"$copied")"
+xdotool key Escape
+wait_gone "$check_title"
+
+step='shop-editor'
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key ctrl+shift+k
+framed_window "$shop_title" "$wait_limit" >/dev/null || fail "Ctrl+Shift+K opened no shop's editor"
+sleep 0.5
+# The first press's margin, typed in place and kept with Enter: saved.
+xdotool key Right Right Right
+xdotool type --delay 60 '15'
+xdotool key Return
+sleep 0.5
+grep -q '"marge": 15' "$windows_shop/atelier.json" ||
+  fail "the margin typed was not saved: $(cat "$windows_shop/atelier.json")"
+[ -f "$windows_shop/atelier.json.bak" ] || fail "no atelier.json.bak kept"
+xdotool key ctrl+Tab
+sleep 0.3
+shot shop-editor
+xdotool key Escape
+wait_gone "$shop_title"
+write_shop "$windows_shop"
+
 step='close'
 close_window
 
 step='linux-flat-length'
 mkdir -p "$tmp/linux-home"
-env QT_QPA_PLATFORM=xcb HOME="$tmp/linux-home" LC_ALL=C.UTF-8 "$linux_program" \
-  >"$tmp/program.log" 2>&1 &
+write_shop "$tmp/linux-home/.config/calculateur-pliage"
+env QT_QPA_PLATFORM=xcb HOME="$tmp/linux-home" XDG_CONFIG_HOME="$tmp/linux-home/.config" \
+  LC_ALL=C.UTF-8 "$linux_program" >"$tmp/program.log" 2>&1 &
 app_pid=$!
 linux_window=$(framed_window "$title" "$wait_limit") || fail "the Linux window did not open"
 read -r linux_x linux_y _ <<<"$(window_place "$linux_window")"
@@ -668,6 +933,26 @@ cmp -s "$tmp/linux-pdf.txt" "$tmp/windows-pdf.txt" ||
 note "Copier and the PDF's text are Linux's, byte for byte"
 xdotool key Escape
 wait_gone "$flat_title"
+
+step='linux-load-check'
+xdotool key ctrl+k
+framed_window "$check_title" "$wait_limit" >/dev/null || fail "Ctrl+K opened no Linux load check"
+sleep 0.5
+type_the_check || fail "the Linux load check's Copier put nothing on the clipboard"
+shot linux-load-check
+cmp -s "$tmp/windows-check.txt" "$copied" ||
+  fail "the check's Copier on Windows is not Linux's: $(diff "$copied" "$tmp/windows-check.txt")"
+note "the load check's Copier is Linux's, byte for byte"
+xdotool key Escape
+wait_gone "$check_title"
+xdotool key ctrl+shift+k
+framed_window "$shop_title" "$wait_limit" >/dev/null || fail "Ctrl+Shift+K opened no Linux editor"
+sleep 0.5
+xdotool key ctrl+Tab
+sleep 0.3
+shot linux-shop-editor
+xdotool key Escape
+wait_gone "$shop_title"
 xdotool key alt+F4
 stop_processes "$app_pid"
 app_pid=''
@@ -703,6 +988,21 @@ fi
 sleep 1
 shot without-raster-fonts
 every_text_whole
+
+step='flat-length-names'
+# Le développé as the Linux test opens it: a thickness of 1.2, a die of 16.
+click_at 300 42
+xdotool key ctrl+a
+xdotool type --delay 60 '1.2'
+click_at 300 170
+xdotool key ctrl+a
+xdotool type --delay 60 '16'
+xdotool key ctrl+d
+framed_window "$flat_title" "$wait_limit" >/dev/null || fail "Ctrl+D opened no développé"
+sleep 0.5
+expect_names "$flat_title"
+xdotool key Escape
+wait_gone "$flat_title"
 
 step='long-figure'
 # A figure too wide for its box is drawn narrower, whole.

@@ -1,0 +1,198 @@
+// The window's commands in one table, as ninja keeps its tools: each row its
+// identifier and name, its French label (an "&" before the letter a menu
+// underlines), its keys, the menu it stands in, and what it needs to be
+// offered. Both bindings build their right-click menus and their keyboard
+// shortcuts from it: a command is added here, then answered by each binding.
+//
+// The edit box's own commands act on the box that has the focus; Qt draws
+// their menu entries itself, in its own words, and takes from the table only
+// the keys its line edit lacks. The window's own answer their keys wherever
+// the focus is, and stand after the box's in every box's right-click menu,
+// "Matériau" (Re and A% only) before them. L'atelier's two open its dialogs
+// (window/load_check_dialog.h, window/shop_editor.h): Ctrl+K for the load
+// (charge), Ctrl+Shift+K for the shop's tables.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace cintrelle {
+
+enum class CommandId {
+  kUndo,
+  kRedo,
+  kCut,
+  kCopy,
+  kPaste,
+  kDelete,
+  kSelectAll,
+  kCopyResults,
+  kOpenChart,
+  kOpenFlatLength,
+  kLoadCheck,
+  kShop,
+};
+
+enum class CommandScope {
+  kBox,     // the edit box that has the focus
+  kWindow,  // the window, whichever box has the focus
+};
+
+enum class CommandMenu {
+  kNone,
+  kEveryBox,  // every edit box's right-click menu
+};
+
+// What an entry needs to be offered; greyed out without it.
+enum class CommandNeeds {
+  kNothing,
+  kUndoStep,       // an edit of the box to undo
+  kRedoStep,       // an undone one
+  kSelection,      // a selected part of the box's figure
+  kFigure,         // a text in the box, whatever it is
+  kClipboardText,  // a text on the clipboard
+};
+
+// Ctrl and a letter, with Shift or without; no letter, no key.
+struct CommandKey {
+  char letter = 0;  // 'A' to 'Z'
+  bool shift = false;
+};
+
+struct CommandEntry {
+  CommandId id;
+  std::string_view name;   // for scripts and tests: "copy-results"
+  std::string_view label;  // as a menu shows it: "&Annuler"
+  CommandScope scope;
+  std::array<CommandKey, 2> keys;  // the first is the one a menu writes
+  CommandMenu menu;
+  int group;  // a menu draws a line between two groups
+  CommandNeeds needs;
+  bool shown;  // false: neither in a menu nor on a key, until its dialog exists
+};
+
+inline constexpr std::array<CommandEntry, 12> kCommandTable = {{
+    {CommandId::kUndo,
+     "undo",
+     "&Annuler",
+     CommandScope::kBox,
+     {{{'Z', false}}},
+     CommandMenu::kEveryBox,
+     1,
+     CommandNeeds::kUndoStep,
+     true},
+    {CommandId::kRedo,
+     "redo",
+     "&Rétablir",
+     CommandScope::kBox,
+     {{{'Y', false}, {'Z', true}}},
+     CommandMenu::kEveryBox,
+     1,
+     CommandNeeds::kRedoStep,
+     true},
+    {CommandId::kCut,
+     "cut",
+     "Co&uper",
+     CommandScope::kBox,
+     {{{'X', false}}},
+     CommandMenu::kEveryBox,
+     2,
+     CommandNeeds::kSelection,
+     true},
+    {CommandId::kCopy,
+     "copy",
+     "&Copier",
+     CommandScope::kBox,
+     {{{'C', false}}},
+     CommandMenu::kEveryBox,
+     2,
+     CommandNeeds::kSelection,
+     true},
+    {CommandId::kPaste,
+     "paste",
+     "C&oller",
+     CommandScope::kBox,
+     {{{'V', false}}},
+     CommandMenu::kEveryBox,
+     2,
+     CommandNeeds::kClipboardText,
+     true},
+    {CommandId::kDelete,
+     "delete",
+     "&Supprimer",
+     CommandScope::kBox,
+     {},
+     CommandMenu::kEveryBox,
+     2,
+     CommandNeeds::kSelection,
+     true},
+    {CommandId::kSelectAll,
+     "select-all",
+     "Sélectionner &tout",
+     CommandScope::kBox,
+     {{{'A', false}}},
+     CommandMenu::kEveryBox,
+     3,
+     CommandNeeds::kFigure,
+     true},
+    {CommandId::kCopyResults,
+     "copy-results",
+     "Copier les résultats",
+     CommandScope::kWindow,
+     {{{'C', true}}},
+     CommandMenu::kEveryBox,
+     4,
+     CommandNeeds::kNothing,
+     true},
+    {CommandId::kOpenChart,
+     "chart",
+     "Abaque de pliage…",
+     CommandScope::kWindow,
+     {{{'P', false}}},
+     CommandMenu::kEveryBox,
+     4,
+     CommandNeeds::kNothing,
+     true},
+    {CommandId::kOpenFlatLength,
+     "flat-length",
+     "Développé…",
+     CommandScope::kWindow,
+     {{{'D', false}}},
+     CommandMenu::kEveryBox,
+     4,
+     CommandNeeds::kNothing,
+     true},
+    {CommandId::kLoadCheck,
+     "load-check",
+     "Contrôle de charge…",
+     CommandScope::kWindow,
+     {{{'K', false}}},
+     CommandMenu::kEveryBox,
+     4,
+     CommandNeeds::kNothing,
+     true},
+    {CommandId::kShop,
+     "shop",
+     "Atelier…",
+     CommandScope::kWindow,
+     {{{'K', true}}},
+     CommandMenu::kEveryBox,
+     4,
+     CommandNeeds::kNothing,
+     true},
+}};
+
+const CommandEntry& CommandOf(CommandId id);
+
+// The shown command that Ctrl+letter (with Shift or not) gives, of a scope;
+// nullptr when there is none.
+const CommandEntry* CommandForKey(char letter, bool shift, CommandScope scope);
+
+// A key as a French menu writes it: "Ctrl+Maj+C".
+std::string KeyText(const CommandKey& key);
+
+// The label as a screen reader says it, without its "&": "Annuler".
+std::string PlainLabel(std::string_view label);
+
+}  // namespace cintrelle
