@@ -215,9 +215,10 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   copy_ = MakeButton(kCopySheetLabel, kCopySheetHint, this);
   print_ = MakeButton(kPrintSheetLabel, {}, this);
   save_ = MakeButton(kSaveSheetLabel, {}, this);
-  close_ = MakeButton(kCloseSheetLabel, {}, this);
   export_ = MakeButton(kExportBlankLabel, kExportBlankHint, this);
   help_ = MakeButton(kHelpLabel, kHelpHint, this);
+  // Made in the order they stand in, which screen readers follow.
+  close_ = MakeButton(kCloseSheetLabel, {}, this);
   connect(export_, &QPushButton::clicked, this, [this] { ExportBlank(); });
   connect(help_, &QPushButton::clicked, this, &FlatLengthDialog::ShowHelp);
   // In the order of the tabs, which a button box would rearrange.

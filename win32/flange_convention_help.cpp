@@ -1,0 +1,198 @@
+#include "win32/flange_convention_help.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "win32/accessible_name.h"
+#include "win32/gdi_canvas.h"
+#include "win32/modal_dialog.h"
+#include "win32/wide_text.h"
+#include "win32/window_procedure.h"
+#include "window/flange_convention.h"
+#include "window/flange_convention_picture.h"
+#include "window/flat_length_dialog.h"
+
+namespace cintrelle::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"CintrelleConvention";
+constexpr wchar_t kPictureClassName[] = L"CintrelleConventionDessin";
+// Design pixels at 96 dots per inch.
+constexpr int kMargin = 9;
+constexpr int kInset = 8;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+
+class ConventionHelp {
+ public:
+  ConventionHelp(HWND owner, HWND window) : owner_(owner), window_(window) {}
+  void Run();
+
+ private:
+  // The picture's window, whose messages come back here.
+  struct Picture {
+    ConventionHelp* help;
+    void Attach(HWND handle) { help->picture_ = handle; }
+    LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam) {
+      return help->ReceiveInPicture(message, wparam, lparam);
+    }
+  };
+  friend LRESULT CALLBACK WindowProcedure<ConventionHelp>(HWND, UINT, WPARAM, LPARAM);
+  friend LRESULT CALLBACK WindowProcedure<Picture>(HWND, UINT, WPARAM, LPARAM);
+
+  void Attach(HWND handle) { handle_ = handle; }
+  LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT ReceiveInPicture(UINT message, WPARAM wparam, LPARAM lparam);
+  void Paint();
+  int Px(int design) const { return MulDiv(design, dpi_, 96); }
+
+  HWND owner_;
+  HWND window_;
+  Picture picture_messages_{this};
+  HWND handle_ = nullptr;
+  HWND picture_ = nullptr;
+  HFONT font_ = nullptr;
+  int dpi_ = 96;
+  bool done_ = false;
+};
+
+void ConventionHelp::Run() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  RegisterDialogClass(kClassName, WindowProcedure<ConventionHelp>);
+  RegisterDialogClass(kPictureClassName, WindowProcedure<Picture>);
+  dpi_ = static_cast<int>(GetDpiForWindow(owner_));
+  font_ = CreateMessageFont(static_cast<UINT>(dpi_));
+
+  // The sentence wrapped to the picture's width, the picture, "Fermer".
+  const int inner = Px(kConventionPictureWidth);
+  HDC dc = GetDC(owner_);
+  HGDIOBJ before = SelectObject(dc, font_);
+  const std::wstring sentence = Wide(kFlangeConvention);
+  RECT room{0, 0, inner, 0};
+  DrawTextW(dc, sentence.c_str(), static_cast<int>(sentence.size()), &room,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, before);
+  ReleaseDC(owner_, dc);
+  const int margin = Px(kMargin);
+  const int sentence_height = room.bottom;
+  const int picture_top = margin + sentence_height + margin;
+  const int picture_height = Px(kConventionPictureHeight);
+  const int button_top = picture_top + picture_height + margin;
+  const int client_width = inner + 2 * margin;
+  const int client_height = button_top + Px(kButtonHeight) + margin;
+
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  RECT outer{0, 0, client_width, client_height};
+  AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_DLGMODALFRAME, static_cast<UINT>(dpi_));
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  // Over the développé's middle, within the work area.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT work = monitor.rcWork;
+  RECT beside{};
+  GetWindowRect(owner_, &beside);
+  const int x = std::clamp<int>((beside.left + beside.right - width) / 2, work.left,
+                                std::max<int>(work.left, work.right - width));
+  const int y = std::clamp<int>((beside.top + beside.bottom - height) / 2, work.top,
+                                std::max<int>(work.top, work.bottom - height));
+  const std::wstring title = Wide(kConventionHelpTitle);
+  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, title.c_str(), style, x, y,
+                  width, height, owner_, nullptr, instance, this);
+  NameForScreenReaders(handle_, kConventionHelpTitle, {});
+
+  const auto make = [&](const wchar_t* kind, std::string_view text, DWORD control_style, int id) {
+    HWND control = CreateWindowExW(
+        0, kind, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | control_style, 0, 0, 0, 0, handle_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    return control;
+  };
+  HWND text = make(L"STATIC", kFlangeConvention, SS_LEFT | SS_NOPREFIX, 0);
+  MoveWindow(text, margin, margin, inner, sentence_height, FALSE);
+  NameForScreenReaders(text, kFlangeConvention, {});
+  CreateWindowExW(0, kPictureClassName, nullptr, WS_CHILD | WS_VISIBLE, margin, picture_top, inner,
+                  picture_height, handle_, nullptr, instance, &picture_messages_);
+  NameForScreenReaders(picture_, kConventionHelpTitle, ConventionPictureDescription());
+  HWND close = make(L"BUTTON", kCloseSheetLabel, WS_TABSTOP | BS_DEFPUSHBUTTON, IDCANCEL);
+  MoveWindow(close, client_width - margin - Px(kButtonWidth), button_top, Px(kButtonWidth),
+             Px(kButtonHeight), FALSE);
+  NameForScreenReaders(close, kCloseSheetLabel, {});
+
+  // The window waits too, as for any dialog of the développé's.
+  EnableWindow(window_, FALSE);
+  RunModal(owner_, handle_, close, done_);
+  EnableWindow(window_, TRUE);
+  DestroyWindow(handle_);
+  DeleteObject(font_);
+}
+
+void ConventionHelp::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(picture_, &paint);
+  RECT area{};
+  GetClientRect(picture_, &area);
+  const int width = area.right;
+  const int height = area.bottom;
+  if (width > 0 && height > 0) {
+    // Drawn off screen first, as the dialog's profile.
+    HDC buffer = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+    HGDIOBJ before = SelectObject(buffer, bitmap);
+    FillRect(buffer, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    {
+      LOGFONTW face{};
+      GetObjectW(font_, sizeof face, &face);
+      TextStyle text;
+      text.size = std::abs(face.lfHeight);
+      GdiCanvas canvas(buffer);
+      const double inset = Px(kInset);
+      PaintFlangeConventionPicture(canvas, {inset, inset, width - 2 * inset, height - 2 * inset},
+                                   dpi_ / 25.4, text);
+    }
+    BitBlt(dc, 0, 0, width, height, buffer, 0, 0, SRCCOPY);
+    SelectObject(buffer, before);
+    DeleteObject(bitmap);
+    DeleteDC(buffer);
+  }
+  EndPaint(picture_, &paint);
+}
+
+LRESULT ConventionHelp::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wparam) == IDCANCEL || LOWORD(wparam) == IDOK) done_ = true;
+      return 0;
+    case WM_CLOSE:
+      done_ = true;
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(handle_, message, wparam, lparam);
+}
+
+LRESULT ConventionHelp::ReceiveInPicture(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    default:
+      break;
+  }
+  return DefWindowProcW(picture_, message, wparam, lparam);
+}
+
+}  // namespace
+
+void ShowFlangeConventionHelp(HWND owner, HWND window) {
+  ConventionHelp help(owner, window);
+  help.Run();
+}
+
+}  // namespace cintrelle::win32
