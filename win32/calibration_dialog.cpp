@@ -31,13 +31,6 @@ constexpr int kSmallestButton = 75;
 // The figures' rows: the tools, the test piece, both ΔL and an earlier one.
 constexpr std::size_t kMostFigureRows = 10;
 
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 class Calibrating {
  public:
   Calibrating(HWND owner, HWND window, const WindowFields& fields, const NumberFormat& format,
@@ -241,17 +234,9 @@ void Calibrating::Layout() {
   AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_DLGMODALFRAME, static_cast<UINT>(dpi_));
   const int outer_width = outer.right - outer.left;
   const int outer_height = outer.bottom - outer.top;
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT work = monitor.rcWork;
-  RECT beside{};
-  GetWindowRect(owner_, &beside);
-  const int x = std::clamp<int>((beside.left + beside.right - outer_width) / 2, work.left,
-                                std::max<int>(work.left, work.right - outer_width));
-  const int top = std::clamp<int>((beside.top + beside.bottom - outer_height) / 2, work.top,
-                                  std::max<int>(work.top, work.bottom - outer_height));
-  SetWindowPos(handle_, nullptr, x, top, outer_width, outer_height, SWP_NOZORDER | SWP_NOACTIVATE);
+  const POINT place = PlaceOver(owner_, outer_width, outer_height);
+  SetWindowPos(handle_, nullptr, place.x, place.y, outer_width, outer_height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(handle_, nullptr, TRUE);
 }
 

@@ -88,20 +88,10 @@ void ConventionHelp::Run() {
   AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_DLGMODALFRAME, static_cast<UINT>(dpi_));
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
-  // Over the développé's middle, within the work area.
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT work = monitor.rcWork;
-  RECT beside{};
-  GetWindowRect(owner_, &beside);
-  const int x = std::clamp<int>((beside.left + beside.right - width) / 2, work.left,
-                                std::max<int>(work.left, work.right - width));
-  const int y = std::clamp<int>((beside.top + beside.bottom - height) / 2, work.top,
-                                std::max<int>(work.top, work.bottom - height));
+  const POINT place = PlaceOver(owner_, width, height);
   const std::wstring title = Wide(kConventionHelpTitle);
-  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, title.c_str(), style, x, y,
-                  width, height, owner_, nullptr, instance, this);
+  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, title.c_str(), style,
+                  place.x, place.y, width, height, owner_, nullptr, instance, this);
   NameForScreenReaders(handle_, kConventionHelpTitle, {});
 
   const auto make = [&](const wchar_t* kind, std::string_view text, DWORD control_style, int id) {

@@ -88,13 +88,6 @@ RowKey RowKeyOf(const MSG& message) {
   return RowKey::kNone;
 }
 
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 SIZE TextSize(HDC dc, const std::wstring& text) {
   SIZE size{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -149,15 +142,10 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
                                   work.right - work.left - FlatLengthLayout::kScreenMarginX);
   const int height = std::min<int>(outer.bottom - outer.top,
                                    work.bottom - work.top - FlatLengthLayout::kScreenMarginY);
-  RECT beside{};
-  GetWindowRect(owner_, &beside);
-  const int x = std::clamp<int>((beside.left + beside.right - width) / 2, work.left,
-                                std::max<int>(work.left, work.right - width));
-  const int y = std::clamp<int>((beside.top + beside.bottom - height) / 2, work.top,
-                                std::max<int>(work.top, work.bottom - height));
+  const POINT place = PlaceOver(owner_, width, height);
   const std::wstring title = Wide(kFlatLengthTitle);
-  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, title.c_str(), style, x, y,
-                  width, height, owner_, nullptr, instance, this);
+  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, title.c_str(), style,
+                  place.x, place.y, width, height, owner_, nullptr, instance, this);
   Name(handle_, std::string(kFlatLengthTitle), std::string(kFlatLengthDescription));
 
   // In the order of the tabs: the part's line, the rows' pane, then the

@@ -1,5 +1,7 @@
 #include "win32/modal_dialog.h"
 
+#include <algorithm>
+
 namespace cintrelle::win32 {
 
 void RegisterDialogClass(const wchar_t* name, WNDPROC procedure) {
@@ -21,6 +23,26 @@ HFONT CreateMessageFont(UINT dpi) {
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
   return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+POINT PlaceOver(HWND owner, int width, int height) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT work = monitor.rcWork;
+  RECT beside{};
+  GetWindowRect(owner, &beside);
+  return {std::clamp<LONG>((beside.left + beside.right - width) / 2, work.left,
+                           std::max<LONG>(work.left, work.right - width)),
+          std::clamp<LONG>((beside.top + beside.bottom - height) / 2, work.top,
+                           std::max<LONG>(work.top, work.bottom - height))};
+}
+
+std::wstring ControlText(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return text;
 }
 
 void RunModal(HWND owner, HWND dialog, HWND focus, const bool& done) {
