@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "qt/calibration_dialog.h"
+#include "qt/dialog_button.h"
 #include "qt/error_box_dialog.h"
 #include "qt/flange_convention_help.h"
 #include "qt/flat_length_page.h"
@@ -48,18 +49,6 @@ QFont ScalableFont(int pixels) {
   font.setFamilies({"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
   font.setPixelSize(pixels);
   return font;
-}
-
-QPushButton* MakeButton(std::string_view text, std::string_view description, QWidget* parent) {
-  auto* button = new QPushButton(ToQString(text), parent);
-  // Enter belongs to the boxes: no button presses itself on it.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  if (!description.empty()) {
-    button->setToolTip(ToQString(description));
-    button->setAccessibleDescription(ToQString(description));
-  }
-  return button;
 }
 
 // An empty text clears the label, which then takes no line of its own.
@@ -123,7 +112,7 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   figures_ = new QLabel(this);
   figures_->setTextFormat(Qt::PlainText);
   figures_->setWordWrap(true);
-  apply_ = MakeButton(kApplyPartLabel, kApplyPartHint, this);
+  apply_ = MakeDialogButton(kApplyPartLabel, kApplyPartHint, this);
   connect(apply_, &QPushButton::clicked, this, &FlatLengthDialog::ApplyToWindow);
 
   // The part's own entries, and its files.
@@ -150,9 +139,9 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
     model_.ChooseMaterial(static_cast<std::size_t>(index));
     Display();
   });
-  calibrate_ = MakeButton(kCalibrateLabel, {}, this);
-  open_part_ = MakeButton(kOpenPartLabel, kOpenPartHint, this);
-  save_part_ = MakeButton(kSavePartLabel, kSavePartHint, this);
+  calibrate_ = MakeDialogButton(kCalibrateLabel, {}, this);
+  open_part_ = MakeDialogButton(kOpenPartLabel, kOpenPartHint, this);
+  save_part_ = MakeDialogButton(kSavePartLabel, kSavePartHint, this);
   connect(calibrate_, &QPushButton::clicked, this, &FlatLengthDialog::Calibrate);
   connect(open_part_, &QPushButton::clicked, this, [this] { OpenPart(); });
   connect(save_part_, &QPushButton::clicked, this, [this] { SavePart(); });
@@ -180,8 +169,8 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   rows_scroll_->setFocusPolicy(Qt::NoFocus);
   rows_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  add_ = MakeButton(kAddFlangeLabel, kAddFlangeHint, this);
-  remove_ = MakeButton(kRemoveFlangeLabel, kRemoveFlangeHint, this);
+  add_ = MakeDialogButton(kAddFlangeLabel, kAddFlangeHint, this);
+  remove_ = MakeDialogButton(kRemoveFlangeLabel, kRemoveFlangeHint, this);
   auto* add_action = new QAction(this);
   add_action->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
   auto* remove_action = new QAction(this);
@@ -212,13 +201,13 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   total_->setFont(large);
   total_caption->setBuddy(total_);
 
-  copy_ = MakeButton(kCopySheetLabel, kCopySheetHint, this);
-  print_ = MakeButton(kPrintSheetLabel, {}, this);
-  save_ = MakeButton(kSaveSheetLabel, {}, this);
-  export_ = MakeButton(kExportBlankLabel, kExportBlankHint, this);
-  help_ = MakeButton(kHelpLabel, kHelpHint, this);
+  copy_ = MakeDialogButton(kCopySheetLabel, kCopySheetHint, this);
+  print_ = MakeDialogButton(kPrintSheetLabel, {}, this);
+  save_ = MakeDialogButton(kSaveSheetLabel, {}, this);
+  export_ = MakeDialogButton(kExportBlankLabel, kExportBlankHint, this);
+  help_ = MakeDialogButton(kHelpLabel, kHelpHint, this);
   // Made in the order they stand in, which screen readers follow.
-  close_ = MakeButton(kCloseSheetLabel, {}, this);
+  close_ = MakeDialogButton(kCloseSheetLabel, {}, this);
   connect(export_, &QPushButton::clicked, this, [this] { ExportBlank(); });
   connect(help_, &QPushButton::clicked, this, &FlatLengthDialog::ShowHelp);
   // In the order of the tabs, which a button box would rearrange.

@@ -11,6 +11,7 @@
 #include "qt/qt_text.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
+#include "window/shop_file.h"
 
 namespace cintrelle::qt {
 
@@ -63,8 +64,11 @@ void WindowCommands::Run(CommandId command) {
       ShowFlatLength();
       return;
     case CommandId::kLoadCheck:
+      ShowLoadCheck();
+      return;
     case CommandId::kShop:
-      return;  // not shown until their dialogs exist
+      ShowShop();
+      return;
     case CommandId::kUndo:
     case CommandId::kRedo:
     case CommandId::kCut:
@@ -84,6 +88,7 @@ void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
   ChartDialog dialog(std::move(*chart), window_);
+  dialog.OfferRuleChoice(model_, model_.Format());
   dialog.exec();
 }
 
@@ -96,6 +101,27 @@ void WindowCommands::ShowFlatLength() {
   flat_length_->show();
   flat_length_->raise();
   flat_length_->activateWindow();
+}
+
+void WindowCommands::ShowLoadCheck() {
+  // One at a time; the shop is read as it opens, never before.
+  if (load_check_ == nullptr) {
+    load_check_ = new LoadCheckDialog(model_, DefaultShopPath(), window_);
+    load_check_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  load_check_->show();
+  load_check_->raise();
+  load_check_->activateWindow();
+}
+
+void WindowCommands::ShowShop() {
+  if (shop_ == nullptr) {
+    shop_ = new ShopEditorDialog(DefaultShopPath(), model_.Format(), shop_codec_, window_);
+    shop_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  shop_->show();
+  shop_->raise();
+  shop_->activateWindow();
 }
 
 }  // namespace cintrelle::qt

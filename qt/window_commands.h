@@ -1,7 +1,8 @@
 // What the window offers beside its boxes, read from the window model's
 // table (window/command_table.h): its own commands, "Copier les résultats"
-// (Ctrl+Shift+C anywhere in the window), "Abaque de pliage…" (Ctrl+P) and
-// "Développé…" (Ctrl+D), and, in the Re and A% boxes, the "Matériau"
+// (Ctrl+Shift+C anywhere in the window), "Abaque de pliage…" (Ctrl+P),
+// "Développé…" (Ctrl+D), l'atelier's "Contrôle de charge…" (Ctrl+K) and
+// "Atelier…" (Ctrl+Shift+K), and, in the Re and A% boxes, the "Matériau"
 // submenu. The shortcuts belong to the window; every edit box's right-click
 // menu lists the entries after its own (Ctrl+C stays the box's own copy).
 #pragma once
@@ -15,9 +16,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 #include "qt/flat_length_dialog.h"
+#include "qt/load_check_dialog.h"
+#include "qt/shop_editor_dialog.h"
 #include "window/calculator_window.h"
 #include "window/command_table.h"
 
@@ -35,17 +39,30 @@ class WindowCommands : public QObject {
 
   // The "Développé" dialog while it is open; nullptr otherwise.
   FlatLengthDialog* FlatLengthShown() const { return flat_length_; }
+  // The "Contrôle de charge" dialog while it is open; nullptr otherwise.
+  LoadCheckDialog* LoadCheckShown() const { return load_check_; }
+  // The "Atelier" dialog while it is open; nullptr otherwise.
+  ShopEditorDialog* ShopShown() const { return shop_; }
+
+  // How "Atelier…" reads and writes a table's CSV file: the command line's
+  // reader and writer, which the program hands in.
+  void SetShopCodec(TableCsvCodec codec) { shop_codec_ = std::move(codec); }
 
  private:
   void Run(CommandId command);
   void CopyResultsToClipboard();
   void ShowChart();
   void ShowFlatLength();
+  void ShowLoadCheck();
+  void ShowShop();
 
   CalculatorWindow& model_;
   QWidget* window_;
   std::vector<QAction*> menu_entries_;  // the window's, in the table's order
   QPointer<FlatLengthDialog> flat_length_;
+  QPointer<LoadCheckDialog> load_check_;
+  QPointer<ShopEditorDialog> shop_;
+  TableCsvCodec shop_codec_;
 };
 
 }  // namespace cintrelle::qt

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "win32/accessible_name.h"
+#include "win32/control_text.h"
 #include "win32/modal_dialog.h"
 #include "win32/wide_text.h"
 #include "win32/window_procedure.h"
@@ -48,7 +49,9 @@ class Calibrating {
   void Attach(HWND handle) { handle_ = handle; }
   LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
   HWND Make(const wchar_t* kind, std::string_view text, DWORD style, int id = 0,
-            DWORD ex_style = 0);
+            DWORD ex_style = 0) {
+    return MakeControl(handle_, kind, std::string(text), style, font_, id, ex_style);
+  }
   void Typed();
   void Display();
   void Layout();
@@ -75,15 +78,6 @@ class Calibrating {
   bool saved_ = false;
   bool done_ = false;
 };
-
-HWND Calibrating::Make(const wchar_t* kind, std::string_view text, DWORD style, int id,
-                       DWORD ex_style) {
-  HWND control = CreateWindowExW(
-      ex_style, kind, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, handle_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  return control;
-}
 
 bool Calibrating::Run() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -161,22 +155,12 @@ void Calibrating::Layout() {
   HDC dc = GetDC(handle_);
   HGDIOBJ before = SelectObject(dc, font_);
   const auto text_width = [dc](HWND control) {
-    const std::wstring text = ControlText(control);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return static_cast<int>(size.cx);
+    return static_cast<int>(TextSize(dc, ControlText(control)).cx);
   };
   const auto wrapped = [dc, width](HWND control) {
-    const std::wstring text = ControlText(control);
-    if (text.empty()) return 0;
-    RECT room{0, 0, width, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room,
-              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
-    return static_cast<int>(room.bottom);
+    return WrappedHeight(dc, ControlText(control), width);
   };
-  SIZE line{};
-  GetTextExtentPoint32W(dc, L"Ag", 2, &line);
-  const int line_height = line.cy;
+  const int line_height = TextSize(dc, L"Ag").cy;
 
   int y = margin;
   const int description_height = wrapped(description_);
@@ -284,8 +268,7 @@ LRESULT Calibrating::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC:
       if (reinterpret_cast<HWND>(lparam) == message_) {
         auto dc = reinterpret_cast<HDC>(wparam);
-        SetTextColor(dc, RGB(kFlatLengthMessageColor.r, kFlatLengthMessageColor.g,
-                             kFlatLengthMessageColor.b));
+        SetTextColor(dc, ToColorRef(kFlatLengthMessageColor));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(background_);
       }

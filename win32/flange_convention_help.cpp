@@ -5,6 +5,7 @@
 #include <string>
 
 #include "win32/accessible_name.h"
+#include "win32/control_text.h"
 #include "win32/gdi_canvas.h"
 #include "win32/modal_dialog.h"
 #include "win32/wide_text.h"
@@ -69,14 +70,10 @@ void ConventionHelp::Run() {
   const int inner = Px(kConventionPictureWidth);
   HDC dc = GetDC(owner_);
   HGDIOBJ before = SelectObject(dc, font_);
-  const std::wstring sentence = Wide(kFlangeConvention);
-  RECT room{0, 0, inner, 0};
-  DrawTextW(dc, sentence.c_str(), static_cast<int>(sentence.size()), &room,
-            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  const int sentence_height = WrappedHeight(dc, Wide(kFlangeConvention), inner);
   SelectObject(dc, before);
   ReleaseDC(owner_, dc);
   const int margin = Px(kMargin);
-  const int sentence_height = room.bottom;
   const int picture_top = margin + sentence_height + margin;
   const int picture_height = Px(kConventionPictureHeight);
   const int button_top = picture_top + picture_height + margin;
@@ -94,20 +91,15 @@ void ConventionHelp::Run() {
                   place.x, place.y, width, height, owner_, nullptr, instance, this);
   NameForScreenReaders(handle_, kConventionHelpTitle, {});
 
-  const auto make = [&](const wchar_t* kind, std::string_view text, DWORD control_style, int id) {
-    HWND control = CreateWindowExW(
-        0, kind, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | control_style, 0, 0, 0, 0, handle_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    return control;
-  };
-  HWND text = make(L"STATIC", kFlangeConvention, SS_LEFT | SS_NOPREFIX, 0);
+  HWND text =
+      MakeControl(handle_, L"STATIC", std::string(kFlangeConvention), SS_LEFT | SS_NOPREFIX, font_);
   MoveWindow(text, margin, margin, inner, sentence_height, FALSE);
   NameForScreenReaders(text, kFlangeConvention, {});
   CreateWindowExW(0, kPictureClassName, nullptr, WS_CHILD | WS_VISIBLE, margin, picture_top, inner,
                   picture_height, handle_, nullptr, instance, &picture_messages_);
   NameForScreenReaders(picture_, kConventionHelpTitle, ConventionPictureDescription());
-  HWND close = make(L"BUTTON", kCloseSheetLabel, WS_TABSTOP | BS_DEFPUSHBUTTON, IDCANCEL);
+  HWND close = MakeControl(handle_, L"BUTTON", std::string(kCloseSheetLabel),
+                           WS_TABSTOP | BS_DEFPUSHBUTTON, font_, IDCANCEL);
   MoveWindow(close, client_width - margin - Px(kButtonWidth), button_top, Px(kButtonWidth),
              Px(kButtonHeight), FALSE);
   NameForScreenReaders(close, kCloseSheetLabel, {});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win32/wide_text.h"
+
 namespace cintrelle::win32 {
 
 void RegisterDialogClass(const wchar_t* name, WNDPROC procedure) {
@@ -18,13 +20,6 @@ void RegisterDialogClass(const wchar_t* name, WNDPROC procedure) {
   RegisterClassExW(&c);
 }
 
-HFONT CreateMessageFont(UINT dpi) {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
-  return CreateFontIndirectW(&metrics.lfMessageFont);
-}
-
 POINT PlaceOver(HWND owner, int width, int height) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
@@ -38,11 +33,42 @@ POINT PlaceOver(HWND owner, int width, int height) {
                            std::max<LONG>(work.top, work.bottom - height))};
 }
 
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
+RECT PlaceOverOwner(HWND owner, int width, int height, DWORD style, DWORD ex_style, UINT dpi,
+                    int margin_x, int margin_y) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT work = monitor.rcWork;
+  RECT outer{0, 0, MulDiv(width, static_cast<int>(dpi), 96),
+             MulDiv(height, static_cast<int>(dpi), 96)};
+  AdjustWindowRectExForDpi(&outer, style, FALSE, ex_style, dpi);
+  const int w = std::min<int>(outer.right - outer.left, work.right - work.left - margin_x);
+  const int h = std::min<int>(outer.bottom - outer.top, work.bottom - work.top - margin_y);
+  const POINT place = PlaceOver(owner, w, h);
+  return {place.x, place.y, place.x + w, place.y + h};
+}
+
+HWND MakeControl(HWND parent, const wchar_t* kind, const std::string& text, DWORD style, HFONT font,
+                 int id, DWORD ex_style) {
+  HWND control = CreateWindowExW(
+      ex_style, kind, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
+}
+
+void RaiseDialog(HWND dialog) {
+  if (dialog == nullptr) return;
+  ShowWindow(dialog, SW_SHOWNORMAL);
+  SetForegroundWindow(dialog);
+  SetActiveWindow(dialog);
+}
+
+HFONT CreateMessageFont(UINT dpi) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+  return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 void RunModal(HWND owner, HWND dialog, HWND focus, const bool& done) {

@@ -12,6 +12,7 @@
 #include "win32/wide_text.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
+#include "window/shop_file.h"
 
 namespace cintrelle::win32 {
 
@@ -77,8 +78,11 @@ void WindowCommands::Run(CommandId command) {
       ShowFlatLength();
       return;
     case CommandId::kLoadCheck:
+      ShowLoadCheck();
+      return;
     case CommandId::kShop:
-      return;  // not shown until their dialogs exist
+      ShowShop();
+      return;
     case CommandId::kUndo:
     case CommandId::kRedo:
     case CommandId::kCut:
@@ -134,7 +138,7 @@ void WindowCommands::CopyResults() { PutOnClipboard(window_, ResultsText(model_)
 void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
-  ShowChartDialog(window_, std::move(*chart));
+  ShowChartDialog(window_, std::move(*chart), &model_, model_.Format());
 }
 
 void WindowCommands::ShowFlatLength() {
@@ -145,12 +149,32 @@ void WindowCommands::ShowFlatLength() {
   flat_length_->Raise();
 }
 
+void WindowCommands::ShowLoadCheck() {
+  // The shop is read as it opens, never before.
+  if (load_check_ == nullptr || !load_check_->Open()) {
+    load_check_ = std::make_unique<LoadCheckDialog>(window_, model_, DefaultShopPath());
+  }
+  load_check_->Raise();
+}
+
+void WindowCommands::ShowShop() {
+  // No CSV reader in the window program: the shop's tables are edited here,
+  // imported and exported by the command line (projet_cintrelle atelier).
+  if (shop_ == nullptr || !shop_->Open()) {
+    shop_ = std::make_unique<ShopEditorDialog>(window_, DefaultShopPath(), model_.Format());
+  }
+  shop_->Raise();
+}
+
 void WindowCommands::BoxChanged(const EditBox& box) {
   if (flat_length_ != nullptr) flat_length_->WindowBoxChanged(box);
+  if (load_check_ != nullptr) load_check_->WindowBoxChanged(box);
 }
 
 bool WindowCommands::DialogMessage(MSG& message) {
-  return flat_length_ != nullptr && flat_length_->TakeMessage(message);
+  return (flat_length_ != nullptr && flat_length_->TakeMessage(message)) ||
+         (load_check_ != nullptr && load_check_->TakeMessage(message)) ||
+         (shop_ != nullptr && shop_->TakeMessage(message));
 }
 
 }  // namespace cintrelle::win32

@@ -8,15 +8,14 @@
 // their menu entries itself, in its own words, and takes from the table only
 // the keys its line edit lacks. The window's own answer their keys wherever
 // the focus is, and stand after the box's in every box's right-click menu,
-// "Matériau" (Re and A% only) before them. L'atelier's two
-// (window/shop_commands.h) wait for their dialogs: in the table, not shown.
+// "Matériau" (Re and A% only) before them. L'atelier's two open its dialogs
+// (window/load_check_dialog.h, window/shop_editor.h): Ctrl+K for the load
+// (charge), Ctrl+Shift+K for the shop's tables.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "window/shop_commands.h"
 
 namespace cintrelle {
 
@@ -166,22 +165,22 @@ inline constexpr std::array<CommandEntry, 12> kCommandTable = {{
      true},
     {CommandId::kLoadCheck,
      "load-check",
-     kLoadCheckCommand.label,
+     "Contrôle de charge…",
      CommandScope::kWindow,
-     {{{kLoadCheckCommand.key, kLoadCheckCommand.shift}}},
+     {{{'K', false}}},
      CommandMenu::kEveryBox,
      4,
      CommandNeeds::kNothing,
-     false},
+     true},
     {CommandId::kShop,
      "shop",
-     kShopCommand.label,
+     "Atelier…",
      CommandScope::kWindow,
-     {{{kShopCommand.key, kShopCommand.shift}}},
+     {{{'K', true}}},
      CommandMenu::kEveryBox,
      4,
      CommandNeeds::kNothing,
-     false},
+     true},
 }};
 
 const CommandEntry& CommandOf(CommandId id);

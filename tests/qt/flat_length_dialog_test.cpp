@@ -23,30 +23,21 @@
 
 #include "qt/flat_length_dialog.h"
 #include "qt/qt_text.h"
-#include "tests/qt/dialog_keys.h"
 #include "tests/qt/running_window.h"
+#include "tests/qt/user_input.h"
 #include "window/flat_length.h"
 
 using namespace cintrelle;
 
 namespace {
 
+using testing_support::Boxes;
+using testing_support::Press;
 using testing_support::RecordingErrorBox;
+using testing_support::Type;
 using Running = testing_support::LoggedRunningWindow;
 using Strings = std::vector<std::string>;
 using qt::FlatLengthDialog;
-using testing_support::Press;
-using testing_support::Type;
-
-// The window's boxes: their texts and colours.
-std::vector<std::pair<QString, QColor>> Boxes(const Running& r) {
-  std::vector<std::pair<QString, QColor>> boxes;
-  for (const BoxRole& role : kBoxRoles) {
-    const QLineEdit* box = r.Edit(role.box);
-    boxes.emplace_back(box->text(), box->palette().color(QPalette::Base));
-  }
-  return boxes;
-}
 
 QString AccessibleName(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);

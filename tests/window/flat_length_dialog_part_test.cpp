@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,8 @@ struct BadFile {
   std::string bytes;  // empty: no file at all
   std::string message;
 };
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 
 class FlatLengthBadFileTest : public FlatLengthPartTest,
                               public ::testing::WithParamInterface<BadFile> {};
