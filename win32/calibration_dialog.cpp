@@ -72,7 +72,6 @@ class Calibrating {
   HWND save_ = nullptr;
   HWND close_ = nullptr;
   HFONT font_ = nullptr;
-  HBRUSH background_ = nullptr;
   int dpi_ = 96;
   bool typing_ = false;  // the boxes are being filled, not typed in
   bool saved_ = false;
@@ -84,7 +83,6 @@ bool Calibrating::Run() {
   RegisterDialogClass(kClassName, WindowProcedure<Calibrating>);
   dpi_ = static_cast<int>(GetDpiForWindow(owner_));
   font_ = CreateMessageFont(static_cast<UINT>(dpi_));
-  background_ = GetSysColorBrush(COLOR_BTNFACE);
   const std::wstring title = Wide(kCalibrationTitle);
   CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, title.c_str(),
                   WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, owner_, nullptr, instance, this);
@@ -267,10 +265,7 @@ LRESULT Calibrating::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
       }
     case WM_CTLCOLORSTATIC:
       if (reinterpret_cast<HWND>(lparam) == message_) {
-        auto dc = reinterpret_cast<HDC>(wparam);
-        SetTextColor(dc, ToColorRef(kFlatLengthMessageColor));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(background_);
+        return TextOnDialogFace(wparam, kFlatLengthMessageColor);
       }
       break;
     case WM_CLOSE:

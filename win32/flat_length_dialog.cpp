@@ -110,7 +110,6 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
   dpi_ = static_cast<int>(GetDpiForWindow(owner_));
   font_ = CreateMessageFont(static_cast<UINT>(dpi_));
   total_font_ = LargeBold(font_, FlatLengthLayout::kTotalSizeFactor);
-  background_ = GetSysColorBrush(COLOR_BTNFACE);
 
   // As large as the Linux dialog, within the work area of the window's
   // monitor, over the window's middle.
@@ -928,10 +927,7 @@ LRESULT FlatLengthDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_CTLCOLORSTATIC:
       if (reinterpret_cast<HWND>(lparam) == message_) {
-        auto dc = reinterpret_cast<HDC>(wparam);
-        SetTextColor(dc, ToColorRef(kFlatLengthMessageColor));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(background_);
+        return TextOnDialogFace(wparam, kFlatLengthMessageColor);
       }
       break;
     case WM_SIZE:

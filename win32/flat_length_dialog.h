@@ -187,7 +187,6 @@ class FlatLengthDialog {
   PartProfile shape_;  // the profile as last worked out
   HFONT font_ = nullptr;
   HFONT total_font_ = nullptr;
-  HBRUSH background_ = nullptr;
   int dpi_ = 96;
   int scroll_ = 0;          // how far the rows are scrolled up, in pixels
   int rows_height_ = 0;     // the sheet of all the rows, in pixels
