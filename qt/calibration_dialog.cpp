@@ -23,25 +23,19 @@ CalibrationDialog::CalibrationDialog(const WindowFields& window, const NumberFor
   auto* description = new QLabel(ToQString(kCalibrationDescription), this);
   description->setWordWrap(true);
 
-  const std::string first = FlatLengthDialogModel::FlangeTextsOf(0).caption;
-  const std::string second = FlatLengthDialogModel::FlangeTextsOf(1).caption;
-  const std::array<std::pair<std::string_view, std::string*>, 4> rows = {
-      std::pair<std::string_view, std::string*>{kBlankCaption, &inputs_.blank},
-      {first, &inputs_.first_flange},
-      {second, &inputs_.second_flange},
-      {kMeasuredAngleCaption, &inputs_.angle}};
+  const std::array<std::string*, 4> texts = {&inputs_.blank, &inputs_.first_flange,
+                                             &inputs_.second_flange, &inputs_.angle};
+  const std::array<CalibrationBoxText, 4> rows = CalibrationBoxTexts();
   auto* grid = new QGridLayout;
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const auto row = static_cast<int>(k);
-    auto* caption = new QLabel(ToQString(rows[k].first), this);
-    boxes_[k] = new QLineEdit(ToQString(*rows[k].second), this);
-    boxes_[k]->setAccessibleName(ToQString(std::string(rows[k].first) + " (" +
-                                           std::string(k == 3 ? kAngleUnit : kDimensionUnit) +
-                                           ")"));
+    auto* caption = new QLabel(ToQString(rows[k].caption), this);
+    boxes_[k] = new QLineEdit(ToQString(*texts[k]), this);
+    boxes_[k]->setAccessibleName(ToQString(rows[k].name));
     caption->setBuddy(boxes_[k]);
     grid->addWidget(caption, row, 0);
     grid->addWidget(boxes_[k], row, 1);
-    grid->addWidget(new QLabel(ToQString(k == 3 ? kAngleUnit : kDimensionUnit), this), row, 2);
+    grid->addWidget(new QLabel(ToQString(rows[k].unit), this), row, 2);
     connect(boxes_[k], &QLineEdit::textChanged, this, [this] { Typed(); });
   }
   auto* figures = new QWidget(this);

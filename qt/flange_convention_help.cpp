@@ -23,8 +23,7 @@ class ConventionPicture : public QWidget {
   explicit ConventionPicture(QWidget* parent) : QWidget(parent) {
     setMinimumSize(kConventionPictureWidth, kConventionPictureHeight);
     setAccessibleName(ToQString(kConventionHelpTitle));
-    setAccessibleDescription(
-        ToQString(std::string(kSquareBendCaption) + " ; " + std::string(kAcuteBendCaption) + "."));
+    setAccessibleDescription(ToQString(ConventionPictureDescription()));
   }
 
  protected:

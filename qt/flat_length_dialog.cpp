@@ -204,9 +204,10 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   copy_ = MakeDialogButton(kCopySheetLabel, kCopySheetHint, this);
   print_ = MakeDialogButton(kPrintSheetLabel, {}, this);
   save_ = MakeDialogButton(kSaveSheetLabel, {}, this);
-  close_ = MakeDialogButton(kCloseSheetLabel, {}, this);
   export_ = MakeDialogButton(kExportBlankLabel, kExportBlankHint, this);
   help_ = MakeDialogButton(kHelpLabel, kHelpHint, this);
+  // Made in the order they stand in, which screen readers follow.
+  close_ = MakeDialogButton(kCloseSheetLabel, {}, this);
   connect(export_, &QPushButton::clicked, this, [this] { ExportBlank(); });
   connect(help_, &QPushButton::clicked, this, &FlatLengthDialog::ShowHelp);
   // In the order of the tabs, which a button box would rearrange.

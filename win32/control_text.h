@@ -19,4 +19,12 @@ int WrappedHeight(HDC dc, const std::wstring& text, int width);
 
 inline COLORREF ToColorRef(Color c) { return RGB(c.r, c.g, c.b); }
 
+// WM_CTLCOLORSTATIC's answer for a static whose text is in `color` on the
+// dialog's face: a failure's red.
+inline LRESULT TextOnDialogFace(WPARAM dc, Color color) {
+  SetTextColor(reinterpret_cast<HDC>(dc), ToColorRef(color));
+  SetBkColor(reinterpret_cast<HDC>(dc), GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
 }  // namespace cintrelle::win32

@@ -9,15 +9,23 @@
 #include <tuple>
 
 #include "win32/accessible_name.h"
+#include "win32/calibration_dialog.h"
 #include "win32/clipboard.h"
 #include "win32/control_text.h"
 #include "win32/error_box.h"
+#include "win32/file_dialog.h"
+#include "win32/flange_convention_help.h"
 #include "win32/gdi_canvas.h"
 #include "win32/hint.h"
+#include "win32/main_window.h"
 #include "win32/modal_dialog.h"
 #include "win32/page_output.h"
 #include "win32/wide_text.h"
+#include "window/calibration.h"
+#include "window/flange_convention.h"
+#include "window/flange_convention_picture.h"
 #include "window/flat_length_page.h"
+#include "window/shop_file.h"
 
 namespace cintrelle::win32 {
 
@@ -32,6 +40,14 @@ constexpr int kRemoveButton = 2002;
 constexpr int kCopyButton = 2003;
 constexpr int kPrintButton = 2004;
 constexpr int kSaveButton = 2005;
+constexpr int kCalibrateButton = 2006;
+constexpr int kOpenPartButton = 2007;
+constexpr int kSavePartButton = 2008;
+constexpr int kExportButton = 2009;
+constexpr int kApplyButton = 2010;
+constexpr int kHelpButton = 2011;
+constexpr int kReferenceBox = 2012;
+constexpr int kMaterialBox = 2013;
 
 // Design pixels at 96 dots per inch.
 constexpr int kMargin = 9;
@@ -42,12 +58,14 @@ constexpr int kButtonHeight = 25;
 constexpr int kButtonPadding = 24;
 constexpr int kSmallestButton = 75;
 constexpr int kComboArrow = 24;
-constexpr int kListRows = 3;  // a direction's list, dropped
+constexpr int kListRows = 3;           // a direction's list, dropped
+constexpr int kMaterialListRows = 12;  // the material's list, dropped
 
-// The keys of the rows, beside the dialog manager's: Insert or Ctrl++ adds a
+// The dialog's keys, beside the dialog manager's: Insert or Ctrl++ adds a
 // flange, Ctrl+- removes one ("+" and "-" wherever the keyboard puts them),
-// Ctrl+A selects a box's whole text.
-enum class RowKey { kNone, kAdd, kRemove, kSelectAll };
+// Ctrl+A selects a box's whole text, Ctrl+O opens a part, Ctrl+S saves it,
+// F1 shows the help.
+enum class RowKey { kNone, kAdd, kRemove, kSelectAll, kOpenPart, kSavePart, kHelp };
 
 RowKey RowKeyOf(const MSG& message) {
   if (message.message != WM_KEYDOWN) return RowKey::kNone;
@@ -55,6 +73,9 @@ RowKey RowKeyOf(const MSG& message) {
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   if (GetKeyState(VK_MENU) < 0) return RowKey::kNone;
   const auto key = static_cast<UINT>(message.wParam);
+  if (key == VK_F1) return control || shift ? RowKey::kNone : RowKey::kHelp;
+  if (control && !shift && key == 'O') return RowKey::kOpenPart;
+  if (control && !shift && key == 'S') return RowKey::kSavePart;
   // Shift+Insert and Ctrl+Insert stay the box's paste and copy.
   if (key == VK_INSERT) return control || shift ? RowKey::kNone : RowKey::kAdd;
   if (!control) return RowKey::kNone;
@@ -80,7 +101,7 @@ HFONT LargeBold(HFONT font, int factor) {
 }  // namespace
 
 FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
-    : model_(window), owner_(owner) {
+    : model_(window, DefaultShopPath()), owner_(owner) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterDialogClass(kClassName, WindowProcedure<FlatLengthDialog>);
   RegisterDialogClass(kPaneClassName, WindowProcedure<Pane>);
@@ -89,7 +110,6 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
   dpi_ = static_cast<int>(GetDpiForWindow(owner_));
   font_ = CreateMessageFont(static_cast<UINT>(dpi_));
   total_font_ = LargeBold(font_, FlatLengthLayout::kTotalSizeFactor);
-  background_ = GetSysColorBrush(COLOR_BTNFACE);
 
   // As large as the Linux dialog, within the work area of the window's
   // monitor, over the window's middle.
@@ -104,8 +124,27 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
                   nullptr, instance, this);
   Name(handle_, std::string(kFlatLengthTitle), std::string(kFlatLengthDescription));
 
-  // In the order of the tabs: the rows' pane, then the buttons.
+  // In the order of the tabs: the part's line, the rows' pane, then the
+  // buttons.
   figures_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
+  apply_ = Make(handle_, L"BUTTON", std::string(kApplyPartLabel), WS_TABSTOP | BS_PUSHBUTTON,
+                kApplyButton);
+  ShowWindow(apply_, SW_HIDE);
+  reference_caption_ =
+      Make(handle_, L"STATIC", std::string(kReferenceCaption), SS_LEFT | SS_NOPREFIX);
+  reference_ = Make(handle_, L"EDIT", model_.Reference(), WS_TABSTOP | ES_AUTOHSCROLL,
+                    kReferenceBox, WS_EX_CLIENTEDGE);
+  material_caption_ =
+      Make(handle_, L"STATIC", std::string(kMaterialCaption), SS_LEFT | SS_NOPREFIX);
+  material_ =
+      Make(handle_, L"COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kMaterialBox);
+  FillMaterials();
+  calibrate_ = Make(handle_, L"BUTTON", std::string(kCalibrateLabel), WS_TABSTOP | BS_PUSHBUTTON,
+                    kCalibrateButton);
+  open_part_ = Make(handle_, L"BUTTON", std::string(kOpenPartLabel), WS_TABSTOP | BS_PUSHBUTTON,
+                    kOpenPartButton);
+  save_part_ = Make(handle_, L"BUTTON", std::string(kSavePartLabel), WS_TABSTOP | BS_PUSHBUTTON,
+                    kSavePartButton);
   CreateWindowExW(WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT, kPaneClassName, nullptr,
                   WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN, 0, 0, 0, 0, handle_,
                   nullptr, instance, &pane_messages_);
@@ -117,6 +156,7 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
                  kRemoveButton);
   CreateWindowExW(0, kProfileClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_,
                   nullptr, instance, &profile_messages_);
+  convention_ = Make(handle_, L"STATIC", std::string(kFlangeConvention), SS_LEFT | SS_NOPREFIX);
   message_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   total_caption_ = Make(handle_, L"STATIC", std::string(kTotalCaption), SS_LEFT | SS_NOPREFIX);
   total_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
@@ -127,22 +167,32 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
                 kPrintButton);
   save_ = Make(handle_, L"BUTTON", std::string(kSaveSheetLabel), WS_TABSTOP | BS_PUSHBUTTON,
                kSaveButton);
+  export_ = Make(handle_, L"BUTTON", std::string(kExportBlankLabel), WS_TABSTOP | BS_PUSHBUTTON,
+                 kExportButton);
+  help_ =
+      Make(handle_, L"BUTTON", std::string(kHelpLabel), WS_TABSTOP | BS_PUSHBUTTON, kHelpButton);
   close_ =
       Make(handle_, L"BUTTON", std::string(kCloseSheetLabel), WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
   Name(profile_, std::string(kProfileName));
-  for (const auto& [button, label, hint] :
-       {std::tuple{add_, kAddFlangeLabel, kAddFlangeHint},
-        std::tuple{remove_, kRemoveFlangeLabel, kRemoveFlangeHint},
-        std::tuple{copy_, kCopySheetLabel, kCopySheetHint}}) {
-    Name(button, std::string(label), std::string(hint));
+  const std::tuple<HWND, std::string_view, std::string_view> hinted[] = {
+      {apply_, kApplyPartLabel, kApplyPartHint},
+      {reference_, kReferenceCaption, kReferenceHint},
+      {material_, kMaterialCaption, kMaterialHint},
+      {open_part_, kOpenPartLabel, kOpenPartHint},
+      {save_part_, kSavePartLabel, kSavePartHint},
+      {add_, kAddFlangeLabel, kAddFlangeHint},
+      {remove_, kRemoveFlangeLabel, kRemoveFlangeHint},
+      {copy_, kCopySheetLabel, kCopySheetHint},
+      {export_, kExportBlankLabel, kExportBlankHint},
+      {help_, kHelpLabel, kHelpHint}};
+  for (const auto& [control, label, hint] : hinted) {
+    Name(control, std::string(label), std::string(hint));
   }
   hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, instance, nullptr);
   SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  AddHint(hints_, handle_, add_, kAddFlangeHint);
-  AddHint(hints_, handle_, remove_, kRemoveFlangeHint);
-  AddHint(hints_, handle_, copy_, kCopySheetHint);
+  for (const auto& [control, label, hint] : hinted) AddHint(hints_, handle_, control, hint);
 
   for (std::size_t i = 0; i < model_.Flanges(); ++i) {
     flanges_.push_back(MakeFlange(i));
@@ -213,7 +263,8 @@ void FlatLengthDialog::Measure() {
   direction_width_ = std::max(width(DirectionText(BendDirection::kUp)),
                               width(DirectionText(BendDirection::kDown))) +
                      Px(kComboArrow);
-  deduction_width_ = width(FlatLengthLayout::kWidestDeduction);
+  // Wider once the shop holds a measured deduction, which a bend may say.
+  deduction_width_ = width(model_.WidestDeduction());
   SelectObject(dc, before);
   ReleaseDC(handle_, dc);
 }
@@ -231,9 +282,50 @@ void FlatLengthDialog::Layout() {
                          TextSize(dc, ControlText(button)).cx + Px(kButtonPadding));
   };
   const int width = client.right - 2 * margin;
-  const int figures_height = WrappedHeight(dc, ControlText(figures_), width);
-  MoveWindow(figures_, margin, margin, width, figures_height, TRUE);
-  const int body_top = margin + figures_height + spacing;
+  // The window's figures, and "Appliquer à la fenêtre" beside them while
+  // the part is worked out on its own.
+  const int apply_width = apply_shown_ ? button_width(apply_) : 0;
+  const int figures_width = apply_shown_ ? width - apply_width - spacing : width;
+  const int figures_height = WrappedHeight(dc, ControlText(figures_), figures_width);
+  figures_height_ = figures_height;
+  const int figures_line = apply_shown_ ? std::max(figures_height, button_height) : figures_height;
+  MoveWindow(figures_, margin, margin + (figures_line - figures_height) / 2, figures_width,
+             figures_height, TRUE);
+  MoveWindow(apply_, margin + width - apply_width, margin, apply_width, button_height, TRUE);
+
+  // The part's line: its reference, material and "Étalonner…", then its
+  // files at the right.
+  const int part_top = margin + figures_line + spacing;
+  const int label_top = part_top + (button_height - line_height_) / 2;
+  const int box_top = part_top + (button_height - Px(kBoxHeight)) / 2;
+  int part_x = margin;
+  const auto label = [&](HWND caption) {
+    const int caption_width = TextSize(dc, ControlText(caption)).cx;
+    MoveWindow(caption, part_x, label_top, caption_width, line_height_, TRUE);
+    part_x += caption_width + spacing;
+  };
+  const int right_edge = margin + width;
+  const int files_width = button_width(open_part_) + spacing + button_width(save_part_);
+  MoveWindow(save_part_, right_edge - button_width(save_part_), part_top, button_width(save_part_),
+             button_height, TRUE);
+  MoveWindow(open_part_, right_edge - files_width, part_top, button_width(open_part_),
+             button_height, TRUE);
+  label(reference_caption_);
+  const int reference_width = TextSize(dc, L"0").cx * FlatLengthLayout::kReferenceFigures;
+  MoveWindow(reference_, part_x, box_top, reference_width, Px(kBoxHeight), TRUE);
+  part_x += reference_width + 2 * spacing;
+  label(material_caption_);
+  // The material's list as wide as the reference, narrower on a small
+  // screen, its list dropped under it.
+  const int material_room =
+      right_edge - files_width - spacing - part_x - spacing - button_width(calibrate_);
+  const int material_width =
+      std::max(0, std::min(reference_width + Px(kComboArrow), material_room));
+  MoveWindow(material_, part_x, box_top, material_width,
+             Px(kBoxHeight) + kMaterialListRows * line_height_, TRUE);
+  part_x += material_width + spacing;
+  MoveWindow(calibrate_, part_x, part_top, button_width(calibrate_), button_height, TRUE);
+  const int body_top = part_top + button_height + spacing;
   const int buttons_top = client.bottom - margin - button_height;
   const int body_bottom = buttons_top - spacing;
 
@@ -269,19 +361,29 @@ void FlatLengthDialog::Layout() {
   message_height_ = message_height;
   const int message_top = total_top - spacing - message_height;
   MoveWindow(message_, right, message_top, right_width, message_height, TRUE);
-  const int profile_bottom = message_height > 0 ? message_top - spacing : total_top - spacing;
+  // How the flanges are measured, under the profile.
+  const int convention_bottom = message_height > 0 ? message_top - spacing : total_top - spacing;
+  const int convention_height = WrappedHeight(dc, ControlText(convention_), right_width);
+  const int convention_top = convention_bottom - convention_height;
+  MoveWindow(convention_, right, convention_top, right_width, convention_height, TRUE);
+  const int profile_bottom = convention_top - spacing;
   MoveWindow(profile_, right, body_top, right_width, std::max(0, profile_bottom - body_top), TRUE);
 
   x = margin;
-  for (HWND button : {copy_, print_, save_}) {
+  for (HWND button : {copy_, print_, save_, export_}) {
     MoveWindow(button, x, buttons_top, button_width(button), button_height, TRUE);
     x += button_width(button) + spacing;
   }
-  MoveWindow(close_, client.right - margin - button_width(close_), buttons_top,
-             button_width(close_), button_height, TRUE);
+  const int close_x = client.right - margin - button_width(close_);
+  MoveWindow(close_, close_x, buttons_top, button_width(close_), button_height, TRUE);
+  MoveWindow(help_, close_x - spacing - button_width(help_), buttons_top, button_width(help_),
+             button_height, TRUE);
   SelectObject(dc, before);
   ReleaseDC(handle_, dc);
   Scroll(scroll_);
+  // A static moved and resized keeps the pixels it had: every control drawn
+  // again in its new place (the rows widen after a calibration).
+  RedrawWindow(handle_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void FlatLengthDialog::PlaceRows(std::size_t first_row) {
@@ -408,31 +510,44 @@ void FlatLengthDialog::Display() {
   EnableWindow(print_, model_.CanPrint());
   EnableWindow(save_, model_.CanPrint());
   EnableWindow(copy_, model_.CanCopy());
+  EnableWindow(save_part_, model_.CanSavePart());
+  EnableWindow(export_, model_.CanSavePart());
+  EnableWindow(calibrate_, model_.CanCalibrate());
+  const bool apply_shown = model_.OnPartValues();
+  ShowWindow(apply_, apply_shown ? SW_SHOWNA : SW_HIDE);
   KeepFocusOnAnEnabledControl();
-  // The message takes the lines it needs, above the flat length.
-  if (MessageHeight() != message_height_) Layout();
+  // The message takes the lines it needs, above the flat length; the
+  // figures theirs, beside "Appliquer à la fenêtre" while it shows.
+  if (apply_shown != apply_shown_ || WrappedHeightOf(message_) != message_height_ ||
+      WrappedHeightOf(figures_) != figures_height_) {
+    apply_shown_ = apply_shown;
+    Layout();
+  }
 }
 
-int FlatLengthDialog::MessageHeight() const {
+int FlatLengthDialog::WrappedHeightOf(HWND control) const {
   RECT place{};
-  GetWindowRect(message_, &place);
+  GetWindowRect(control, &place);
   HDC dc = GetDC(handle_);
   HGDIOBJ before = SelectObject(dc, font_);
   const int height =
-      WrappedHeight(dc, ControlText(message_), static_cast<int>(place.right - place.left));
+      WrappedHeight(dc, ControlText(control), static_cast<int>(place.right - place.left));
   SelectObject(dc, before);
   ReleaseDC(handle_, dc);
   return height;
 }
 
 void FlatLengthDialog::KeepFocusOnAnEnabledControl() {
-  // A button that turns itself off under the focus would leave Tab and
-  // Escape nowhere to go.
+  // A button that turns itself off, or hides, under the focus would leave
+  // Tab and Escape nowhere to go.
+  const auto usable = [](HWND control) {
+    return IsWindowEnabled(control) && IsWindowVisible(control);
+  };
   HWND focus = GetFocus();
-  if (focus != nullptr && IsChild(handle_, focus) && !IsWindowEnabled(focus)) {
+  if (focus != nullptr && IsChild(handle_, focus) && !usable(focus)) {
     FocusDimension(model_.CurrentFlange());
   }
-  if (last_focus_ != nullptr && IsWindow(last_focus_) && !IsWindowEnabled(last_focus_)) {
+  if (last_focus_ != nullptr && IsWindow(last_focus_) && !usable(last_focus_)) {
     last_focus_ = ControlOf({FlatLengthDialogModel::Box::kDimension, model_.CurrentFlange()});
   }
 }
@@ -464,7 +579,8 @@ void FlatLengthDialog::Advance() {
     return;
   }
   // A button with the focus presses on Enter, as every Windows dialog's.
-  for (HWND button : {add_, remove_, copy_, print_, save_, close_}) {
+  for (HWND button : {apply_, calibrate_, open_part_, save_part_, add_, remove_, copy_, print_,
+                      save_, export_, help_, close_}) {
     if (button == focus && IsWindowEnabled(button)) {
       SendMessageW(button, BM_CLICK, 0, 0);
       return;
@@ -538,6 +654,15 @@ bool FlatLengthDialog::TakeMessage(MSG& message) {
     case RowKey::kRemove:
       RemoveFlange();
       return true;
+    case RowKey::kOpenPart:
+      OpenPart();
+      return true;
+    case RowKey::kSavePart:
+      if (model_.CanSavePart()) SavePart();
+      return true;
+    case RowKey::kHelp:
+      ShowFlangeConventionHelp(handle_, owner_);
+      return true;
     case RowKey::kSelectAll:
       if (const std::optional<Stop> stop = StopOf(message.hwnd);
           stop && stop->box != FlatLengthDialogModel::Box::kDirection) {
@@ -567,6 +692,24 @@ void FlatLengthDialog::Command(int id) {
       return;
     case kSaveButton:
       if (model_.CanPrint()) SaveAsPdf();
+      return;
+    case kApplyButton:
+      ApplyToWindow();
+      return;
+    case kCalibrateButton:
+      Calibrate();
+      return;
+    case kOpenPartButton:
+      OpenPart();
+      return;
+    case kSavePartButton:
+      if (model_.CanSavePart()) SavePart();
+      return;
+    case kExportButton:
+      if (model_.CanSavePart()) ExportBlank();
+      return;
+    case kHelpButton:
+      ShowFlangeConventionHelp(handle_, owner_);
       return;
     case IDOK:  // Enter
       Advance();
@@ -606,6 +749,119 @@ void FlatLengthDialog::RowCommand(WPARAM wparam, LPARAM lparam) {
     default:
       return;
   }
+}
+
+void FlatLengthDialog::FillMaterials() {
+  SendMessageW(material_, CB_RESETCONTENT, 0, 0);
+  for (const FlatLengthDialogModel::MaterialEntry& entry : model_.MaterialEntries()) {
+    SendMessageW(material_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry.label).c_str()));
+  }
+  SendMessageW(material_, CB_SETCURSEL, model_.MaterialIndex(), 0);
+}
+
+void FlatLengthDialog::PartCommand(WPARAM wparam, LPARAM lparam) {
+  auto* control = reinterpret_cast<HWND>(lparam);
+  if (control == reference_ && HIWORD(wparam) == EN_CHANGE) {
+    model_.TypeReference(Utf8(ControlText(reference_)));
+    return;
+  }
+  if (control == material_ && HIWORD(wparam) == CBN_SELCHANGE) {
+    const LRESULT chosen = SendMessageW(material_, CB_GETCURSEL, 0, 0);
+    if (chosen == CB_ERR) return;
+    model_.ChooseMaterial(static_cast<std::size_t>(chosen));
+    Display();
+  }
+}
+
+void FlatLengthDialog::SayFailure(const std::string& text) const {
+  MessageBoxW(handle_, Wide(text).c_str(), Wide(kFlatLengthTitle).c_str(), MB_OK | MB_ICONERROR);
+}
+
+void FlatLengthDialog::SavePart() {
+  const std::string path = AskFileToSave(
+      handle_, {kSavePartTitle, kPartFilterName, kPartPattern, kPartExtension, kSuggestedPartFile});
+  if (path.empty()) return;
+  if (const std::optional<std::string> failure = model_.SavePart(path)) SayFailure(*failure);
+}
+
+void FlatLengthDialog::OpenPart() {
+  const std::string path = AskFileToOpen(
+      handle_, {kOpenPartTitle, kPartFilterName, kPartPattern, kPartExtension, kSuggestedPartFile});
+  if (path.empty()) return;
+  if (const std::optional<std::string> refusal = model_.OpenPart(path)) {
+    SayFailure(*refusal);
+    return;
+  }
+  Rebuild();
+}
+
+void FlatLengthDialog::ExportBlank() {
+  const std::string path = AskFileToSave(handle_, {kExportBlankTitle, kDxfFilterName, kDxfPattern,
+                                                   kDxfExtension, kSuggestedBlankFile});
+  if (path.empty()) return;
+  if (const std::optional<std::string> failure = model_.ExportBlank(path)) SayFailure(*failure);
+}
+
+void FlatLengthDialog::ApplyToWindow() {
+  const bool had_focus = GetFocus() == apply_;
+  HWND last = nullptr;
+  for (const FlatLengthDialogModel::Typing& typing : model_.TypingsForWindow()) {
+    HWND box = WindowEditNamed(owner_, typing.box);
+    if (box == nullptr) continue;
+    // Typed over the box's whole text, as the user types it: the box tells
+    // the window, which takes it as any typing.
+    SendMessageW(box, EM_SETSEL, 0, -1);
+    SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(typing.text).c_str()));
+    last = box;
+  }
+  if (last == nullptr) return;
+  SendMessageW(last, WM_KEYDOWN, VK_RETURN, 1);
+  SendMessageW(last, WM_KEYUP, VK_RETURN, 0xC0000001);
+  model_.Refresh();
+  Display();
+  // The button hides itself: the focus goes back to the rows.
+  if (had_focus) FocusDimension(model_.CurrentFlange());
+}
+
+void FlatLengthDialog::Calibrate() {
+  if (!model_.CanCalibrate()) return;
+  if (!RunCalibrationDialog(handle_, owner_, model_.Fields(), model_.Sheet().format,
+                            model_.ShopPath(), model_.CalibrationStart())) {
+    return;
+  }
+  model_.ReloadShop();
+  FillMaterials();
+  // A DeltaL may now say it is measured: its column widens.
+  Measure();
+  PlaceRows();
+  Display();
+  Layout();
+}
+
+void FlatLengthDialog::Rebuild() {
+  SendMessageW(rows_, WM_SETREDRAW, FALSE, 0);
+  for (const FlangeRow& row : flanges_) {
+    for (HWND control : row.Controls()) DestroyWindow(control);
+  }
+  for (const BendRow& row : bends_) {
+    for (HWND control : row.Controls()) DestroyWindow(control);
+  }
+  flanges_.clear();
+  bends_.clear();
+  for (std::size_t i = 0; i < model_.Flanges(); ++i) {
+    flanges_.push_back(MakeFlange(i));
+    if (i + 1 < model_.Flanges()) bends_.push_back(MakeBend(i));
+  }
+  SetWindowTextW(reference_, Wide(model_.Reference()).c_str());
+  FillMaterials();
+  Renumber();
+  PlaceRows();
+  Display();
+  Layout();
+  Scroll(0);
+  FocusDimension(model_.CurrentFlange());
+  SendMessageW(rows_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(rows_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void FlatLengthDialog::DrawProfile(HDC dc, const RECT& area) {
@@ -662,14 +918,16 @@ void FlatLengthDialog::Close() {
 LRESULT FlatLengthDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
+      if (lparam != 0 && (reinterpret_cast<HWND>(lparam) == reference_ ||
+                          reinterpret_cast<HWND>(lparam) == material_)) {
+        PartCommand(wparam, lparam);
+        return 0;
+      }
       Command(LOWORD(wparam));
       return 0;
     case WM_CTLCOLORSTATIC:
       if (reinterpret_cast<HWND>(lparam) == message_) {
-        auto dc = reinterpret_cast<HDC>(wparam);
-        SetTextColor(dc, ToColorRef(kFlatLengthMessageColor));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(background_);
+        return TextOnDialogFace(wparam, kFlatLengthMessageColor);
       }
       break;
     case WM_SIZE:

@@ -7,8 +7,13 @@
 // Not modal: it stands beside the window, which still takes typing, and
 // follows the window's boxes. The rows scroll in a pane of their own, each
 // box a real edit control; the keys are the Linux dialog's (Insert or Ctrl++
-// adds a flange, Ctrl+- removes one, Enter goes on, Escape closes), and the
-// dialog manager's Tab goes along the rows, then the buttons.
+// adds a flange, Ctrl+- removes one, Ctrl+O opens a part, Ctrl+S saves it,
+// F1 is the help, Enter goes on, Escape closes), and the dialog manager's
+// Tab goes along the part's line, the rows, then the buttons.
+//
+// "Appliquer à la fenêtre" types the part's values into the window's own
+// edit controls, then Enter, as the user would: the window takes them
+// through its own input path.
 #pragma once
 
 #include <windows.h>
@@ -117,7 +122,8 @@ class FlatLengthDialog {
   // Tabs go in the order of the windows: the rows' own.
   void Restack(std::size_t bend);
   void Display();
-  int MessageHeight() const;
+  // The height a static's text takes, wrapped to its width.
+  int WrappedHeightOf(HWND control) const;
   void KeepFocusOnAnEnabledControl();
   void RowCommand(WPARAM wparam, LPARAM lparam);
   void Command(int id);
@@ -127,6 +133,16 @@ class FlatLengthDialog {
   void FocusDimension(std::size_t flange);
   void AddFlange();
   void RemoveFlange();
+  // All the rows made again from the model's: a part opened.
+  void Rebuild();
+  void FillMaterials();
+  void PartCommand(WPARAM wparam, LPARAM lparam);
+  void SavePart();
+  void OpenPart();
+  void ExportBlank();
+  void ApplyToWindow();
+  void Calibrate();
+  void SayFailure(const std::string& text) const;
   void DrawProfile(HDC dc, const RECT& area);
   static PageDocument Document();
   void Print();
@@ -153,6 +169,17 @@ class FlatLengthDialog {
   HWND print_ = nullptr;
   HWND save_ = nullptr;
   HWND close_ = nullptr;
+  HWND apply_ = nullptr;
+  HWND reference_caption_ = nullptr;
+  HWND reference_ = nullptr;
+  HWND material_caption_ = nullptr;
+  HWND material_ = nullptr;
+  HWND calibrate_ = nullptr;
+  HWND open_part_ = nullptr;
+  HWND save_part_ = nullptr;
+  HWND export_ = nullptr;
+  HWND help_ = nullptr;
+  HWND convention_ = nullptr;
   HWND hints_ = nullptr;
   HWND last_focus_ = nullptr;
   std::vector<FlangeRow> flanges_;
@@ -160,11 +187,12 @@ class FlatLengthDialog {
   PartProfile shape_;  // the profile as last worked out
   HFONT font_ = nullptr;
   HFONT total_font_ = nullptr;
-  HBRUSH background_ = nullptr;
   int dpi_ = 96;
   int scroll_ = 0;          // how far the rows are scrolled up, in pixels
   int rows_height_ = 0;     // the sheet of all the rows, in pixels
   int message_height_ = 0;  // as last laid out
+  int figures_height_ = 0;  // as last laid out
+  bool apply_shown_ = false;
   // Widths of the rows' columns and of the buttons, in the dialog's font.
   int caption_width_ = 0, box_width_ = 0, unit_width_ = 0, direction_caption_width_ = 0,
       direction_width_ = 0, deduction_width_ = 0, line_height_ = 0;

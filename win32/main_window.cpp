@@ -58,6 +58,15 @@ void RegisterClassOnce(HINSTANCE instance) {
 
 }  // namespace
 
+HWND WindowEditNamed(HWND window, std::string_view name) {
+  for (const design::Control& control : design::kControls) {
+    if (control.kind != design::Kind::Edit || control.name != name) continue;
+    return GetDlgItem(window,
+                      kFirstControlId + static_cast<int>(&control - design::kControls.data()));
+  }
+  return nullptr;
+}
+
 MainWindow::MainWindow(CalculatorWindow& model, MessageErrorBox& error_box)
     : model_(model), error_box_(error_box), commands_(model) {
   HINSTANCE instance = GetModuleHandleW(nullptr);

@@ -25,6 +25,10 @@
 
 namespace cintrelle::win32 {
 
+// The edit control of the window's box of this design name, which takes
+// typing as the user's; nullptr when there is none.
+HWND WindowEditNamed(HWND window, std::string_view name);
+
 class MainWindow {
  public:
   MainWindow(CalculatorWindow& model, MessageErrorBox& error_box);

@@ -20,6 +20,19 @@ void RegisterDialogClass(const wchar_t* name, WNDPROC procedure) {
   RegisterClassExW(&c);
 }
 
+POINT PlaceOver(HWND owner, int width, int height) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT work = monitor.rcWork;
+  RECT beside{};
+  GetWindowRect(owner, &beside);
+  return {std::clamp<LONG>((beside.left + beside.right - width) / 2, work.left,
+                           std::max<LONG>(work.left, work.right - width)),
+          std::clamp<LONG>((beside.top + beside.bottom - height) / 2, work.top,
+                           std::max<LONG>(work.top, work.bottom - height))};
+}
+
 RECT PlaceOverOwner(HWND owner, int width, int height, DWORD style, DWORD ex_style, UINT dpi,
                     int margin_x, int margin_y) {
   MONITORINFO monitor{};
@@ -31,13 +44,8 @@ RECT PlaceOverOwner(HWND owner, int width, int height, DWORD style, DWORD ex_sty
   AdjustWindowRectExForDpi(&outer, style, FALSE, ex_style, dpi);
   const int w = std::min<int>(outer.right - outer.left, work.right - work.left - margin_x);
   const int h = std::min<int>(outer.bottom - outer.top, work.bottom - work.top - margin_y);
-  RECT beside{};
-  GetWindowRect(owner, &beside);
-  const int x = std::clamp<int>((beside.left + beside.right - w) / 2, work.left,
-                                std::max<int>(work.left, work.right - w));
-  const int y = std::clamp<int>((beside.top + beside.bottom - h) / 2, work.top,
-                                std::max<int>(work.top, work.bottom - h));
-  return {x, y, x + w, y + h};
+  const POINT place = PlaceOver(owner, w, h);
+  return {place.x, place.y, place.x + w, place.y + h};
 }
 
 HWND MakeControl(HWND parent, const wchar_t* kind, const std::string& text, DWORD style, HFONT font,

@@ -13,6 +13,10 @@ namespace cintrelle::win32 {
 // dialog face's colour.
 void RegisterDialogClass(const wchar_t* name, WNDPROC procedure);
 
+// Where a window of this outer size in pixels stands: over `owner`'s middle,
+// within the work area of its monitor.
+POINT PlaceOver(HWND owner, int width, int height);
+
 // Where a dialog of this client size (design pixels at `dpi`) stands: over
 // its owner's middle, within the work area of the owner's monitor less the
 // margins; its outer rectangle.

@@ -2,9 +2,8 @@
 
 #include <commdlg.h>
 
-#include <algorithm>
-
 #include "calc/program_identity.h"
+#include "win32/file_dialog.h"
 #include "win32/gdi_canvas.h"
 #include "win32/pdf_canvas.h"
 #include "win32/wide_text.h"
@@ -16,9 +15,7 @@ namespace {
 
 template <class Function>
 Function CommonDialog(const char* name) {
-  static HMODULE module = LoadLibraryW(L"comdlg32.dll");
-  if (module == nullptr) return nullptr;
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(CommonDialogFunction(name)));
 }
 
 void SayFailure(HWND owner, const std::string& text, const std::string& caption) {
@@ -68,33 +65,16 @@ void PrintPage(HWND owner, const PageDocument& document, const PagePainter& pain
 
 void SavePagePdf(HWND owner, const PageDocument& document, const PagePainter& paint,
                  const std::function<std::string(const std::string&)>& save_failure) {
-  using SaveDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
-  const auto save_dialog = CommonDialog<SaveDialog>("GetSaveFileNameW");
-  if (save_dialog == nullptr) return;
-  std::wstring path(MAX_PATH * 4, L'\0');
-  const std::wstring suggested = Wide(document.suggested_file);
-  std::copy(suggested.begin(), suggested.end(), path.begin());
-  // The filter's name and its pattern, each ended by a NUL, the list by two.
-  const std::wstring filter = Wide(document.filter_name + " (*.pdf)") + L'\0' + L"*.pdf" + L'\0';
-  const std::wstring save_title = Wide(document.save_title);
-  OPENFILENAMEW choice{};
-  choice.lStructSize = sizeof choice;
-  choice.hwndOwner = owner;
-  choice.lpstrFilter = filter.c_str();
-  choice.lpstrFile = path.data();
-  choice.nMaxFile = static_cast<DWORD>(path.size());
-  choice.lpstrTitle = save_title.c_str();
-  choice.lpstrDefExt = L"pdf";
-  choice.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!save_dialog(&choice)) return;
-  path.resize(path.find(L'\0'));
+  const std::string path = AskFileToSave(
+      owner, {document.save_title, document.filter_name, "*.pdf", ".pdf", document.suggested_file});
+  if (path.empty()) return;
   PdfCanvas pdf(kPageWidthUnits, kPageHeightUnits);
   paint(pdf);
-  if (WriteFileBytes(
-          path, pdf.Document(Wide(document.title), L"Calculateur de pliage " CINTRELLE_VERSION))) {
+  if (WriteFileBytes(Wide(path), pdf.Document(Wide(document.title),
+                                              L"Calculateur de pliage " CINTRELLE_VERSION))) {
     return;
   }
-  SayFailure(owner, save_failure(Utf8(path)), document.title);
+  SayFailure(owner, save_failure(path), document.title);
 }
 
 }  // namespace cintrelle::win32

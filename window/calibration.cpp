@@ -10,6 +10,7 @@
 #include "calc/materials.h"
 #include "texts/catalogue.h"
 #include "window/flat_length.h"
+#include "window/flat_length_dialog.h"
 #include "window/measured_deductions.h"
 
 namespace cintrelle {
@@ -86,6 +87,16 @@ Calibration WorkOutCalibration(const WindowFields& window, const Shop& shop,
     c.earlier_measured = CutText(ReadReal((*earlier)[measured::kDeduction], point), 10, format);
   }
   return c;
+}
+
+std::array<CalibrationBoxText, 4> CalibrationBoxTexts() {
+  const auto box = [](std::string caption, std::string_view unit) {
+    return CalibrationBoxText{caption, std::string(unit), caption + " (" + std::string(unit) + ")"};
+  };
+  return {box(std::string(kBlankCaption), kDimensionUnit),
+          box(FlatLengthDialogModel::FlangeTextsOf(0).caption, kDimensionUnit),
+          box(FlatLengthDialogModel::FlangeTextsOf(1).caption, kDimensionUnit),
+          box(std::string(kMeasuredAngleCaption), kAngleUnit)};
 }
 
 std::string ShopFileLine(const std::filesystem::path& shop_file) {

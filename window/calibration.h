@@ -21,6 +21,7 @@
 // replaced only when asked.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,6 +48,14 @@ inline constexpr std::string_view kMeasuredAngleCaption = "Angle du pli";
 inline constexpr std::string_view kCalibrationSaveLabel = "Enregistrer dans l'atelier";
 // "Atelier : /home/marc/.config/calculateur-pliage/atelier.json"
 std::string ShopFileLine(const std::filesystem::path& shop_file);
+
+// The test piece's four boxes, in order (the blank, the two flanges, the
+// angle): the caption beside each, its unit, and the name read to assistive
+// technologies ("Flan (mm)").
+struct CalibrationBoxText {
+  std::string caption, unit, name;
+};
+std::array<CalibrationBoxText, 4> CalibrationBoxTexts();
 
 // As typed, in the window's format; the material of either table.
 struct CalibrationInputs {

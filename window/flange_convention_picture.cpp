@@ -25,6 +25,10 @@ PartProfile ExampleOf(const std::string& angle) {
 
 }  // namespace
 
+std::string ConventionPictureDescription() {
+  return std::string(kSquareBendCaption) + " ; " + std::string(kAcuteBendCaption) + ".";
+}
+
 void PaintFlangeConventionPicture(PageCanvas& canvas, const PageBox& area, double units_per_mm,
                                   const TextStyle& text) {
   const double half = area.width / 2;

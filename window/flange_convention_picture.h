@@ -5,6 +5,7 @@
 // face, each with its caption under it, on any canvas.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "window/page_canvas.h"
@@ -17,6 +18,9 @@ inline constexpr std::string_view kHelpHint = "Comment les cotes sont mesurées 
 inline constexpr std::string_view kSquareBendCaption = "Pli de 90° ou plus : au sommet fictif";
 inline constexpr std::string_view kAcuteBendCaption =
     "Pli aigu : à la tangente de la face extérieure";
+
+// The picture said in words, for assistive technologies.
+std::string ConventionPictureDescription();
 
 // The picture's own size, in pixels at 96 dots per inch.
 inline constexpr int kConventionPictureWidth = 520;

@@ -337,9 +337,10 @@ def announced_name(accessible):
 
 
 def check_names(objects, title, faults, leave_out=()):
-    """Every named object, in order, as NAMES_FILE has it for the window `title`."""
+    """Every named object on screen, in order, as NAMES_FILE has it for the window
+    `title`: a control hidden until it applies is left out, as Windows leaves it."""
     seen = [f"{announced_name(a)}\t{a.description}" for a in objects
-            if announced_name(a) and a.getRole() not in leave_out]
+            if announced_name(a) and a.getRole() not in leave_out and showing(a)]
     expected = expected_names(title)
     if seen == expected:
         return

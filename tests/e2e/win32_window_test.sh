@@ -22,8 +22,12 @@
 # window that still takes typing; its "Copier" text and its PDF's text
 # (page_text: in the order drawn, Qt's ligatures as letters) are the Linux
 # dialog's for the same part, byte for byte; a button that turns
-# itself off under the focus leaves Tab, typing and Escape working; on an
-# 800 x 600 screen it holds 30 flanges, whole, its rows scrolling. The
+# itself off under the focus leaves Tab, typing and Escape working; a part
+# saved (Ctrl+S) and its blank exported through the common dialogs are the
+# Linux program's, byte for byte, opened again (Ctrl+O) it gives back its
+# rows, and a damaged one is refused; on an 800 x 600 screen a part of other
+# tools opened, the help (F1) and "Étalonner…" saved into a new shop, and
+# 30 flanges held whole, its rows scrolling. The
 # names and descriptions of the window's, the chart's and le développé's
 # controls are read as a screen reader reads them (read_accessible_names.exe)
 # against tests/a11y/accessible_names.tsv, which the Linux window is held to
@@ -259,17 +263,25 @@ copied_by() {
   return 1
 }
 
+# in_file_dialog TITLE TYPED KEY...: the keys open the file dialog titled
+# TITLE, and TYPED is typed into it as the file's name, then Enter.
+in_file_dialog() {
+  local dialog_title=$1 typed=$2
+  shift 2
+  xdotool key "$@"
+  framed_window "$dialog_title" "$wait_limit" >/dev/null || fail "no file dialog '$dialog_title'"
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$typed"
+  xdotool key Return
+}
+
 # save_pdf_by TITLE TYPED FILE KEY...: the keys open the save dialog titled
 # TITLE, TYPED is typed into it as the file's name, and FILE is written.
 save_pdf_by() {
   local save_title=$1 typed=$2 file=$3 deadline
   shift 3
-  xdotool key "$@"
-  framed_window "$save_title" "$wait_limit" >/dev/null || fail "no save dialog '$save_title'"
-  sleep 0.5
-  xdotool key ctrl+a
-  xdotool type --delay 30 "$typed"
-  xdotool key Return
+  in_file_dialog "$save_title" "$typed" "$@"
   deadline=$((SECONDS + wait_limit))
   until [ -s "$file" ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "no PDF written to $file"
@@ -691,6 +703,75 @@ copied_by Tab Tab Tab Tab Tab space || fail "nothing copied from the new dialog"
 xdotool key Escape
 wait_gone "$flat_title"
 
+step='flat-length-part'
+# The part saved with Ctrl+S through the common dialog is the Linux
+# program's `developpe --format piece` for the same part, byte for byte;
+# opened again with Ctrl+O over a part changed meanwhile, it gives back the
+# same rows; its blank exported is the Linux program's `developpe --format
+# dxf` on the window's bent length; a damaged part is refused with its
+# reason and changes nothing. The window holds a thickness of 2 and a die of
+# 25.
+figures=$(copied) || fail "nothing copied from the window"
+bent_length=$(awk -F'\t' '$1 == "Longueur pliée" { print $2 }' <<<"$figures")
+xdotool key ctrl+d
+flat=$(framed_window "$flat_title" "$wait_limit") || fail "Ctrl+D opened no développé"
+sleep 0.5
+# From the first dimension back to the reference, over "Enregistrer la
+# pièce…", "Ouvrir une pièce…", "Étalonner…" and the material; then on
+# to the first dimension again.
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool type --delay 60 'U1'
+xdotool key Tab Tab Tab Tab Tab
+type_the_worked_example
+copied_by Tab Tab Tab space || fail "nothing copied from the part typed"
+cp "$copied" "$tmp/typed-copy.txt"
+windows_part="Z:${tmp//\//\\}"  # the test's folder as wine names it
+readonly part_options=(--epaisseur 2 --ve 25 --cotes '50,100,50' --angles '90,90' --reference U1)
+save_pdf_by 'Enregistrer la pièce' "$windows_part\\u1" "$tmp/u1.json" ctrl+s
+"$linux_program" developpe "${part_options[@]}" --format piece >"$tmp/linux-u1.json" ||
+  fail "the Linux program wrote no part"
+cmp -s "$tmp/linux-u1.json" "$tmp/u1.json" ||
+  fail "the part saved is not Linux's: $(diff "$tmp/linux-u1.json" "$tmp/u1.json")"
+# A flange taken away, then the part opened again: its three flanges back.
+xdotool key ctrl+minus
+sleep 0.3
+in_file_dialog 'Ouvrir une pièce' "$windows_part\\u1.json" ctrl+o
+wait_gone 'Ouvrir une pièce'
+sleep 0.5
+# From the first dimension, where the part opened puts the focus: the rows,
+# "Ajouter une cote", "Supprimer la cote", then "Copier".
+copied_by Tab Tab Tab Tab Tab Tab Tab Tab Tab space || fail "nothing copied from the part opened"
+cmp -s "$tmp/typed-copy.txt" "$copied" ||
+  fail "the part opened is not the part saved: $(diff "$tmp/typed-copy.txt" "$copied")"
+# "Imprimer…", "Enregistrer en PDF…", then "Exporter le flan (DXF)…".
+save_pdf_by 'Exporter le flan en DXF' "$windows_part\\u1" "$tmp/u1.dxf" Tab Tab Tab space
+"$linux_program" developpe "${part_options[@]}" --longueur "$bent_length" --format dxf \
+  >"$tmp/linux-u1.dxf" ||
+  fail "the Linux program wrote no blank"
+cmp -s "$tmp/linux-u1.dxf" "$tmp/u1.dxf" ||
+  fail "the blank exported is not Linux's: $(diff "$tmp/linux-u1.dxf" "$tmp/u1.dxf" | head -n 20)"
+note "the part saved and its blank are Linux's, byte for byte"
+# A part cut short: refused with its reason, and the rows as they were.
+printf '{"type": "piece", "version": 1, "cotes": [' >"$tmp/damaged.json"
+in_file_dialog 'Ouvrir une pièce' "$windows_part\\damaged.json" ctrl+o
+wait_gone 'Ouvrir une pièce'
+sleep 1
+shot flat-length-damaged-part
+refusal=$(wine "$read_names" --texts "$flat_title" "$wait_limit" 2>&1 | tr -d '\r')
+grep -qF 'damaged.json » refusée : JSON mal formé' <<<"$refusal" ||
+  fail "no refusal of the damaged part in the box on top: $(head -c 300 <<<"$refusal")"
+xdotool key Return
+sleep 0.5
+[ "$(xdotool search --onlyvisible --name "^${flat_title}\$" 2>/dev/null | wc -l)" = 1 ] ||
+  fail "the refusal's box is still open"
+# The focus back where it was, on "Exporter le flan (DXF)…": "Enregistrer en
+# PDF…", "Imprimer…", then "Copier".
+copied_by shift+Tab shift+Tab shift+Tab space || fail "nothing copied after the refusal"
+cmp -s "$tmp/typed-copy.txt" "$copied" ||
+  fail "the damaged part changed the dialog: $(diff "$tmp/typed-copy.txt" "$copied")"
+xdotool key Escape
+wait_gone "$flat_title"
+
 # --- The load check and the shop's editor ----------------------------------------
 
 # The shop where each program looks for it: the prefix's %APPDATA% here, the
@@ -1028,6 +1109,85 @@ note "at the scale $factor"
 sleep 1
 shot small-screen
 every_text_whole
+
+step='flat-length-part-on-a-small-screen'
+# The part saved above opened on the window's start-up tools: the dialog
+# works on the part's own and offers to apply them; its help (F1); then
+# "Étalonner…" for S235JR, a test piece's figures typed, saved into a shop
+# made for it, and the bends on those tools say their DeltaL is measured.
+xdotool key ctrl+d
+flat=$(framed_window "$flat_title" "$wait_limit") || fail "Ctrl+D opened no développé"
+sleep 0.5
+in_file_dialog 'Ouvrir une pièce' "$windows_part\\u1.json" ctrl+o
+wait_gone 'Ouvrir une pièce'
+sleep 1
+shot developpe-part-opened
+opened=$(wine "$read_names" --texts "$flat_title" "$wait_limit" 2>&1 | tr -d '\r')
+grep -qx 'Appliquer à la fenêtre' <<<"$opened" || fail "no 'Appliquer à la fenêtre' for the part's tools"
+grep -q '^Pièce : Epaisseur 2 mm, Vé choisi 25 mm' <<<"$opened" ||
+  fail "the dialog does not say it works on the part's tools: $(head -n 3 <<<"$opened")"
+readonly help_title='Comment les cotes sont mesurées'
+xdotool key F1
+framed_window "$help_title" "$wait_limit" >/dev/null || fail "F1 opened no help"
+sleep 1
+shot developpe-help
+xdotool key Escape
+wait_gone "$help_title"
+# From the first dimension: "Enregistrer la pièce…", "Ouvrir une pièce…",
+# "Étalonner…", the material: the next one, S235JR; then "Étalonner…".
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab Down Tab space
+framed_window 'Étalonner' "$wait_limit" >/dev/null || fail "no 'Étalonner' dialog"
+sleep 0.5
+xdotool type --delay 60 '145.9'
+xdotool key Tab
+xdotool type --delay 60 '50'
+xdotool key Tab
+xdotool type --delay 60 '100'
+sleep 0.5
+shot developpe-calibration
+calibration=$(wine "$read_names" --texts 'Étalonner' "$wait_limit" 2>&1 | tr -d '\r')
+if ! grep -qx 'DeltaL mesuré' <<<"$calibration" || ! grep -qx 'DeltaL calculé' <<<"$calibration"; then
+  fail "the calibration shows no DeltaL: $(tr '\n' '|' <<<"$calibration")"
+fi
+# The angle, then "Enregistrer dans l'atelier".
+xdotool key Tab Tab space
+wait_gone 'Étalonner'
+sleep 0.5
+shop_file=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Calculateur de pliage/atelier.json')
+[ -s "$shop_file" ] || fail "no shop file made in the user's AppData"
+grep -qF '"S235JR"' "$shop_file" || fail "the shop file holds no S235JR: $(cat "$shop_file")"
+measured=$(wine "$read_names" "$flat_title" "$wait_limit" 2>&1 | tr -d '\r')
+grep -q '^DeltaL du pli 1 : -4.1 mm, mesuré' <<<"$measured" ||
+  fail "the first bend does not take the measured DeltaL: $(grep '^DeltaL' <<<"$measured")"
+# "Appliquer à la fenêtre", the first of the dialog's stops, from
+# "Étalonner…" back over the material and the reference: the window takes
+# the part's thickness and die as typed, then Enter, and the dialog no
+# longer offers it.
+xdotool key shift+Tab shift+Tab shift+Tab space
+sleep 1
+applied=$(wine "$read_names" --texts "$flat_title" "$wait_limit" 2>&1 | tr -d '\r')
+grep -qx 'Appliquer à la fenêtre' <<<"$applied" && fail "'Appliquer à la fenêtre' still offered"
+grep -q '^Fenêtre : Epaisseur 2 mm, Vé choisi 25 mm' <<<"$applied" ||
+  fail "the dialog is not on the window's tools: $(head -n 3 <<<"$applied")"
+xdotool windowactivate --sync "$window" 2>/dev/null
+sleep 0.3
+figures=$(copied) || fail "nothing copied from the window after the part was applied"
+expect_line $'Epaisseur\t2\tmm'
+expect_line $'Vé choisi\t25\tmm'
+expect_line "$(printf 'DeltaL\t%s\tmm' "$("$linux_program" calcul --epaisseur 2 --ve 25 --format csv |
+  awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "delta_l") k = i } NR == 2 { print $k }')")"
+xdotool windowactivate --sync "$(framed_window "$flat_title" "$wait_limit")" 2>/dev/null
+xdotool key Escape
+wait_gone "$flat_title"
+# The thirty flanges below as without a shop, on the window's start-up tools.
+click_at 300 42
+xdotool key ctrl+a
+xdotool type --delay 60 '1'
+click_at 300 170
+xdotool key ctrl+a
+xdotool type --delay 60 '6'
+xdotool key Return
+rm -f "$shop_file" "$shop_file.bak"
 
 step='flat-length-small-screen'
 # Le développé whole on the screen, with as many flanges as a part has; its
