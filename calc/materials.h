@@ -6,7 +6,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "texts/catalogue_keys.h"
+#include "texts/language.h"
 
 namespace cintrelle {
 
@@ -17,11 +21,13 @@ struct Material {
   int elongation;                // A, %
   int tensile_min;               // Rm, N/mm²
   int tensile_max;               // 0: the standard gives no maximum
-  std::string_view figures_for;  // thickness range, gauge length, direction
-  std::string_view source;       // document, maker or publisher, address
-  // The figures no source read confirms, and what was taken instead; empty
-  // when every figure is cited.
-  std::string_view unverified = {};
+  // For a person, from the catalogue (Text and the accessors below): the
+  // thickness range, gauge length and direction; the document, maker or
+  // publisher and address; the figures no source read confirms and what was
+  // taken instead (none when every figure is cited).
+  texts::Key figures_for;
+  texts::Key source;
+  std::optional<texts::Key> unconfirmed = {};
 };
 
 extern const std::array<Material, 12> kMaterials;
@@ -29,5 +35,14 @@ extern const std::array<Material, 12> kMaterials;
 // By designation, ignoring case and blanks ("en aw-5754 h111", "s235jr");
 // nullptr when there is none.
 const Material* MaterialNamed(std::string_view designation);
+
+// The texts for a person, in a language; FiguresUnconfirmed is empty when
+// every figure is cited.
+std::string_view FiguresFor(const Material& material,
+                            texts::Language language = texts::Language::kFrench);
+std::string_view FiguresSource(const Material& material,
+                               texts::Language language = texts::Language::kFrench);
+std::string_view FiguresUnconfirmed(const Material& material,
+                                    texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle

@@ -21,11 +21,12 @@ namespace cintrelle::cli {
 
 namespace {
 
-std::array<std::string, kCheckKeyNames.size()> Values(const LoadCheck* check, bool checked) {
+std::array<std::string, kCheckKeyNames.size()> Values(const LoadCheck* check, bool checked,
+                                                      texts::Language language) {
   if (check == nullptr) return {};
   if (!checked) {
     std::array<std::string, kCheckKeyNames.size()> failed{};
-    failed.back() = JoinedNotes(*check);
+    failed.back() = JoinedNotes(*check, language);
     return failed;
   }
   const auto word = [](CheckState state) { return std::string(StateWord(state)); };
@@ -48,7 +49,7 @@ std::array<std::string, kCheckKeyNames.size()> Values(const LoadCheck* check, bo
           check->punch_angle,
           word(check->punch_check.state),
           word(check->verdict),
-          JoinedNotes(*check)};
+          JoinedNotes(*check, language)};
 }
 
 // calcul's line without its end, then the check's.
@@ -68,10 +69,10 @@ void AppendCheckCsvHeader(std::string& out, std::span<const std::string> copied_
 }
 
 void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* check, bool checked,
-                       const CsvDialect& dialect) {
+                       const CsvDialect& dialect, texts::Language language) {
   AppendCsvRow(out, part, dialect);
   DropLineEnd(out, 1);
-  for (const std::string& value : Values(check, checked)) {
+  for (const std::string& value : Values(check, checked, language)) {
     out += dialect.separator;
     AppendCsvField(out, value, dialect.separator);
   }
@@ -79,10 +80,10 @@ void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* c
 }
 
 void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check, bool checked,
-                        const CsvDialect& dialect) {
+                        const CsvDialect& dialect, texts::Language language) {
   AppendJsonRow(out, part, dialect);
   DropLineEnd(out, 2);
-  const auto values = Values(check, checked);
+  const auto values = Values(check, checked, language);
   for (std::size_t k = 0; k < kCheckKeyNames.size(); ++k) {
     out += ",\"";
     out += kCheckKeyNames[k];
@@ -98,7 +99,7 @@ void AppendCheckSheet(std::string& out, const WindowFields& fields, const LoadCh
   out += '\n';
   // The figures in their columns, then the checks' sentences, which would
   // push the units far to the right.
-  const std::vector<ResultsRow> rows = LoadCheckRows(check);
+  const std::vector<ResultsRow> rows = LoadCheckRows(check, language);
   const auto sentences = rows.begin() + kLoadCheckFigureRows;
   AppendAlignedRows(out, std::vector<ResultsRow>(rows.begin(), sentences));
   AppendAlignedRows(out, std::vector<ResultsRow>(sentences, rows.end()));
@@ -179,8 +180,8 @@ class CheckRows : public BatchRows {
         // sentences too.
         const NumberFormat shown =
             format_ == BatchFormat::kJson ? NumberFormat{} : dialect_.Numbers();
-        check =
-            WorkOutLoadCheck(calculator_.Fields(), shop_, check_inputs, dialect_.Numbers(), shown);
+        check = WorkOutLoadCheck(calculator_.Fields(), shop_, check_inputs, dialect_.Numbers(),
+                                 shown, language_);
         checked = true;
       } catch (const Exception& e) {
         // calcul's keys stay as calcul writes them: the check's own failure
@@ -213,9 +214,9 @@ class CheckRows : public BatchRows {
     part.copied_names = row.copied_names;
     part.copied_texts = row.copied_texts;
     if (format_ == BatchFormat::kCsv) {
-      AppendCheckCsvRow(out, part, check, checked, dialect_);
+      AppendCheckCsvRow(out, part, check, checked, dialect_, language_);
     } else {
-      AppendCheckJsonRow(out, part, check, checked, dialect_);
+      AppendCheckJsonRow(out, part, check, checked, dialect_, language_);
     }
   }
 

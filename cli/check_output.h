@@ -31,10 +31,13 @@ void AppendCheckCsvHeader(std::string& out, std::span<const std::string> copied_
 // `check` null: the part failed; `checked` false: the check failed, its
 // notes the message. The check's texts are written as they stand: in the
 // file's dialect for csv, with "." for json (WorkOutLoadCheck's `shown`).
+// The notes' cell joins them in `language`.
 void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* check,
-                       bool checked = true, const CsvDialect& dialect = {});
+                       bool checked = true, const CsvDialect& dialect = {},
+                       texts::Language language = texts::Language::kFrench);
 void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check,
-                        bool checked = true, const CsvDialect& dialect = {});
+                        bool checked = true, const CsvDialect& dialect = {},
+                        texts::Language language = texts::Language::kFrench);
 // For a person: calcul's sheet, a blank line, the check's rows, aligned.
 void AppendCheckSheet(std::string& out, const WindowFields& fields, const LoadCheck& check,
                       texts::Language language = texts::Language::kFrench);

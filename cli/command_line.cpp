@@ -97,7 +97,7 @@ struct Context {
 bool Put(const Context& context, const std::string& file, const std::string& bytes) {
   const Environment& env = context.env;
   if (file != "-") {
-    if (const std::optional<std::string> problem = WriteWholeFile(file, bytes)) {
+    if (const std::optional<std::string> problem = WriteWholeFile(file, bytes, context.language)) {
       env.err << Said(context.language, *problem);
       return false;
     }
@@ -129,7 +129,7 @@ void NoteRadiusNotTaken(const Arguments& arguments, const std::string& die,
 std::optional<ShopFile> OpenShop(const Arguments& arguments, bool may_make,
                                  const Context& context) {
   const Language language = context.language;
-  ShopFile file(arguments.shop_file ? FilePath(*arguments.shop_file) : DefaultShopPath());
+  ShopFile file(arguments.shop_file ? FilePath(*arguments.shop_file) : DefaultShopPath(), language);
   if (file.Path().empty()) return file;
   file.Load();
   if (file.ReadOnly()) {
@@ -187,7 +187,7 @@ std::optional<std::string> AppendFlatLengthFile(std::string& bytes, const Argume
     const FlatBlank blank{calculator.Result(), directions,
                           BentLength(calculator.Fields(), NumberFormat{}), part.reference,
                           part.material_name};
-    bytes += FlatBlankDxf(blank);
+    bytes += FlatBlankDxf(blank, language);
   } catch (const Exception& e) {
     return ErrorBoxText(e.MessageIn(language).text);
   }
@@ -199,7 +199,7 @@ int FlatLength(const Arguments& arguments, const Context& context) {
   const Language language = context.language;
   std::optional<PartFile> file;
   if (!arguments.part_file.empty()) {
-    std::variant<PartFile, std::string> opened = OpenPartFile(arguments.part_file);
+    std::variant<PartFile, std::string> opened = OpenPartFile(arguments.part_file, language);
     if (const std::string* sentence = std::get_if<std::string>(&opened)) {
       env.err << Said(language, *sentence);
       return 2;
@@ -358,7 +358,7 @@ int Chart(const Arguments& arguments, const Context& context) {
   }
   BendingChart chart;
   try {
-    chart = ComputeBendingChart(calculator.Fields(), NumberFormat{}, rule);
+    chart = ComputeBendingChart(calculator.Fields(), NumberFormat{}, rule, language);
   } catch (const Exception& e) {
     env.err << ErrorBoxText(e.MessageIn(language).text) << '\n';
     return 1;
@@ -477,7 +477,8 @@ int Check(const Arguments& arguments, const Context& context) {
   }
   LoadCheck check;
   try {
-    check = WorkOutLoadCheck(calculator.Fields(), shop, CheckInputs(arguments), NumberFormat{});
+    check = WorkOutLoadCheck(calculator.Fields(), shop, CheckInputs(arguments), NumberFormat{},
+                             language);
   } catch (const Exception& e) {
     env.err << ErrorBoxText(e.MessageIn(language).text) << '\n';
     return 1;
@@ -487,10 +488,10 @@ int Check(const Arguments& arguments, const Context& context) {
   switch (arguments.format) {
     case Format::kCsv:
       AppendCheckCsvHeader(text);
-      AppendCheckCsvRow(text, row, &check);
+      AppendCheckCsvRow(text, row, &check, true, {}, language);
       break;
     case Format::kJson:
-      AppendCheckJsonRow(text, row, &check);
+      AppendCheckJsonRow(text, row, &check, true, {}, language);
       break;
     default:
       AppendCheckSheet(text, calculator.Fields(), check, language);
@@ -588,19 +589,19 @@ int Calibrate(const Arguments& arguments, const Context& context) {
   inputs.material = arguments.material_name;
   Calibration calibration;
   try {
-    calibration =
-        WorkOutCalibration(part.Fields(), file->Content(), inputs, NumberFormat{}, Today(env));
+    calibration = WorkOutCalibration(part.Fields(), file->Content(), inputs, NumberFormat{},
+                                     Today(env), language);
   } catch (const Exception& e) {
     env.err << ErrorBoxText(e.MessageIn(language).text) << '\n';
     return 1;
   }
   std::string text;
-  AppendAlignedRows(text, CalibrationRows(calibration));
+  AppendAlignedRows(text, CalibrationRows(calibration, language));
   text += Text(language, Key::kShopLine, {ShownPath(file->Path())}) + '\n';
   if (!Put(context, "-", text)) return 1;
   if (calibration.earlier && !arguments.replace) {
-    env.err << Said(language,
-                    Text(language, Key::kCalibrationKept, {EarlierValueText(calibration)}));
+    env.err << Said(
+        language, Text(language, Key::kCalibrationKept, {EarlierValueText(calibration, language)}));
     return 1;
   }
   const SaveOutcome outcome = file->Apply(CalibrationChange(calibration));

@@ -25,9 +25,9 @@ std::array<std::string, kKeys.size()> Values(const Material& m) {
           std::to_string(m.elongation),
           std::to_string(m.tensile_min),
           m.tensile_max == 0 ? std::string() : std::to_string(m.tensile_max),
-          std::string(m.figures_for),
-          std::string(m.source),
-          std::string(m.unverified)};
+          std::string(FiguresFor(m)),
+          std::string(FiguresSource(m)),
+          std::string(FiguresUnconfirmed(m))};
 }
 
 }  // namespace
@@ -83,12 +83,12 @@ void AppendMaterialsText(std::string& out, texts::Language language) {
     out += texts::Text(language, Key::kMaterialFigures,
                        {std::to_string(m.yield_strength), std::to_string(m.elongation), tensile});
     out += "\n    ";
-    out += texts::Text(language, Key::kMaterialFiguresFor, {m.figures_for});
+    out += texts::Text(language, Key::kMaterialFiguresFor, {FiguresFor(m, language)});
     out += "\n    ";
-    out += texts::Text(language, Key::kMaterialSource, {m.source});
-    if (!m.unverified.empty()) {
+    out += texts::Text(language, Key::kMaterialSource, {FiguresSource(m, language)});
+    if (m.unconfirmed) {
       out += "\n    ";
-      out += texts::Text(language, Key::kMaterialUnverified, {m.unverified});
+      out += texts::Text(language, Key::kMaterialUnverified, {FiguresUnconfirmed(m, language)});
     }
     out += '\n';
   }

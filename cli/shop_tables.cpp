@@ -21,8 +21,8 @@ namespace cintrelle::cli {
 
 namespace {
 
-std::string ColumnCaption(const ShopColumn& column) {
-  std::string caption(column.caption);
+std::string ColumnCaption(const ShopColumn& column, texts::Language language) {
+  std::string caption = CaptionOf(column, language);
   if (!column.unit.empty()) caption += " (" + std::string(column.unit) + ")";
   return caption;
 }
@@ -50,14 +50,15 @@ void AppendShopText(std::string& out, const Shop& shop, const std::string& file,
     if (rows.empty() && table.table == ShopTable::kMeasuredDeductions) continue;
     out += '\n';
     if (rows.empty()) {
-      out += texts::Text(language, texts::Key::kTableEmpty, {table.caption}) + '\n';
+      out += texts::Text(language, texts::Key::kTableEmpty, {CaptionOf(table, language)}) + '\n';
       continue;
     }
-    out += table.caption;
+    out += CaptionOf(table, language);
     out += '\n';
     std::vector<SheetRow> sheet;
     SheetRow& heading = sheet.emplace_back();
-    for (const ShopColumn& column : table.columns) heading.push_back(ColumnCaption(column));
+    for (const ShopColumn& column : table.columns)
+      heading.push_back(ColumnCaption(column, language));
     for (const ShopRow& row : rows) sheet.push_back(row);
     AppendAlignedRows(out, sheet);
   }
@@ -148,9 +149,10 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
     for (std::size_t i = 0; i < record.Size(); ++i) blank = blank && record.Field(i).empty();
     if (blank) continue;
     if (record.Size() != columns.roles.size()) {
-      return text(Key::kAtLine,
-                  {line, text(Key::kFieldsForColumns, {std::to_string(record.Size()),
-                                                       std::to_string(columns.roles.size())})});
+      const std::string fields =
+          texts::PluralText(language, Key::kFieldsForColumnsCount, record.Size(),
+                            {std::to_string(record.Size()), std::to_string(columns.roles.size())});
+      return text(Key::kAtLine, {line, fields});
     }
     ShopRow& row = rows.emplace_back(table.columns.size());
     for (std::size_t i = 0; i < record.Size(); ++i) {

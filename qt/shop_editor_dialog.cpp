@@ -52,12 +52,12 @@ ShopEditorDialog::ShopEditorDialog(const std::filesystem::path& shop_file,
     table->horizontalHeader()->setStretchLastSection(true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
-    table->setAccessibleName(ToQString(spec.caption));
+    table->setAccessibleName(ToQString(CaptionOf(spec)));
     table->installEventFilter(this);
     connect(table, &QTableWidget::itemChanged, this,
             [this, tab](QTableWidgetItem* item) { CellEdited(tab, item); });
     tables_[tab] = table;
-    tabs_->addTab(table, ToQString(spec.caption));
+    tabs_->addTab(table, ToQString(CaptionOf(spec)));
   }
 
   message_ = new QLabel(this);

@@ -62,7 +62,7 @@ ShopEditorDialog::ShopEditorDialog(HWND owner, const std::filesystem::path& shop
   message_ = Make(L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   tabs_ = Make(WC_TABCONTROLW, "", WS_TABSTOP | WS_CLIPSIBLINGS);
   for (std::size_t tab = 0; tab < kTables.size(); ++tab) {
-    std::wstring caption = Wide(SpecOf(kTables[tab]).caption);
+    std::wstring caption = Wide(CaptionOf(SpecOf(kTables[tab])));
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = caption.data();
@@ -146,7 +146,7 @@ void ShopEditorDialog::ShowTable(std::size_t tab) {
   SelectObject(dc, before);
   ReleaseDC(list_, dc);
   pending_.assign(spec.columns.size(), std::string());
-  NameForScreenReaders(list_, spec.caption, "");
+  NameForScreenReaders(list_, CaptionOf(spec), "");
   Fill();
   ChooseCell(0, 0);
 }

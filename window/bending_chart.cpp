@@ -8,6 +8,7 @@
 #include "calc/press_load.h"
 #include "calc/suitable_dies.h"
 #include "calc/thickness_steps.h"
+#include "texts/catalogue.h"
 #include "window/application.h"
 #include "window/recalculation.h"
 #include "window/scratch_window.h"
@@ -25,19 +26,18 @@ std::string BendingChart::FirstError() const {
 }
 
 BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat& format,
-                                 const ChartRule& rule) {
+                                 const ChartRule& rule, texts::Language language) {
   BendingChart chart;
+  chart.language = language;
   Real Rm = 0;
   if (rule.tensile) {
     const ShopColumn& column =
         SpecOf(ShopTable::kShopMaterials).columns[shop_material::kTensileMax];
     Rm = ReadReal(CheckedCell(column, rule.rm, format), NumberFormat{});
-    chart.footer = "La force est calculée à partir de la résistance à la traction Rm = " +
-                   FormatReal(Rm.value(), format) + " N/mm² : F = " + FormatReal(1.42L, format) +
-                   " × Rm × e² × L / V.";
+    chart.footer = texts::Text(language, texts::Key::kChartFooterTensile,
+                               {FormatReal(Rm.value(), format), FormatReal(1.42L, format)});
   } else {
-    chart.footer =
-        "La force est calculée à partir de la limite d'élasticité Re : F = Re × e² × L / (4 V).";
+    chart.footer = texts::Text(language, texts::Key::kChartFooterYield);
   }
   chart.yield_strength = window.yield_strength.Text();
   chart.elongation = window.elongation.Text();
@@ -78,7 +78,7 @@ BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat&
           cell.red = scratch.bending_force.GetColor() == kRed;
         }
       } catch (const Exception& e) {
-        cell.error = ErrorBoxText(e.Message());
+        cell.error = ErrorBoxText(e.MessageIn(language).text);
         if (!chart.first_failure) chart.first_failure = std::current_exception();
         continue;
       }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "texts/language.h"
 #include "window/window_fields.h"
 
 namespace cintrelle {
@@ -53,6 +54,8 @@ struct BendingChart {
   std::vector<std::string> flanges;
   // Which rule the forces follow, for the page's foot.
   std::string footer;
+  // The language of the footer and of the chart's page.
+  texts::Language language = texts::Language::kFrench;
 
   // The error box's text for the first cell that failed, row by row; empty
   // when every cell was worked out.
@@ -64,6 +67,7 @@ struct BendingChart {
 
 // Throws the Exception of an Rm that does not read (or is not above 0).
 BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat& format,
-                                 const ChartRule& rule = {});
+                                 const ChartRule& rule = {},
+                                 texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle

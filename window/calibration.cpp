@@ -8,6 +8,7 @@
 #include "calc/decimal_sum.h"
 #include "calc/errors.h"
 #include "calc/materials.h"
+#include "texts/catalogue.h"
 #include "window/flat_length.h"
 #include "window/flat_length_dialog.h"
 #include "window/measured_deductions.h"
@@ -15,8 +16,6 @@
 namespace cintrelle {
 
 namespace {
-
-std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
 
 // blank − (c1 + c2) as the decimals typed, exactly; in extended only for
 // figures too far apart in size to be added so.
@@ -36,18 +35,17 @@ std::string Cell(ShopTable table, std::size_t column, const std::string& text) {
 
 Calibration WorkOutCalibration(const WindowFields& window, const Shop& shop,
                                const CalibrationInputs& inputs, const NumberFormat& format,
-                               std::string_view date) {
+                               std::string_view date, texts::Language language) {
   // The test piece as le développé reads a part of two flanges: the
   // window's tools, the flanges, the angle, the formula's ΔL.
   const FlatLength piece = WorkOutFlatLength(window, {inputs.first_flange, inputs.second_flange},
                                              {inputs.angle}, format);
   const Real blank = ReadReal(inputs.blank, format);
-  if (blank <= 0) throw ImpossibleInput("Le flan doit être supérieur à 0 mm");
-  if (inputs.material.empty()) throw ImpossibleInput("Un étalonnage demande un matériau");
+  if (blank <= 0) throw ImpossibleInput(texts::Key::kCalibrationBlankNotPositive);
+  if (inputs.material.empty()) throw ImpossibleInput(texts::Key::kCalibrationNeedsMaterial);
   if (MaterialNamed(inputs.material) == nullptr &&
       RowNamed(shop, ShopTable::kShopMaterials, inputs.material) == nullptr) {
-    throw ImpossibleInput("Ni la table des matériaux ni l'atelier n'ont de matériau " +
-                          Quoted(inputs.material));
+    throw ImpossibleInput(texts::Key::kMaterialInNeitherTable, {inputs.material});
   }
 
   const std::int32_t V = ReadInteger(window.chosen_die.Text());
@@ -68,9 +66,12 @@ Calibration WorkOutCalibration(const WindowFields& window, const Shop& shop,
   c.row[measured::kAngle] = Cell(table, measured::kAngle, FormatReal(a, point));
   c.row[measured::kDeduction] =
       Cell(table, measured::kDeduction, FormatReal(deduction.value(), point));
-  c.row[measured::kNote] = "Étalonnage" + (date.empty() ? "" : " du " + std::string(date)) +
-                           " : flan " + FormatReal(blank.value(), point) + ", cotes " +
-                           FormatReal(c1, point) + " et " + FormatReal(c2, point);
+  const std::string blank_text = FormatReal(blank.value(), point);
+  c.row[measured::kNote] =
+      date.empty() ? texts::Text(language, texts::Key::kCalibrationNote,
+                                 {blank_text, FormatReal(c1, point), FormatReal(c2, point)})
+                   : texts::Text(language, texts::Key::kCalibrationNoteDated,
+                                 {date, blank_text, FormatReal(c1, point), FormatReal(c2, point)});
 
   c.blank = FormatReal(blank.value(), format);
   c.first_flange = FormatReal(c1, format);
@@ -114,26 +115,28 @@ std::string LocalDate() {
   return std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0 ? std::string() : text;
 }
 
-std::vector<ResultsRow> CalibrationRows(const Calibration& c) {
+std::vector<ResultsRow> CalibrationRows(const Calibration& c, texts::Language language) {
+  using texts::Key;
+  const auto text = [language](Key key) { return texts::Text(language, key); };
   std::vector<ResultsRow> rows = {
-      {"Matériau", c.row[measured::kMaterial]},
-      {"Epaisseur", c.thickness, "mm"},
-      {"Vé choisi", c.die, "mm"},
-      {"Angle du pli", c.angle, "d°"},
-      {"Flan", c.blank, "mm"},
-      {"Cote 1", c.first_flange, "mm"},
-      {"Cote 2", c.second_flange, "mm"},
-      {"DeltaL mesuré", c.measured, "mm"},
-      {"DeltaL calculé", c.formula, "mm"},
+      {text(Key::kCalibrationMaterial), c.row[measured::kMaterial]},
+      {text(Key::kCalibrationThickness), c.thickness, "mm"},
+      {text(Key::kCalibrationDie), c.die, "mm"},
+      {text(Key::kCalibrationBendAngle), c.angle, "d°"},
+      {text(Key::kCalibrationBlank), c.blank, "mm"},
+      {text(Key::kCalibrationFirstFlange), c.first_flange, "mm"},
+      {text(Key::kCalibrationSecondFlange), c.second_flange, "mm"},
+      {text(Key::kCalibrationMeasured), c.measured, "mm"},
+      {text(Key::kCalibrationFormula), c.formula, "mm"},
   };
-  if (c.earlier) rows.push_back({"DeltaL enregistré avant", c.earlier_measured, "mm"});
+  if (c.earlier) rows.push_back({text(Key::kCalibrationEarlier), c.earlier_measured, "mm"});
   return rows;
 }
 
-std::string EarlierValueText(const Calibration& c) {
+std::string EarlierValueText(const Calibration& c, texts::Language language) {
   if (!c.earlier) return {};
-  return "un DeltaL mesuré de " + c.earlier_measured + " mm pour " + c.row[measured::kMaterial] +
-         ", " + c.thickness + " mm, vé " + c.die + ", " + c.angle + "°";
+  return texts::Text(language, texts::Key::kCalibrationEarlierValue,
+                     {c.earlier_measured, c.row[measured::kMaterial], c.thickness, c.die, c.angle});
 }
 
 ShopChange CalibrationChange(const Calibration& c) {

@@ -75,10 +75,12 @@ struct Calibration {
 
 // Throws the window's Exception for a text that does not read, a figure out
 // of bounds, a flange its bend does not fit, a material neither table has.
-// `date` goes into the note ("2025-03-14"); none when empty.
+// `date` goes into the note ("2025-03-14"); none when empty. The note is
+// written in `language`.
 Calibration WorkOutCalibration(const WindowFields& window, const Shop& shop,
                                const CalibrationInputs& inputs, const NumberFormat& format,
-                               std::string_view date);
+                               std::string_view date,
+                               texts::Language language = texts::Language::kFrench);
 
 // Today in the program's local time, for the note: "2025-03-14"; empty
 // when the system cannot say.
@@ -97,11 +99,13 @@ std::string LocalDate();
 //   DeltaL mesuré	-4.1	mm
 //   DeltaL calculé	-4	mm
 //   DeltaL enregistré avant	-4.2	mm
-std::vector<ResultsRow> CalibrationRows(const Calibration& calibration);
+std::vector<ResultsRow> CalibrationRows(const Calibration& calibration,
+                                        texts::Language language = texts::Language::kFrench);
 
 // The earlier value, for a question or a refusal: "un DeltaL mesuré de -4.2
 // mm pour S235JR, 2 mm, vé 16, 90°"; empty when there is none.
-std::string EarlierValueText(const Calibration& calibration);
+std::string EarlierValueText(const Calibration& calibration,
+                             texts::Language language = texts::Language::kFrench);
 
 // The change that keeps it: in place of the earlier row, or added.
 ShopChange CalibrationChange(const Calibration& calibration);

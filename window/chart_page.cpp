@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "texts/catalogue.h"
 #include "window/page_layout.h"
 
 namespace cintrelle {
@@ -108,7 +109,8 @@ double PaintTable(PageCanvas& canvas, const BendingChart& chart) {
   // The row of dies.
   canvas.Fill(grid.Row(kTableTop, kHeaderHeight), kHeaderFill);
   DrawRowLines(canvas, grid, kTableTop, kHeaderHeight);
-  DrawCellText(canvas, grid.Heading(kTableTop, kHeaderHeight), "e (mm) \\ Vé (mm)",
+  DrawCellText(canvas, grid.Heading(kTableTop, kHeaderHeight),
+               texts::Text(chart.language, texts::Key::kChartCornerHeading),
                PageType(kNotePoints, true));
   for (std::size_t c = 0; c < grid.columns; ++c) {
     DrawCellText(canvas, grid.Cell(c, kTableTop, kHeaderHeight), chart.dies[c],
@@ -116,12 +118,14 @@ double PaintTable(PageCanvas& canvas, const BendingChart& chart) {
   }
   PaintForces(canvas, grid, chart);
   const double radii_top = BodyTop(chart.cells.size()) + kGapBeforeDieRows;
-  PaintDieRow(canvas, grid, radii_top, "Ri (mm)", chart.radii);
-  PaintDieRow(canvas, grid, radii_top + kRowHeight, "b mini (mm)", chart.flanges);
+  PaintDieRow(canvas, grid, radii_top, texts::Text(chart.language, texts::Key::kChartRadiusRow),
+              chart.radii);
+  PaintDieRow(canvas, grid, radii_top + kRowHeight,
+              texts::Text(chart.language, texts::Key::kChartMinimumFlangeRow), chart.flanges);
   return radii_top + 2 * kRowHeight;
 }
 
-void PaintLegend(PageCanvas& canvas, double top) {
+void PaintLegend(PageCanvas& canvas, double top, texts::Language language) {
   const double swatch = 44;
   const TextStyle type = PageType(kNotePoints);
   double x = kPageLeft;
@@ -133,12 +137,11 @@ void PaintLegend(PageCanvas& canvas, double top) {
     canvas.Text({x, top, kPageRight - x, 60}, text, type, kLeftAligned);
     x += canvas.TextWidth(text, type) + 70;
   };
-  item(kRed, kGridLine, "force de 50 tonnes ou plus, en rouge comme dans la fenêtre");
-  item(kRecommendedFill, {kBlack, kFrameWidth / 1.5}, "vés recommandés pour l'épaisseur");
+  item(kRed, kGridLine, texts::Text(language, texts::Key::kChartLegendRed));
+  item(kRecommendedFill, {kBlack, kFrameWidth / 1.5},
+       texts::Text(language, texts::Key::kChartLegendRecommended));
   canvas.Text({kPageLeft, top + 60, kPageRight - kPageLeft, 60},
-              "e : épaisseur de la tôle ; Vé : largeur du vé ; Ri : rayon intérieur donné "
-              "par le vé ; b mini : bord minimum. Chiffres tronqués, comme dans la fenêtre.",
-              type, kLeftAligned);
+              texts::Text(language, texts::Key::kChartLegendKey), type, kLeftAligned);
 }
 
 }  // namespace
@@ -148,11 +151,11 @@ void PaintChartPage(PageCanvas& canvas, const BendingChart& chart) {
                                 PageFigureOf(&WindowFields::elongation, chart.elongation),
                                 PageFigureOf(&WindowFields::bend_angle, chart.bend_angle),
                                 PageFigureOf(&WindowFields::bent_length, chart.bent_length)};
-  PaintPageHeader(canvas, "Abaque de pliage : force de pliage en tonnes", figures);
+  PaintPageHeader(canvas, texts::Text(chart.language, texts::Key::kChartTitle), figures);
   const double table_bottom = PaintTable(canvas, chart);
-  PaintLegend(canvas, table_bottom + 30);
+  PaintLegend(canvas, table_bottom + 30, chart.language);
   // The rule of the forces, as the chart says it.
-  PaintPageFooter(canvas, chart.footer);
+  PaintPageFooter(canvas, chart.footer, chart.language);
 }
 
 PageBox ChartForceCell(const BendingChart& chart, std::size_t row, std::size_t column) {

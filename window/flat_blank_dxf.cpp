@@ -10,6 +10,7 @@
 #include "calc/input_checks.h"
 #include "calc/real.h"
 #include "calc/utf8.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle {
 
@@ -194,13 +195,13 @@ void AppendTables(Dxf& dxf) {
   dxf.EndSection();
 }
 
-std::string TitleText(const FlatBlank& blank) {
-  std::string title;
+std::string TitleText(const FlatBlank& blank, texts::Language language) {
+  std::string given_items;
   for (const std::string_view given : {blank.reference, blank.material}) {
-    if (!given.empty()) title += std::string(given) + " ; ";
+    if (!given.empty()) given_items += texts::Text(language, texts::Key::kDxfTitleItem, {given});
   }
-  return title + "épaisseur " + Figure(blank.part.thickness) + " mm ; développé " +
-         Figure(blank.part.total) + " mm";
+  return texts::Text(language, texts::Key::kDxfTitle,
+                     {given_items, Figure(blank.part.thickness), Figure(blank.part.total)});
 }
 
 }  // namespace
@@ -222,7 +223,7 @@ std::vector<double> BendLinePlaces(const FlatLength& part) {
   return places;
 }
 
-std::string FlatBlankDxf(const FlatBlank& blank) {
+std::string FlatBlankDxf(const FlatBlank& blank, texts::Language language) {
   const double length = ToDouble(Real(blank.part.total));
   const double width = ToDouble(Real(blank.bent_length));
   const std::vector<double> places = BendLinePlaces(blank.part);
@@ -259,11 +260,13 @@ std::string FlatBlankDxf(const FlatBlank& blank) {
     dxf.Point(10, places[i], 0);
     dxf.Point(11, places[i], width);
     // Upright above the blank, centred on its line.
-    dxf.Text(layer, places[i] + kTextHeight / 2, width + kTextHeight, 90,
-             "Pli " + std::to_string(i + 1) + " : " + Figure(blank.part.angles[i]) + "° " +
-                 DirectionText(up ? BendDirection::kUp : BendDirection::kDown));
+    dxf.Text(
+        layer, places[i] + kTextHeight / 2, width + kTextHeight, 90,
+        texts::Text(language, texts::Key::kDxfBendText,
+                    {std::to_string(i + 1), Figure(blank.part.angles[i]),
+                     DirectionText(up ? BendDirection::kUp : BendDirection::kDown, language)}));
   }
-  dxf.Text("TITRE", 0, -2 * kTextHeight, 0, TitleText(blank));
+  dxf.Text("TITRE", 0, -2 * kTextHeight, 0, TitleText(blank, language));
   dxf.EndSection();
   return dxf.Bytes();
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "texts/language.h"
 #include "window/bend_direction.h"
 #include "window/flat_length.h"
 #include "window/window_fields.h"
@@ -49,6 +50,8 @@ std::vector<double> BendLinePlaces(const FlatLength& part);
 
 // The file's bytes. Throws Overflow when a figure lies beyond a double; a
 // figure below the smallest one becomes 0.
-std::string FlatBlankDxf(const FlatBlank& blank);
+// Its texts (the bends' and the title) in `language`; its layers' names in every one.
+std::string FlatBlankDxf(const FlatBlank& blank,
+                         texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle

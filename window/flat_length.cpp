@@ -16,9 +16,7 @@ namespace cintrelle {
 
 namespace {
 
-std::string Numbered(const char* before, std::size_t index, const char* after) {
-  return before + std::to_string(index + 1) + after;
-}
+std::string Numbered(std::size_t index) { return std::to_string(index + 1); }
 
 // What stands straight of each flange between its bends. Unchecked: setbacks
 // whose sum leaves the range make a flange far too short, not a fault.
@@ -54,7 +52,7 @@ std::optional<Real> ExactSum(const FlatLength& part) {
 }  // namespace
 
 FlangeTooShort::FlangeTooShort(std::size_t flange)
-    : ImpossibleInput(Numbered("La cote ", flange, " est plus courte que ses plis")) {}
+    : ImpossibleInput(texts::Key::kDimensionShorterThanBends, {Numbered(flange)}) {}
 
 std::string RadiusTextRead(const WindowFields& window, const NumberFormat& format) {
   std::int32_t V = 0;
@@ -72,7 +70,7 @@ FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::
   if (angles.size() + 1 != dimensions.size()) {
     throw std::invalid_argument("a part has one bend fewer than flanges");
   }
-  if (dimensions.size() < 2) throw ImpossibleInput("Un développé demande au moins deux cotes");
+  if (dimensions.size() < 2) throw ImpossibleInput(texts::Key::kFlatLengthTooFewDimensions);
 
   FlatLength part;
   const std::int32_t V = ReadInteger(window.chosen_die.Text());
@@ -87,14 +85,13 @@ FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::
 
   for (std::size_t i = 0; i < dimensions.size(); ++i) {
     const Real c = ReadReal(dimensions[i], format);
-    if (c <= 0) throw ImpossibleInput(Numbered("La cote ", i, " doit être supérieure à 0 mm"));
+    if (c <= 0) throw ImpossibleInput(texts::Key::kDimensionNotPositive, {Numbered(i)});
     part.dimensions.push_back(c.value());
   }
   for (std::size_t i = 0; i < angles.size(); ++i) {
     const Real a = ReadReal(angles[i], format);
     if (a <= 0 || a > 180) {
-      throw ImpossibleInput(Numbered("L'angle du pli ", i,
-                                     " doit être supérieur à 0 et inférieur ou égal à 180 degrés"));
+      throw ImpossibleInput(texts::Key::kNumberedBendAngleOutOfRange, {Numbered(i)});
     }
     part.angles.push_back(a.value());
   }
@@ -127,7 +124,7 @@ FlatLength WorkOutFlatLength(const WindowFields& window, const std::vector<std::
     total = total + part.dimensions[i + 1];
   }
   if (any_measured && total <= 0) {
-    throw ImpossibleInput("Le développé doit être supérieur à 0 mm");
+    throw ImpossibleInput(texts::Key::kFlatLengthNotPositive);
   }
   part.total = total.value();
   for (const long double delta : part.deductions) {

@@ -11,12 +11,14 @@
 #include "calc/materials.h"
 #include "calc/press_load.h"
 #include "calc/suitable_dies.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+using texts::Key;
+using texts::Language;
 
 // A quantity: given, or the named tool's, or unknown; and its text shown.
 struct Quantity {
@@ -53,14 +55,17 @@ class Reading {
   const NumberFormat& shown_;
 };
 
-const ShopRow* Named(const Shop& shop, ShopTable table, const std::string& name) {
+// `missing`: the message of a name the table lacks.
+const ShopRow* Named(const Shop& shop, ShopTable table, const std::string& name, Key missing) {
   if (name.empty()) return nullptr;
   const ShopRow* row = RowNamed(shop, table, name);
-  if (row == nullptr) {
-    throw ImpossibleInput("L'atelier n'a pas de " + std::string(SpecOf(table).singular) + " " +
-                          Quoted(name));
-  }
+  if (row == nullptr) throw ImpossibleInput(missing, {name});
   return row;
+}
+
+// A line's head: the tool, named when the shop or the user named it.
+std::string Head(Language language, Key plain, Key named, const std::string& name) {
+  return name.empty() ? texts::Text(language, plain) : texts::Text(language, named, {name});
 }
 
 CheckState Worst(CheckState a, CheckState b) {
@@ -82,44 +87,43 @@ CheckState Worst(CheckState a, CheckState b) {
 
 // A die or a punch: the load per metre against its allowable load, the bend
 // angle against its own.
-CheckLine ToolCheck(std::string_view what, const std::string& name, const Quantity& load,
-                    const Quantity& angle, Real load_per_metre, Real bend_angle, const Reading& r) {
+CheckLine ToolCheck(const std::string& head, const Quantity& load, const Quantity& angle,
+                    Real load_per_metre, Real bend_angle, const Reading& r, Language language) {
   CheckLine line;
-  std::string head = std::string(what);
-  if (!name.empty()) head += " " + name;
   if (!load.value && !angle.value) {
-    line.sentence = head + " : charge admissible et angle inconnus";
+    line.sentence = texts::Text(language, Key::kToolLoadAndAngleUnknown, {head});
     return line;
   }
   std::vector<std::string> parts;
   bool exceeded = false;
   if (load.value) {
     if (load_per_metre <= *load.value) {
-      parts.push_back(r.Cut(load_per_metre) + " t/m pour " + load.text + " t/m admissibles");
+      parts.push_back(
+          texts::Text(language, Key::kLoadWithinAllowable, {r.Cut(load_per_metre), load.text}));
     } else {
       exceeded = true;
-      parts.push_back(r.Cut(load_per_metre) + " t/m, au-delà des " + load.text +
-                      " t/m admissibles");
+      parts.push_back(
+          texts::Text(language, Key::kLoadBeyondAllowable, {r.Cut(load_per_metre), load.text}));
     }
   } else {
-    parts.emplace_back("charge admissible inconnue");
+    parts.push_back(texts::Text(language, Key::kAllowableLoadUnknown));
   }
   if (angle.value) {
     if (bend_angle >= *angle.value) {
-      parts.push_back("pli de " + r.Whole(bend_angle.value()) + "° pour un angle de " + angle.text +
-                      "°");
+      parts.push_back(texts::Text(language, Key::kBendWithinToolAngle,
+                                  {r.Whole(bend_angle.value()), angle.text}));
     } else {
       exceeded = true;
-      parts.push_back("pli de " + r.Whole(bend_angle.value()) + "° sous son angle de " +
-                      angle.text + "°");
+      parts.push_back(texts::Text(language, Key::kBendBelowToolAngle,
+                                  {r.Whole(bend_angle.value()), angle.text}));
     }
   } else {
-    parts.emplace_back("angle inconnu");
+    parts.push_back(texts::Text(language, Key::kToolAngleUnknown));
   }
   line.state = exceeded                    ? CheckState::kExceeded
                : load.value && angle.value ? CheckState::kOk
                                            : CheckState::kUnknown;
-  line.sentence = head + " : " + parts[0] + ", " + parts[1];
+  line.sentence = texts::Text(language, Key::kToolCheckLine, {head, parts[0], parts[1]});
   return line;
 }
 
@@ -139,18 +143,18 @@ std::string_view StateWord(CheckState state) {
   return "inconnu";
 }
 
-std::string_view StateText(CheckState state) {
+std::string_view StateText(CheckState state, Language language) {
   switch (state) {
     case CheckState::kOk:
-      return "correct";
+      return texts::Pattern(language, Key::kStateOk);
     case CheckState::kAttention:
-      return "attention";
+      return texts::Pattern(language, Key::kStateAttention);
     case CheckState::kExceeded:
-      return "dépassé";
+      return texts::Pattern(language, Key::kStateExceeded);
     case CheckState::kUnknown:
-      return "inconnu";
+      break;
   }
-  return "inconnu";
+  return texts::Pattern(language, Key::kStateUnknown);
 }
 
 Color StateColor(CheckState state) {
@@ -168,13 +172,14 @@ Color StateColor(CheckState state) {
 }
 
 LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
-                           const LoadCheckInputs& inputs, const NumberFormat& format) {
-  return WorkOutLoadCheck(window, shop, inputs, format, format);
+                           const LoadCheckInputs& inputs, const NumberFormat& format,
+                           Language language) {
+  return WorkOutLoadCheck(window, shop, inputs, format, format, language);
 }
 
 LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
                            const LoadCheckInputs& inputs, const NumberFormat& format,
-                           const NumberFormat& shown) {
+                           const NumberFormat& shown, Language language) {
   const Reading r(format, shown);
   LoadCheck check;
 
@@ -207,18 +212,18 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
       low = CellValue(*own, shop_material::kTensileMin);
       high = CellValue(*own, shop_material::kTensileMax);
     } else {
-      throw ImpossibleInput("Ni la table des matériaux ni l'atelier n'ont de matériau " +
-                            Quoted(inputs.material));
+      throw ImpossibleInput(Key::kMaterialInNeitherTable, {inputs.material});
     }
     if (high) {
       Rm = *high;
-      check.notes.push_back("Rm " + r.Whole(*high) + " N/mm², borne haute de " + inputs.material +
-                            " (" + (low ? r.Whole(*low) + " à " : std::string()) + r.Whole(*high) +
-                            " N/mm²)");
+      check.notes.push_back(
+          low ? texts::Text(language, Key::kNoteRmUpperOfRange,
+                            {r.Whole(*high), inputs.material, r.Whole(*low)})
+              : texts::Text(language, Key::kNoteRmUpperOnly, {r.Whole(*high), inputs.material}));
     } else if (low) {
       Rm = *low;
-      check.notes.push_back("Rm " + r.Whole(*low) + " N/mm² : " + inputs.material +
-                            " n'a pas de borne haute, sa borne basse est prise");
+      check.notes.push_back(
+          texts::Text(language, Key::kNoteRmLowerBound, {r.Whole(*low), inputs.material}));
     }
   }
 
@@ -229,18 +234,18 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
     check.tensile_force = r.Cut(tensile);
     if (tensile > held) held = tensile;
     if (tensile > window_force * 1.1L) {
-      check.notes.push_back("La force de la fenêtre, sur Re (" + check.window_force +
-                            " t), sous-estime ce matériau : " + check.tensile_force + " t sur Rm");
+      check.notes.push_back(texts::Text(language, Key::kNoteWindowForceUnderestimates,
+                                        {check.window_force, check.tensile_force}));
     }
   } else {
-    check.notes.emplace_back("Rm inconnue : la force retenue est celle de la fenêtre, sur Re");
+    check.notes.push_back(texts::Text(language, Key::kNoteRmUnknown));
   }
   check.held_force = r.Cut(held);
   const Real load = LoadPerMetre(held, millimetres);
   check.load_per_metre = r.Cut(load);
 
   // The press.
-  const ShopRow* press = Named(shop, ShopTable::kPresses, inputs.press);
+  const ShopRow* press = Named(shop, ShopTable::kPresses, inputs.press, Key::kCheckShopHasNoPress);
   if (press != nullptr) check.press = (*press)[press::kName];
   const Quantity capacity = r.Of(inputs.capacity, press, ShopTable::kPresses, press::kCapacity);
   Quantity margin = r.Of(inputs.margin, press, ShopTable::kPresses, press::kMargin);
@@ -250,40 +255,43 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
   check.capacity = capacity.text;
   check.margin = margin.text;
   check.working_length = length.text;
-  const std::string press_head = check.press.empty() ? "Presse" : "Presse " + check.press;
+  const std::string press_head =
+      Head(language, Key::kCheckPress, Key::kCheckPressNamed, check.press);
   if (capacity.value) {
     const Real limit = Real(*capacity.value) * (1 - Real(*margin.value) / 100);
     if (held <= limit) {
-      check.press_check = {CheckState::kOk, press_head + " : " + check.held_force + " t pour " +
-                                                capacity.text + " t, sous la marge de " +
-                                                margin.text + " % (" + r.Cut(limit) + " t)"};
+      check.press_check = {
+          CheckState::kOk,
+          texts::Text(language, Key::kPressBelowMargin,
+                      {press_head, check.held_force, capacity.text, margin.text, r.Cut(limit)})};
     } else if (held <= *capacity.value) {
-      check.press_check = {CheckState::kAttention, press_head + " : " + check.held_force +
-                                                       " t dans la marge de " + margin.text +
-                                                       " % (" + r.Cut(limit) + " t à " +
-                                                       capacity.text + " t)"};
+      check.press_check = {
+          CheckState::kAttention,
+          texts::Text(language, Key::kPressWithinMargin,
+                      {press_head, check.held_force, margin.text, r.Cut(limit), capacity.text})};
     } else {
-      check.press_check = {CheckState::kExceeded, press_head + " : " + check.held_force +
-                                                      " t, au-delà de sa capacité de " +
-                                                      capacity.text + " t"};
+      check.press_check = {CheckState::kExceeded,
+                           texts::Text(language, Key::kPressBeyondCapacity,
+                                       {press_head, check.held_force, capacity.text})};
     }
   } else {
-    check.press_check = {CheckState::kUnknown, press_head + " : capacité inconnue"};
+    check.press_check = {CheckState::kUnknown,
+                         texts::Text(language, Key::kPressCapacityUnknown, {press_head})};
   }
   const std::string bent = r.Whole(millimetres.value());
   if (length.value) {
     check.length_check =
         millimetres <= *length.value
             ? CheckLine{CheckState::kOk,
-                        "Longueur utile : " + bent + " mm pliés sur " + length.text + " mm"}
-            : CheckLine{CheckState::kExceeded, "Longueur utile : " + bent +
-                                                   " mm pliés, au-delà de " + length.text + " mm"};
+                        texts::Text(language, Key::kWorkingLengthWithin, {bent, length.text})}
+            : CheckLine{CheckState::kExceeded,
+                        texts::Text(language, Key::kWorkingLengthBeyond, {bent, length.text})};
   } else {
-    check.length_check = {CheckState::kUnknown, "Longueur utile inconnue"};
+    check.length_check = {CheckState::kUnknown, texts::Text(language, Key::kWorkingLengthUnknown)};
   }
 
   // The die: named, or the shop's first of the window's V.
-  const ShopRow* die = Named(shop, ShopTable::kDies, inputs.die);
+  const ShopRow* die = Named(shop, ShopTable::kDies, inputs.die, Key::kCheckShopHasNoDie);
   if (inputs.die.empty()) {
     const std::vector<ShopRow>& dies = shop.Rows(ShopTable::kDies);
     const auto same_v = std::find_if(dies.begin(), dies.end(), [&](const ShopRow& row) {
@@ -291,10 +299,10 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
     });
     if (same_v != dies.end()) {
       die = &*same_v;
-      check.notes.push_back("Matrice de l'atelier pour le vé " + IntegerText(V) + " : " +
-                            (*die)[die::kName]);
+      check.notes.push_back(
+          texts::Text(language, Key::kNoteShopDieForV, {IntegerText(V), (*die)[die::kName]}));
     } else if (!dies.empty()) {
-      check.notes.push_back("L'atelier n'a pas de matrice de vé " + IntegerText(V));
+      check.notes.push_back(texts::Text(language, Key::kNoteShopHasNoDieForV, {IntegerText(V)}));
     }
   }
   if (die != nullptr) check.die = (*die)[die::kName];
@@ -302,15 +310,18 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
   const Quantity die_angle = r.Of(inputs.die_angle, die, ShopTable::kDies, die::kAngle);
   check.die_load = die_load.text;
   check.die_angle = die_angle.text;
-  check.die_check = ToolCheck("Matrice", check.die, die_load, die_angle, load, alpha, r);
+  check.die_check = ToolCheck(Head(language, Key::kCheckDie, Key::kCheckDieNamed, check.die),
+                              die_load, die_angle, load, alpha, r, language);
 
-  const ShopRow* punch = Named(shop, ShopTable::kPunches, inputs.punch);
+  const ShopRow* punch = Named(shop, ShopTable::kPunches, inputs.punch, Key::kCheckShopHasNoPunch);
   if (punch != nullptr) check.punch = (*punch)[punch::kName];
   const Quantity punch_load = r.Of(inputs.punch_load, punch, ShopTable::kPunches, punch::kLoad);
   const Quantity punch_angle = r.Of(inputs.punch_angle, punch, ShopTable::kPunches, punch::kAngle);
   check.punch_load = punch_load.text;
   check.punch_angle = punch_angle.text;
-  check.punch_check = ToolCheck("Poinçon", check.punch, punch_load, punch_angle, load, alpha, r);
+  check.punch_check =
+      ToolCheck(Head(language, Key::kCheckPunch, Key::kCheckPunchNamed, check.punch), punch_load,
+                punch_angle, load, alpha, r, language);
 
   for (const CheckLine* line :
        {&check.press_check, &check.length_check, &check.die_check, &check.punch_check}) {

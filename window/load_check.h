@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "texts/language.h"
 #include "window/colors.h"
 #include "window/shop.h"
 #include "window/window_fields.h"
@@ -45,7 +46,7 @@ enum class CheckState { kOk, kAttention, kExceeded, kUnknown };
 // "depasse", "inconnu".
 std::string_view StateWord(CheckState state);
 // As a person reads it: "correct", "attention", "dépassé", "inconnu".
-std::string_view StateText(CheckState state);
+std::string_view StateText(CheckState state, texts::Language language = texts::Language::kFrench);
 // Green, orange, red, grey.
 Color StateColor(CheckState state);
 
@@ -83,14 +84,17 @@ struct LoadCheck {
 };
 
 // Throws the window's Exception for a box or a given text that does not
-// read, and for a name the shop does not have.
+// read, and for a name the shop does not have. The sentences and notes are
+// written in `language`.
 LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
-                           const LoadCheckInputs& inputs, const NumberFormat& format);
+                           const LoadCheckInputs& inputs, const NumberFormat& format,
+                           texts::Language language = texts::Language::kFrench);
 // The same, its figures and sentences written in `shown`: a batch read in a
 // French spreadsheet's dialect writes its json with ".".
 LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
                            const LoadCheckInputs& inputs, const NumberFormat& format,
-                           const NumberFormat& shown);
+                           const NumberFormat& shown,
+                           texts::Language language = texts::Language::kFrench);
 
 // The margin a press without one is taken with, %.
 inline constexpr int kDefaultMargin = 20;

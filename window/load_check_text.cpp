@@ -1,36 +1,45 @@
 #include "window/load_check_text.h"
 
+#include "texts/catalogue.h"
+
 namespace cintrelle {
 
-std::vector<ResultsRow> LoadCheckRows(const LoadCheck& check) {
+using texts::Key;
+
+std::vector<ResultsRow> LoadCheckRows(const LoadCheck& check, texts::Language language) {
+  const auto text = [language](Key key) { return texts::Text(language, key); };
   std::vector<ResultsRow> rows = {
-      {"Rm", check.rm.empty() ? "inconnue" : check.rm, "N/mm²"},
-      {"Force sur Rm", check.tensile_force, "Tonnes"},
-      {"Force de la fenêtre", check.window_force, "Tonnes"},
-      {"Force retenue", check.held_force, "Tonnes"},
-      {"Charge par mètre", check.load_per_metre, "t/m"},
+      {"Rm", check.rm.empty() ? text(Key::kCheckRmUnknown) : check.rm, "N/mm²"},
+      {text(Key::kCheckForceFromRm), check.tensile_force, "Tonnes"},
+      {text(Key::kCheckWindowForce), check.window_force, "Tonnes"},
+      {text(Key::kCheckForceHeld), check.held_force, "Tonnes"},
+      {text(Key::kCheckLoadPerMetre), check.load_per_metre, "t/m"},
   };
   for (const CheckLine* line :
        {&check.press_check, &check.length_check, &check.die_check, &check.punch_check}) {
-    rows.push_back({std::string(StateText(line->state)), line->sentence});
+    rows.push_back({std::string(StateText(line->state, language)), line->sentence});
   }
-  rows.push_back({"Verdict", std::string(StateText(check.verdict))});
-  for (const std::string& note : check.notes) rows.push_back({"Note", note});
+  rows.push_back({text(Key::kCheckVerdict), std::string(StateText(check.verdict, language))});
+  for (const std::string& note : check.notes) rows.push_back({text(Key::kCheckNote), note});
   std::string suiting;
   for (const std::string& name : check.suitable_dies) {
     if (!suiting.empty()) suiting += ", ";
     suiting += name;
   }
-  rows.push_back({"Matrices qui conviennent", suiting.empty() ? "aucune" : suiting});
+  rows.push_back(
+      {text(Key::kCheckSuitableDies), suiting.empty() ? text(Key::kCheckNoSuitableDie) : suiting});
   return rows;
 }
 
-std::string LoadCheckText(const LoadCheck& check) { return TabbedText(LoadCheckRows(check)); }
+std::string LoadCheckText(const LoadCheck& check, texts::Language language) {
+  return TabbedText(LoadCheckRows(check, language));
+}
 
-std::string JoinedNotes(const LoadCheck& check) {
+std::string JoinedNotes(const LoadCheck& check, texts::Language language) {
+  const std::string_view separator = texts::Pattern(language, Key::kNotesSeparator);
   std::string text;
   for (const std::string& note : check.notes) {
-    if (!text.empty()) text += " ; ";
+    if (!text.empty()) text += separator;
     text += note;
   }
   return text;

@@ -18,17 +18,21 @@
 #include <string>
 #include <vector>
 
+#include "texts/language.h"
 #include "window/load_check.h"
 #include "window/results_text.h"
 
 namespace cintrelle {
 
-std::vector<ResultsRow> LoadCheckRows(const LoadCheck& check);
+std::vector<ResultsRow> LoadCheckRows(const LoadCheck& check,
+                                      texts::Language language = texts::Language::kFrench);
 // The rows of figures that come first: Rm, the forces and the load.
 inline constexpr std::size_t kLoadCheckFigureRows = 5;
-std::string LoadCheckText(const LoadCheck& check);
+std::string LoadCheckText(const LoadCheck& check,
+                          texts::Language language = texts::Language::kFrench);
 
-// The notes as one text, joined by " ; ".
-std::string JoinedNotes(const LoadCheck& check);
+// The notes as one text, joined by " ; " ("; " in English).
+std::string JoinedNotes(const LoadCheck& check,
+                        texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/program_identity.h"
+#include "texts/catalogue.h"
 #include "window/accessible_text.h"
 
 namespace cintrelle {
@@ -80,12 +81,12 @@ void PaintPageHeader(PageCanvas& canvas, std::string_view title,
                   PageType(kInputsPoints));
 }
 
-void PaintPageFooter(PageCanvas& canvas, std::string_view note) {
+void PaintPageFooter(PageCanvas& canvas, std::string_view note, texts::Language language) {
   canvas.Line({kPageLeft, kPageFooterTop}, {kPageRight, kPageFooterTop}, kGridLine);
   const PageBox line{kPageLeft, kPageFooterTop + 10, kPageRight - kPageLeft, 60};
   canvas.Text(line, note, PageType(kNotePoints), kLeftAligned);
-  canvas.Text(line, "Calculateur de pliage " CINTRELLE_VERSION, PageType(kNotePoints),
-              {Across::kEnd, Down::kCentre});
+  canvas.Text(line, texts::Text(language, texts::Key::kPageFooterProgram, {CINTRELLE_VERSION}),
+              PageType(kNotePoints), {Across::kEnd, Down::kCentre});
 }
 
 }  // namespace cintrelle

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "texts/language.h"
 #include "window/colors.h"
 #include "window/page_canvas.h"
 #include "window/printed_page.h"
@@ -77,6 +78,7 @@ void PaintFigureLine(PageCanvas& canvas, const PageBox& line, std::span<const Pa
 void PaintPageHeader(PageCanvas& canvas, std::string_view title,
                      std::span<const PageFigure> figures);
 // The rule above the foot, `note` on its left and the program on its right.
-void PaintPageFooter(PageCanvas& canvas, std::string_view note);
+void PaintPageFooter(PageCanvas& canvas, std::string_view note,
+                     texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle

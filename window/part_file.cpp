@@ -11,6 +11,7 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "texts/catalogue.h"
 #include "window/error_reason.h"
 #include "window/file_path.h"
 #include "window/quoted_text.h"
@@ -42,11 +43,17 @@ std::string List(const std::vector<std::string>& items) {
   return list + ']';
 }
 
-std::string Key(std::string_view key) { return "« " + std::string(key) + " »"; }
+using texts::Language;
+using TextKey = texts::Key;
+
+std::string Said(Language language, TextKey key,
+                 std::initializer_list<std::string_view> arguments = {}) {
+  return texts::Text(language, key, arguments);
+}
 
 // Where a parse stopped, as a person counts: lines from 1, columns in bytes
 // from 1.
-std::string Place(std::string_view bytes, std::size_t position) {
+std::string BadJsonAt(std::string_view bytes, std::size_t position, Language language) {
   position = std::min(position, bytes.size());
   const std::string_view before = bytes.substr(0, position > 0 ? position - 1 : 0);
   const std::size_t line =
@@ -54,12 +61,12 @@ std::string Place(std::string_view bytes, std::size_t position) {
   const std::size_t line_start = before.rfind('\n');
   const std::size_t column =
       before.size() - (line_start == std::string_view::npos ? 0 : line_start + 1) + 1;
-  return "ligne " + std::to_string(line) + ", colonne " + std::to_string(column);
+  return Said(language, TextKey::kPartBadJsonAt, {std::to_string(line), std::to_string(column)});
 }
 
 // The reason a text is no figure, or nothing.
 std::optional<std::string> NotANumber(const std::string& what, const std::string& text,
-                                      bool integer) {
+                                      bool integer, Language language) {
   try {
     if (integer) {
       ReadInteger(text);
@@ -67,18 +74,19 @@ std::optional<std::string> NotANumber(const std::string& what, const std::string
       ReadReal(text, NumberFormat{});
     }
   } catch (const Exception&) {
-    return what + " " + QuotedText(text) + " n'est pas un nombre" + (integer ? " entier" : "");
+    return Said(language, integer ? TextKey::kPartNotAnInteger : TextKey::kPartNotANumber,
+                {what, QuotedText(text, language)});
   }
   return std::nullopt;
 }
 
 class Reader {
  public:
-  explicit Reader(const Json& object) : object_(object) {}
+  Reader(const Json& object, Language language) : object_(object), language_(language) {}
 
   std::optional<std::string> Text(std::string_view key, std::string& text) const {
     const Json& value = object_.at(std::string(key));
-    if (!value.is_string()) return Key(key) + " doit être un texte";
+    if (!value.is_string()) return Said(language_, TextKey::kPartKeyNotText, {Key(key)});
     text = value.get<std::string>();
     return std::nullopt;
   }
@@ -87,17 +95,23 @@ class Reader {
     const Json& value = object_.at(std::string(key));
     const bool texts = value.is_array() && std::all_of(value.begin(), value.end(),
                                                        [](const Json& v) { return v.is_string(); });
-    if (!texts) return Key(key) + " doit être une liste de textes";
+    if (!texts) return Said(language_, TextKey::kPartKeyNotTextList, {Key(key)});
     for (const Json& item : value) items.push_back(item.get<std::string>());
     return std::nullopt;
   }
 
  private:
+  std::string Key(std::string_view key) const { return Said(language_, TextKey::kQuoted, {key}); }
+
   const Json& object_;
+  Language language_;
 };
 
-std::optional<std::string> ReadFields(const Json& object, PartFile& part) {
-  const Reader reader(object);
+std::optional<std::string> ReadFields(const Json& object, PartFile& part, Language language) {
+  const Reader reader(object, language);
+  const auto quoted = [language](std::string_view key) {
+    return Said(language, TextKey::kQuoted, {key});
+  };
   for (const auto& [key, text] :
        {std::pair{"reference", &part.reference}, std::pair{"materiau", &part.material},
         std::pair{"epaisseur", &part.thickness}, std::pair{"ve", &part.die},
@@ -110,37 +124,37 @@ std::optional<std::string> ReadFields(const Json& object, PartFile& part) {
   if (auto problem = reader.List("sens", directions)) return problem;
 
   const std::size_t n = part.dimensions.size();
-  if (n < 2) return Key("cotes") + " : une pièce a au moins deux cotes";
+  if (n < 2) return Said(language, TextKey::kPartTooFewDimensions, {quoted("cotes")});
   if (part.angles.size() + 1 != n) {
-    return std::to_string(n) + " cotes et " + std::to_string(part.angles.size()) +
-           " angles : il faut un angle de moins que de cotes";
+    return Said(language, TextKey::kPartAngleCountWrong,
+                {std::to_string(n), std::to_string(part.angles.size())});
   }
   if (directions.size() != part.angles.size()) {
-    return std::to_string(part.angles.size()) + " plis et " + std::to_string(directions.size()) +
-           " sens : il faut un sens par pli";
+    return Said(language, TextKey::kPartDirectionCountWrong,
+                {std::to_string(part.angles.size()), std::to_string(directions.size())});
   }
   for (std::size_t i = 0; i < directions.size(); ++i) {
     const std::optional<BendDirection> direction = DirectionOfLetter(directions[i]);
     if (!direction) {
-      return "sens du pli " + std::to_string(i + 1) + " " + QuotedText(directions[i]) +
-             " : h (vers le haut) ou b (vers le bas)";
+      return Said(language, TextKey::kPartBadDirection,
+                  {std::to_string(i + 1), QuotedText(directions[i], language)});
     }
     part.directions.push_back(*direction);
   }
 
-  if (auto problem = NotANumber(Key("epaisseur"), part.thickness, false)) return problem;
-  if (auto problem = NotANumber(Key("ve"), part.die, true)) return problem;
-  if (auto problem = NotANumber(Key("rayon"), part.radius, false)) return problem;
+  if (auto problem = NotANumber(quoted("epaisseur"), part.thickness, false, language))
+    return problem;
+  if (auto problem = NotANumber(quoted("ve"), part.die, true, language)) return problem;
+  if (auto problem = NotANumber(quoted("rayon"), part.radius, false, language)) return problem;
   for (std::size_t i = 0; i < n; ++i) {
-    if (auto problem = NotANumber("la cote " + std::to_string(i + 1), part.dimensions[i], false)) {
-      return problem;
-    }
+    const std::string what =
+        Said(language, TextKey::kPartDimensionSubject, {std::to_string(i + 1)});
+    if (auto problem = NotANumber(what, part.dimensions[i], false, language)) return problem;
   }
   for (std::size_t i = 0; i < part.angles.size(); ++i) {
-    if (auto problem =
-            NotANumber("l'angle du pli " + std::to_string(i + 1), part.angles[i], false)) {
-      return problem;
-    }
+    const std::string what =
+        Said(language, TextKey::kPartBendAngleSubject, {std::to_string(i + 1)});
+    if (auto problem = NotANumber(what, part.angles[i], false, language)) return problem;
   }
   return std::nullopt;
 }
@@ -169,8 +183,13 @@ std::string PartFileText(const PartFile& part) {
   return out + "}\n";
 }
 
-std::variant<PartFile, std::string> ReadPartFile(std::string_view bytes) {
-  if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) return "le fichier est vide";
+std::variant<PartFile, std::string> ReadPartFile(std::string_view bytes, Language language) {
+  if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    return Said(language, TextKey::kFileIsEmpty);
+  }
+  const auto quoted = [language](std::string_view key) {
+    return Said(language, TextKey::kQuoted, {key});
+  };
   // The top level's keys, each once.
   std::set<std::string> keys;
   std::optional<std::string> repeated;
@@ -186,62 +205,65 @@ std::variant<PartFile, std::string> ReadPartFile(std::string_view bytes) {
   try {
     object = Json::parse(bytes.begin(), bytes.end(), note_keys);
   } catch (const Json::parse_error& e) {
-    return "JSON mal formé (" + Place(bytes, e.byte) + ")";
+    return BadJsonAt(bytes, e.byte, language);
   } catch (const Json::exception&) {
-    return "JSON mal formé";
+    return Said(language, TextKey::kPartBadJson);
   }
 
   const auto kind = object.is_object() ? object.find("type") : object.end();
   if (!object.is_object() || kind == object.end() || *kind != kKind) {
-    return "ce n'est pas une pièce du Calculateur de pliage";
+    return Said(language, TextKey::kPartNotAPart);
   }
   const auto version = object.find("version");
   if (version == object.end() || !version->is_number_integer()) {
-    return Key("version") + " doit être un nombre entier";
+    return Said(language, TextKey::kPartVersionNotInteger, {quoted("version")});
   }
   if (*version != kPartFileVersion) {
-    return "version " + version->dump() + " : ce programme lit la version " +
-           std::to_string(kPartFileVersion);
+    return Said(language, TextKey::kPartUnknownVersion,
+                {version->dump(), std::to_string(kPartFileVersion)});
   }
-  if (repeated) return "clé " + QuotedText(*repeated) + " en double";
+  if (repeated) return Said(language, TextKey::kPartRepeatedKey, {QuotedText(*repeated, language)});
   for (const auto& [key, value] : object.items()) {
     if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end()) {
-      return "clé inconnue " + QuotedText(key);
+      return Said(language, TextKey::kPartUnknownKey, {QuotedText(key, language)});
     }
   }
   for (const std::string_view key : kKeys) {
-    if (!object.contains(key)) return "il manque " + Key(key);
+    if (!object.contains(key)) return Said(language, TextKey::kPartMissingKey, {quoted(key)});
   }
   PartFile part;
-  if (std::optional<std::string> problem = ReadFields(object, part)) return *problem;
+  if (std::optional<std::string> problem = ReadFields(object, part, language)) return *problem;
   return part;
 }
 
-std::variant<PartFile, std::string> OpenPartFile(const std::string& path) {
-  const auto cannot = [&path](const char* what, int error) {
-    return std::string(what) + QuotedText(path) + " : " + ErrorReason(error);
+std::variant<PartFile, std::string> OpenPartFile(const std::string& path, Language language) {
+  const auto cannot = [&path, language](TextKey what, int error) {
+    return Said(language, what, {QuotedText(path, language), ErrorReason(error, language)});
   };
   // Linux opens a folder and fails on its first read; Windows refuses to
   // open it. Both say what it is.
   std::error_code ignored;
   if (std::filesystem::is_directory(FilePath(path), ignored)) {
-    return cannot("impossible de lire ", EISDIR);
+    return cannot(TextKey::kCannotRead, EISDIR);
   }
   std::ifstream file(FilePath(path), std::ios::binary);
-  if (!file) return cannot("impossible d'ouvrir ", errno);
+  if (!file) return cannot(TextKey::kCannotOpen, errno);
   std::string bytes(kPartFileLargest + 1, '\0');
   file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad()) return cannot("impossible de lire ", EIO);
+  if (file.bad()) return cannot(TextKey::kCannotRead, EIO);
   bytes.resize(static_cast<std::size_t>(file.gcount()));
-  const std::string refused = "pièce " + QuotedText(path) + " refusée : ";
-  if (bytes.size() > kPartFileLargest) return refused + "le fichier dépasse 1 Mio";
-  std::variant<PartFile, std::string> part = ReadPartFile(bytes);
-  if (const std::string* reason = std::get_if<std::string>(&part)) return refused + *reason;
+  const auto refused = [&path, language](const std::string& why) {
+    return Said(language, TextKey::kPartRefused, {QuotedText(path, language), why});
+  };
+  if (bytes.size() > kPartFileLargest) return refused(Said(language, TextKey::kPartFileTooLarge));
+  std::variant<PartFile, std::string> part = ReadPartFile(bytes, language);
+  if (const std::string* reason = std::get_if<std::string>(&part)) return refused(*reason);
   return part;
 }
 
-std::optional<std::string> SavePartFile(const std::string& path, const PartFile& part) {
-  return WriteWholeFile(path, PartFileText(part));
+std::optional<std::string> SavePartFile(const std::string& path, const PartFile& part,
+                                        Language language) {
+  return WriteWholeFile(path, PartFileText(part), language);
 }
 
 }  // namespace cintrelle

@@ -34,6 +34,7 @@
 #include <variant>
 #include <vector>
 
+#include "texts/language.h"
 #include "window/bend_direction.h"
 
 namespace cintrelle {
@@ -58,15 +59,18 @@ std::string PartFileText(const PartFile& part);
 
 // The part the bytes hold, or why they hold none: "JSON mal formé (ligne 3,
 // colonne 7)", "il manque « cotes »".
-std::variant<PartFile, std::string> ReadPartFile(std::string_view bytes);
+std::variant<PartFile, std::string> ReadPartFile(
+    std::string_view bytes, texts::Language language = texts::Language::kFrench);
 
 // The part a file holds, or the sentence that refuses it, naming the file:
 // "impossible d'ouvrir « u1.json » : fichier ou dossier introuvable",
 // "pièce « u1.json » refusée : il manque « cotes »".
-std::variant<PartFile, std::string> OpenPartFile(const std::string& path);
+std::variant<PartFile, std::string> OpenPartFile(
+    const std::string& path, texts::Language language = texts::Language::kFrench);
 
 // Saves the part whole or leaves the file as it was (window/whole_file.h):
 // nothing when saved, else what went wrong.
-std::optional<std::string> SavePartFile(const std::string& path, const PartFile& part);
+std::optional<std::string> SavePartFile(const std::string& path, const PartFile& part,
+                                        texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle

@@ -14,71 +14,77 @@ namespace {
 constexpr CellKind kText = CellKind::kText;
 constexpr CellKind kReal = CellKind::kReal;
 
-constexpr ShopColumn Name(std::string_view key, std::string_view caption) {
-  return {key, caption, "", kText, true, CellLimit::kNone, ""};
+using texts::Key;
+
+constexpr ShopColumn Name(std::string_view key, Key caption) {
+  return {key, caption, "", kText, true, CellLimit::kNone, std::nullopt};
 }
 
 constexpr std::array kPressColumns = {
-    Name("nom", "Presse"),
-    ShopColumn{"capacite", "Capacité", "t", kReal, false, CellLimit::kPositive,
-               "La capacité doit être supérieure à 0 t"},
-    ShopColumn{"longueur_utile", "Longueur utile", "mm", kReal, false, CellLimit::kPositive,
-               "La longueur utile doit être supérieure à 0 mm"},
-    ShopColumn{"marge", "Marge", "%", kReal, false, CellLimit::kPercent,
-               "La marge doit être comprise entre 0 et moins de 100 %"},
+    Name("nom", Key::kShopColumnPress),
+    ShopColumn{"capacite", Key::kShopColumnCapacity, "t", kReal, false, CellLimit::kPositive,
+               Key::kShopCapacityNotPositive},
+    ShopColumn{"longueur_utile", Key::kShopColumnWorkingLength, "mm", kReal, false,
+               CellLimit::kPositive, Key::kShopWorkingLengthNotPositive},
+    ShopColumn{"marge", Key::kShopColumnMargin, "%", kReal, false, CellLimit::kPercent,
+               Key::kShopMarginOutOfRange},
 };
 constexpr std::array kDieColumns = {
-    Name("nom", "Matrice"),
-    ShopColumn{"ve", "Vé", "mm", CellKind::kInteger, true, CellLimit::kPositive,
-               "Le vé doit être supérieur à 0 mm"},
-    ShopColumn{"angle", "Angle", "d°", kReal, false, CellLimit::kAngle,
-               "L'angle de la matrice doit être supérieur à 0 et inférieur ou égal à 180 degrés"},
-    ShopColumn{"charge", "Charge admissible", "t/m", kReal, false, CellLimit::kPositive,
-               "La charge admissible doit être supérieure à 0 t/m"},
+    Name("nom", Key::kShopColumnDie),
+    ShopColumn{"ve", Key::kShopColumnDieWidth, "mm", CellKind::kInteger, true, CellLimit::kPositive,
+               Key::kShopDieWidthNotPositive},
+    ShopColumn{"angle", Key::kShopColumnAngle, "d°", kReal, false, CellLimit::kAngle,
+               Key::kShopDieAngleOutOfRange},
+    ShopColumn{"charge", Key::kShopColumnAllowableLoad, "t/m", kReal, false, CellLimit::kPositive,
+               Key::kShopAllowableLoadNotPositive},
 };
 constexpr std::array kPunchColumns = {
-    Name("nom", "Poinçon"),
-    ShopColumn{"rayon", "Rayon de pointe", "mm", kReal, false, CellLimit::kNonNegative,
-               "Le rayon de pointe ne peut pas être négatif"},
-    ShopColumn{"angle", "Angle", "d°", kReal, false, CellLimit::kAngle,
-               "L'angle du poinçon doit être supérieur à 0 et inférieur ou égal à 180 degrés"},
-    ShopColumn{"charge", "Charge admissible", "t/m", kReal, false, CellLimit::kPositive,
-               "La charge admissible doit être supérieure à 0 t/m"},
+    Name("nom", Key::kShopColumnPunch),
+    ShopColumn{"rayon", Key::kShopColumnTipRadius, "mm", kReal, false, CellLimit::kNonNegative,
+               Key::kShopTipRadiusNegative},
+    ShopColumn{"angle", Key::kShopColumnAngle, "d°", kReal, false, CellLimit::kAngle,
+               Key::kShopPunchAngleOutOfRange},
+    ShopColumn{"charge", Key::kShopColumnAllowableLoad, "t/m", kReal, false, CellLimit::kPositive,
+               Key::kShopAllowableLoadNotPositive},
 };
 constexpr std::array kMaterialColumns = {
-    Name("designation", "Matériau"),
-    ShopColumn{"re", "Re", "N/mm²", kReal, false, CellLimit::kPositive,
-               "Re doit être supérieure à 0 N/mm²"},
-    ShopColumn{"rm_min", "Rm min", "N/mm²", kReal, false, CellLimit::kPositive,
-               "Rm doit être supérieure à 0 N/mm²"},
-    ShopColumn{"rm_max", "Rm max", "N/mm²", kReal, false, CellLimit::kPositive,
-               "Rm doit être supérieure à 0 N/mm²"},
-    ShopColumn{"allongement", "A%", "%", kReal, false, CellLimit::kNonNegative,
-               "A% ne peut pas être négatif"},
-    ShopColumn{"source", "Source", "", kText, false, CellLimit::kNone, ""},
+    Name("designation", Key::kShopColumnMaterial),
+    ShopColumn{"re", Key::kShopColumnRe, "N/mm²", kReal, false, CellLimit::kPositive,
+               Key::kYieldStrengthNotPositive},
+    ShopColumn{"rm_min", Key::kShopColumnRmMin, "N/mm²", kReal, false, CellLimit::kPositive,
+               Key::kShopTensileStrengthNotPositive},
+    ShopColumn{"rm_max", Key::kShopColumnRmMax, "N/mm²", kReal, false, CellLimit::kPositive,
+               Key::kShopTensileStrengthNotPositive},
+    ShopColumn{"allongement", Key::kShopColumnElongation, "%", kReal, false,
+               CellLimit::kNonNegative, Key::kElongationNegative},
+    ShopColumn{"source", Key::kShopColumnSource, "", kText, false, CellLimit::kNone, std::nullopt},
 };
 
 // The window's own messages for the bend's inputs (calc/input_checks.h).
 constexpr std::array kMeasuredColumns = {
-    ShopColumn{"materiau", "Matériau", "", kText, true, CellLimit::kNone,
-               "Le matériau ne peut pas être vide"},
-    ShopColumn{"epaisseur", "Epaisseur", "mm", kReal, true, CellLimit::kPositive,
-               "L'épaisseur doit être supérieure à 0 mm"},
-    ShopColumn{"ve", "Vé", "mm", CellKind::kInteger, true, CellLimit::kPositive,
-               "Le vé doit être supérieur à 0 mm"},
-    ShopColumn{"angle", "Angle du pli", "d°", kReal, true, CellLimit::kAngle,
-               "L'angle du pli doit être supérieur à 0 et inférieur ou égal à 180 degrés"},
-    ShopColumn{"deltal", "DeltaL mesuré", "mm", kReal, true, CellLimit::kNone, ""},
-    ShopColumn{"note", "Note", "", kText, false, CellLimit::kNone, ""},
+    ShopColumn{"materiau", Key::kShopColumnMaterial, "", kText, true, CellLimit::kNone,
+               Key::kShopMaterialEmpty},
+    ShopColumn{"epaisseur", Key::kShopColumnThickness, "mm", kReal, true, CellLimit::kPositive,
+               Key::kThicknessNotPositive},
+    ShopColumn{"ve", Key::kShopColumnDieWidth, "mm", CellKind::kInteger, true, CellLimit::kPositive,
+               Key::kShopDieWidthNotPositive},
+    ShopColumn{"angle", Key::kShopColumnBendAngle, "d°", kReal, true, CellLimit::kAngle,
+               Key::kBendAngleOutOfRange},
+    ShopColumn{"deltal", Key::kShopColumnMeasuredDeduction, "mm", kReal, true, CellLimit::kNone,
+               std::nullopt},
+    ShopColumn{"note", Key::kShopColumnNote, "", kText, false, CellLimit::kNone, std::nullopt},
 };
 
 constexpr std::array<ShopTableSpec, 5> kTables = {{
-    {ShopTable::kPresses, "presses", "presse", "Presses", kPressColumns},
-    {ShopTable::kDies, "matrices", "matrice", "Matrices", kDieColumns},
-    {ShopTable::kPunches, "poincons", "poinçon", "Poinçons", kPunchColumns},
-    {ShopTable::kShopMaterials, "materiaux", "matériau", "Matériaux", kMaterialColumns},
-    {ShopTable::kMeasuredDeductions, "deltal_mesures", "DeltaL mesuré", "DeltaL mesurés",
-     kMeasuredColumns},
+    {ShopTable::kPresses, "presses", Key::kShopPressNotObject, Key::kShopTablePresses,
+     kPressColumns},
+    {ShopTable::kDies, "matrices", Key::kShopDieNotObject, Key::kShopTableDies, kDieColumns},
+    {ShopTable::kPunches, "poincons", Key::kShopPunchNotObject, Key::kShopTablePunches,
+     kPunchColumns},
+    {ShopTable::kShopMaterials, "materiaux", Key::kShopMaterialNotObject, Key::kShopTableMaterials,
+     kMaterialColumns},
+    {ShopTable::kMeasuredDeductions, "deltal_mesures", Key::kShopMeasuredDeductionNotObject,
+     Key::kShopTableMeasuredDeductions, kMeasuredColumns},
 }};
 
 bool WithinLimit(CellLimit limit, long double x) {
@@ -100,6 +106,14 @@ bool WithinLimit(CellLimit limit, long double x) {
 }  // namespace
 
 std::span<const ShopTableSpec> ShopTables() { return kTables; }
+
+std::string CaptionOf(const ShopColumn& column, texts::Language language) {
+  return texts::Text(language, column.caption);
+}
+
+std::string CaptionOf(const ShopTableSpec& table, texts::Language language) {
+  return texts::Text(language, table.caption);
+}
 
 const ShopTableSpec& SpecOf(ShopTable table) { return kTables[static_cast<std::size_t>(table)]; }
 
@@ -147,16 +161,14 @@ std::string CheckedCell(const ShopColumn& column, const std::string& text,
                         const NumberFormat& format) {
   if (column.kind == CellKind::kText) {
     if (column.required && text.empty()) {
-      throw ImpossibleInput(column.out_of_limit.empty()
-                                ? std::string("Le nom ne peut pas être vide")
-                                : std::string(column.out_of_limit));
+      throw ImpossibleInput(column.out_of_limit.value_or(Key::kShopNameEmpty));
     }
     return WellFormed(text);
   }
   if (text.empty() && !column.required) return {};
   if (column.kind == CellKind::kInteger) {
     const std::int32_t value = ReadInteger(text);
-    if (!WithinLimit(column.limit, value)) throw ImpossibleInput(std::string(column.out_of_limit));
+    if (!WithinLimit(column.limit, value)) throw ImpossibleInput(*column.out_of_limit);
     return IntegerText(value);
   }
   // Kept as the file keeps it, a double: the text then reads back to the
@@ -164,7 +176,7 @@ std::string CheckedCell(const ShopColumn& column, const std::string& text,
   const std::string kept =
       FormatReal(static_cast<long double>(ToDouble(ReadReal(text, format))), NumberFormat{});
   if (!WithinLimit(column.limit, ReadReal(kept, NumberFormat{}))) {
-    throw ImpossibleInput(std::string(column.out_of_limit));
+    throw ImpossibleInput(*column.out_of_limit);
   }
   return kept;
 }

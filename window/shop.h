@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "texts/catalogue_keys.h"
 #include "texts/language.h"
 
 namespace cintrelle {
@@ -46,27 +47,32 @@ enum class CellLimit {
 };
 
 struct ShopColumn {
-  std::string_view key;      // in the file and the CSV header: "charge"
-  std::string_view caption;  // for a person: "Charge admissible"
-  std::string_view unit;     // "t/m"; empty for a text
+  std::string_view key;   // in the file and the CSV header: "charge"
+  texts::Key caption;     // for a person: "Charge admissible"
+  std::string_view unit;  // "t/m"; empty for a text
   CellKind kind;
   bool required;
   CellLimit limit;
   // The sentence of a number out of its limit, as the window's checks say
-  // it; for a text required, of an empty one (else the name's).
-  std::string_view out_of_limit;
+  // it; for a text required, of an empty one (none: the name's).
+  std::optional<texts::Key> out_of_limit;
 };
 
 struct ShopTableSpec {
   ShopTable table;
   std::string_view key;       // "matrices"
-  std::string_view singular;  // "matrice", in messages
-  std::string_view caption;   // "Matrices"
+  texts::Key row_not_object;  // "chaque matrice est un objet"
+  texts::Key caption;         // "Matrices"
   std::span<const ShopColumn> columns;
 };
 
 std::span<const ShopTableSpec> ShopTables();
 const ShopTableSpec& SpecOf(ShopTable table);
+// The captions for a person, in a language.
+std::string CaptionOf(const ShopColumn& column,
+                      texts::Language language = texts::Language::kFrench);
+std::string CaptionOf(const ShopTableSpec& table,
+                      texts::Language language = texts::Language::kFrench);
 // By its key ("presses"); nullptr for any other word.
 const ShopTableSpec* TableNamed(std::string_view key);
 // The tables' keys as a list of choices: "presses, matrices, ... ou deltal_mesures".

@@ -9,11 +9,11 @@
 namespace cintrelle {
 
 std::string ImportTitle(const ShopTableSpec& table) {
-  return "Importer la table « " + std::string(table.caption) + " »";
+  return "Importer la table « " + CaptionOf(table) + " »";
 }
 
 std::string ExportTitle(const ShopTableSpec& table) {
-  return "Exporter la table « " + std::string(table.caption) + " »";
+  return "Exporter la table « " + CaptionOf(table) + " »";
 }
 
 std::string SuggestedCsvFile(const ShopTableSpec& table) {
@@ -34,7 +34,7 @@ std::string ShopEditor::Cell(ShopTable table, std::size_t row, std::size_t colum
 }
 
 std::string ShopEditor::Heading(const ShopColumn& column) {
-  std::string heading(column.caption);
+  std::string heading = CaptionOf(column);
   if (!column.unit.empty()) heading += " (" + std::string(column.unit) + ")";
   return heading;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "texts/catalogue.h"
 #include "window/error_reason.h"
 #include "window/measured_deductions.h"
 #include "window/shop_json.h"
@@ -16,7 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& path) { return "« " + ShownPath(path) + " »"; }
+using texts::Key;
+
+std::string Quoted(const fs::path& path, texts::Language language) {
+  return texts::Text(language, Key::kQuoted, {ShownPath(path)});
+}
 
 }  // namespace
 
@@ -85,37 +90,43 @@ bool ApplyChange(Shop& shop, const ShopChange& change) {
 void ShopFile::Load() {
   shop_ = Shop{};
   problem_.clear();
-  const FileBytes file = ReadWholeFile(path_);
+  const FileBytes file = ReadWholeFile(path_, language_);
   exists_ = file.exists;
   bytes_ = file.bytes;
   if (!file.problem.empty()) {
-    problem_ = "impossible de lire l'atelier " + Quoted(path_) + " : " + file.problem;
+    problem_ =
+        texts::Text(language_, Key::kShopCannotRead, {Quoted(path_, language_), file.problem});
     return;
   }
   if (!file.exists) return;
-  std::variant<Shop, std::string> read = ReadShopJson(file.bytes);
+  std::variant<Shop, std::string> read = ReadShopJson(file.bytes, language_);
   if (const std::string* why = std::get_if<std::string>(&read)) {
-    problem_ = "impossible de lire l'atelier " + Quoted(path_) + " : " + *why;
+    problem_ = texts::Text(language_, Key::kShopCannotRead, {Quoted(path_, language_), *why});
     return;
   }
   shop_ = std::move(std::get<Shop>(read));
 }
 
 SaveOutcome ShopFile::Apply(const ShopChange& change) {
-  const std::string not_saved = "L'atelier n'est pas enregistré dans " + Quoted(path_) + " : ";
-  if (ReadOnly()) return {false, not_saved + "il est ouvert en lecture seule (" + problem_ + ")"};
+  const auto not_saved = [this](const std::string& why) {
+    return SaveOutcome{false,
+                       texts::Text(language_, Key::kShopNotSaved, {Quoted(path_, language_), why})};
+  };
+  const auto said = [this](Key key, std::initializer_list<std::string_view> arguments = {}) {
+    return texts::Text(language_, key, arguments);
+  };
+  if (ReadOnly()) return not_saved(said(Key::kShopNotSavedReadOnly, {problem_}));
 
   // The file as it is now: another program may have changed it.
-  const FileBytes now = ReadWholeFile(path_);
-  if (!now.problem.empty()) return {false, not_saved + now.problem};
+  const FileBytes now = ReadWholeFile(path_, language_);
+  if (!now.problem.empty()) return not_saved(now.problem);
   Shop base = shop_;
   const bool changed_elsewhere = now.exists != exists_ || now.bytes != bytes_;
   if (changed_elsewhere) {
     if (now.exists) {
-      std::variant<Shop, std::string> read = ReadShopJson(now.bytes);
+      std::variant<Shop, std::string> read = ReadShopJson(now.bytes, language_);
       if (const std::string* why = std::get_if<std::string>(&read)) {
-        return {false,
-                not_saved + "un autre programme l'a modifié et il ne se lit plus (" + *why + ")"};
+        return not_saved(said(Key::kShopNotSavedUnreadable, {*why}));
       }
       base = std::move(std::get<Shop>(read));
     } else {
@@ -127,21 +138,19 @@ SaveOutcome ShopFile::Apply(const ShopChange& change) {
     shop_ = std::move(base);
     exists_ = now.exists;
     bytes_ = now.bytes;
-    return {false, not_saved +
-                       "un autre programme a modifié ou supprimé ce que vous changiez ; "
-                       "l'atelier est relu tel qu'il est maintenant"};
+    return not_saved(said(Key::kShopNotSavedChangeGone));
   }
 
   const std::string bytes = ShopJson(changed);
   std::error_code error;
   if (!path_.parent_path().empty()) fs::create_directories(path_.parent_path(), error);
-  if (error) return {false, not_saved + ErrorReason(error)};
+  if (error) return not_saved(ErrorReason(error, language_));
   // The new file on disk first, beside the file a link names (a folder of
   // settings kept elsewhere), with its permissions: a disk too full for it
   // touches neither the file nor its .bak.
   std::variant<PendingFile, WriteFault> written = WriteBeside(path_, bytes);
   if (const WriteFault* fault = std::get_if<WriteFault>(&written)) {
-    return {false, not_saved + fault->Reason()};
+    return not_saved(fault->Reason(language_));
   }
   const PendingFile& pending = std::get<PendingFile>(written);
   if (now.exists) {
@@ -149,19 +158,18 @@ SaveOutcome ShopFile::Apply(const ShopChange& change) {
     backup += ".bak";
     if (const std::optional<WriteFault> fault = ReplaceWhole(backup, now.bytes)) {
       Discard(pending);
-      return {false,
-              not_saved + "la copie " + Quoted(backup) + " ne s'écrit pas : " + fault->Reason()};
+      return not_saved(
+          said(Key::kShopBackupNotWritten, {Quoted(backup, language_), fault->Reason(language_)}));
     }
   }
   if (const std::optional<WriteFault> fault = PutInPlace(pending)) {
-    return {false, not_saved + fault->Reason()};
+    return not_saved(fault->Reason(language_));
   }
   shop_ = std::move(changed);
   exists_ = true;
   bytes_ = bytes;
   if (changed_elsewhere) {
-    return {true, "Un autre programme avait modifié l'atelier " + Quoted(path_) +
-                      " : il est relu, et votre modification y est ajoutée"};
+    return {true, said(Key::kShopChangedElsewhere, {Quoted(path_, language_)})};
   }
   return {true, {}};
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "texts/language.h"
 #include "window/shop.h"
 
 namespace cintrelle {
@@ -54,7 +55,9 @@ struct SaveOutcome {
 
 class ShopFile {
  public:
-  explicit ShopFile(std::filesystem::path path) : path_(std::move(path)) {}
+  // Its problems and messages are said in `language`.
+  explicit ShopFile(std::filesystem::path path, texts::Language language = texts::Language::kFrench)
+      : path_(std::move(path)), language_(language) {}
 
   // Reads the file: a missing one is an empty shop, made at the first save.
   void Load();
@@ -71,6 +74,7 @@ class ShopFile {
 
  private:
   std::filesystem::path path_;
+  texts::Language language_;
   Shop shop_;
   bool exists_ = false;
   std::string bytes_;  // the file as last read or written

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/errors.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle {
 
@@ -147,7 +148,8 @@ struct Fault {
   std::string what;
 };
 
-std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+using texts::Key;
+using texts::Language;
 
 std::string NumberText(const Json& value) {
   if (value.is_number_unsigned()) return std::to_string(value.get<std::uint64_t>());
@@ -155,41 +157,44 @@ std::string NumberText(const Json& value) {
   return FormatReal(static_cast<long double>(value.get<double>()), NumberFormat{});
 }
 
-std::string CellFromJson(const ShopColumn& column, const Json& value, const std::string& path) {
+std::string CellFromJson(const ShopColumn& column, const Json& value, const std::string& path,
+                         Language language) {
   const std::string key(column.key);
+  const auto fault = [&](Key what) { return Fault{path, key, texts::Text(language, what)}; };
   if (value.is_null()) {
-    if (column.required) throw Fault{path, key, "une valeur est attendue"};
+    if (column.required) throw fault(Key::kShopJsonValueExpected);
     return {};
   }
   std::string text;
   if (column.kind == CellKind::kText) {
-    if (!value.is_string()) throw Fault{path, key, "un texte est attendu"};
+    if (!value.is_string()) throw fault(Key::kShopJsonTextExpected);
     text = value.get<std::string>();
   } else if (column.kind == CellKind::kInteger) {
-    if (!value.is_number_integer()) throw Fault{path, key, "un nombre entier est attendu"};
+    if (!value.is_number_integer()) throw fault(Key::kShopJsonIntegerExpected);
     text = NumberText(value);
   } else {
-    if (!value.is_number()) throw Fault{path, key, "un nombre est attendu"};
+    if (!value.is_number()) throw fault(Key::kShopJsonNumberExpected);
     text = NumberText(value);
   }
   try {
     return CheckedCell(column, text, NumberFormat{});
   } catch (const Exception& e) {
-    std::string what = e.Message();
+    std::string what = e.MessageIn(language).text;
     if (!what.empty())
       what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
     throw Fault{path, key, what};
   }
 }
 
-Shop ShopFromJson(const Json& root) {
-  if (!root.is_object()) throw Fault{"", "", "un objet JSON est attendu"};
+Shop ShopFromJson(const Json& root, Language language) {
+  const auto text = [language](Key key) { return texts::Text(language, key); };
+  if (!root.is_object()) throw Fault{"", "", text(Key::kShopJsonObjectExpected)};
   const auto version = root.find("version");
-  if (version == root.end()) throw Fault{"", "version", "la version manque"};
+  if (version == root.end()) throw Fault{"", "version", text(Key::kShopJsonVersionMissing)};
   if (!version->is_number_integer() || version->get<std::int64_t>() != kShopFileVersion) {
     throw Fault{"/version", "version",
-                "version " + version->dump() + " inconnue (ce programme lit la version " +
-                    std::to_string(kShopFileVersion) + ")"};
+                texts::Text(language, Key::kShopJsonUnknownVersion,
+                            {version->dump(), std::to_string(kShopFileVersion)})};
   }
   Shop shop;
   for (const auto& [name, member] : root.items()) {
@@ -200,30 +205,30 @@ Shop ShopFromJson(const Json& root) {
       shop.kept.emplace_back(name, member.dump());
       continue;
     }
-    if (!member.is_array()) throw Fault{path, name, "un tableau est attendu"};
+    if (!member.is_array()) throw Fault{path, name, text(Key::kShopJsonArrayExpected)};
     std::vector<ShopRow>& rows = shop.Rows(spec->table);
     for (std::size_t i = 0; i < member.size(); ++i) {
       const Json& object = member[i];
       const std::string row_path = path + "/" + std::to_string(i);
       if (!object.is_object()) {
-        throw Fault{row_path, name, "chaque " + std::string(spec->singular) + " est un objet"};
+        throw Fault{row_path, name, text(spec->row_not_object)};
       }
       for (const auto& item : object.items()) {
         const std::string& key = item.key();
         const bool known = std::any_of(spec->columns.begin(), spec->columns.end(),
                                        [&](const ShopColumn& c) { return c.key == key; });
-        if (!known) throw Fault{row_path + "/" + key, key, "clé inconnue"};
+        if (!known) throw Fault{row_path + "/" + key, key, text(Key::kShopJsonUnknownKey)};
       }
       ShopRow& row = rows.emplace_back();
       for (const ShopColumn& column : spec->columns) {
         const std::string key(column.key);
         const auto found = object.find(key);
         if (found == object.end()) {
-          if (column.required) throw Fault{row_path, key, "la clé manque"};
+          if (column.required) throw Fault{row_path, key, text(Key::kShopJsonKeyMissing)};
           row.emplace_back();
           continue;
         }
-        row.push_back(CellFromJson(column, *found, row_path + "/" + key));
+        row.push_back(CellFromJson(column, *found, row_path + "/" + key, language));
       }
     }
   }
@@ -242,14 +247,14 @@ Json NumberJson(const std::string& text, CellKind kind) {
 
 }  // namespace
 
-std::variant<Shop, std::string> ReadShopJson(std::string_view text) {
+std::variant<Shop, std::string> ReadShopJson(std::string_view text, Language language) {
   std::size_t taken = 0;
   LineMap lines(text, &taken);
   const CountingIterator begin(text.data(), &taken);
   const CountingIterator end(text.data() + text.size(), &taken);
   if (!Json::sax_parse(begin, end, &lines)) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-      return std::string("le fichier est vide");
+      return texts::Text(language, Key::kFileIsEmpty);
     }
     const std::size_t read = lines.error_position;
     const std::size_t at = std::min<std::size_t>(read == 0 ? 0 : read - 1, text.size());
@@ -262,18 +267,20 @@ std::variant<Shop, std::string> ReadShopJson(std::string_view text) {
       }
     }
     if (read > text.size() && !lines.number_overflow) {
-      return "ligne " + std::to_string(line) + " : le fichier s'arrête au milieu";
+      return texts::Text(language, Key::kShopJsonCutShort, {std::to_string(line)});
     }
-    return "ligne " + std::to_string(line) + ", colonne " + std::to_string(at - line_start + 1) +
-           (lines.number_overflow ? " : nombre trop grand" : " : JSON incorrect");
+    return texts::Text(language,
+                       lines.number_overflow ? Key::kShopJsonNumberTooLarge : Key::kShopJsonBadJson,
+                       {std::to_string(line), std::to_string(at - line_start + 1)});
   }
   const Json root = Json::parse(text);
   try {
-    return ShopFromJson(root);
+    return ShopFromJson(root, language);
   } catch (const Fault& fault) {
-    std::string where = "ligne " + std::to_string(lines.LineOf(fault.path));
-    if (!fault.key.empty()) where += ", clé " + Quoted(fault.key);
-    return where + " : " + fault.what;
+    const std::string line = std::to_string(lines.LineOf(fault.path));
+    if (fault.key.empty()) return texts::Text(language, Key::kShopJsonFaultAt, {line, fault.what});
+    return texts::Text(language, Key::kShopJsonFaultAtKey,
+                       {line, texts::Text(language, Key::kQuoted, {fault.key}), fault.what});
   }
 }
 

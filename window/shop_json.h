@@ -32,7 +32,8 @@ inline constexpr int kShopFileVersion = 1;
 // The shop the text holds, or why it cannot be read, in French, with the
 // line and the key: "ligne 12, clé « charge » : la charge admissible doit
 // être supérieure à 0 t/m", "ligne 9 : le fichier s'arrête au milieu".
-std::variant<Shop, std::string> ReadShopJson(std::string_view text);
+std::variant<Shop, std::string> ReadShopJson(std::string_view text,
+                                             texts::Language language = texts::Language::kFrench);
 
 // The file's text: two spaces of indent, UTF-8, a line break at the end.
 std::string ShopJson(const Shop& shop);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 
+#include "texts/catalogue.h"
 #include "window/error_reason.h"
 #include "window/file_path.h"
 #include "window/quoted_text.h"
@@ -24,12 +25,19 @@ std::error_code Errno(int fallback = EIO) {
   return {errno == 0 ? fallback : errno, std::generic_category()};
 }
 
-std::optional<std::string> WriteInPlace(const std::string& path, std::string_view bytes) {
+std::optional<std::string> WriteInPlace(const std::string& path, std::string_view bytes,
+                                        texts::Language language) {
   std::ofstream out(FilePath(path), std::ios::binary | std::ios::trunc);
-  if (!out) return "impossible d'ouvrir " + QuotedText(path) + " : " + ErrorReason(errno);
+  if (!out) {
+    return texts::Text(language, texts::Key::kCannotOpen,
+                       {QuotedText(path, language), ErrorReason(errno, language)});
+  }
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
-  if (!out) return "erreur d'écriture dans " + QuotedText(path) + " : " + ErrorReason(errno);
+  if (!out) {
+    return texts::Text(language, texts::Key::kWriteErrorIn,
+                       {QuotedText(path, language), ErrorReason(errno, language)});
+  }
   return std::nullopt;
 }
 
@@ -63,7 +71,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string WriteFault::Reason() const { return ErrorReason(error); }
+std::string WriteFault::Reason(texts::Language language) const {
+  return ErrorReason(error, language);
+}
 
 #ifdef _WIN32
 // The same contract with the standard library alone: Windows has neither
@@ -144,43 +154,48 @@ std::optional<WriteFault> ReplaceWhole(const fs::path& path, std::string_view by
   return PutInPlace(std::get<PendingFile>(written));
 }
 
-std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes) {
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes,
+                                          texts::Language language) {
   std::error_code ignored;
   const fs::file_status status = fs::status(FilePath(path), ignored);
-  if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(path, bytes);
+  if (fs::exists(status) && !fs::is_regular_file(status))
+    return WriteInPlace(path, bytes, language);
   const std::optional<WriteFault> fault = ReplaceWhole(FilePath(path), bytes);
   if (!fault) return std::nullopt;
+  texts::Key sentence = texts::Key::kCannotReplace;
   switch (fault->step) {
     case WriteFault::Step::kOpen:
-      return "impossible d'ouvrir " + QuotedText(path) + " : " + fault->Reason();
+      sentence = texts::Key::kCannotOpen;
+      break;
     case WriteFault::Step::kWrite:
-      return "erreur d'écriture dans " + QuotedText(path) + " : " + fault->Reason();
+      sentence = texts::Key::kWriteErrorIn;
+      break;
     case WriteFault::Step::kReplace:
       break;
   }
-  return "impossible de remplacer " + QuotedText(path) + " : " + fault->Reason();
+  return texts::Text(language, sentence, {QuotedText(path, language), fault->Reason(language)});
 }
 
-FileBytes ReadWholeFile(const fs::path& path) {
+FileBytes ReadWholeFile(const fs::path& path, texts::Language language) {
   FileBytes file;
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (!fs::exists(status)) return file;
   file.exists = true;
   if (fs::is_directory(status)) {
-    file.problem = ErrorReason(EISDIR);
+    file.problem = ErrorReason(EISDIR, language);
     return file;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    file.problem = ErrorReason(Errno(EACCES));
+    file.problem = ErrorReason(Errno(EACCES), language);
     return file;
   }
   char chunk[1 << 14];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     file.bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
   }
-  if (in.bad()) file.problem = "erreur de lecture";
+  if (in.bad()) file.problem = texts::Text(language, texts::Key::kReadError);
   return file;
 }
 

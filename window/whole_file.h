@@ -16,11 +16,14 @@
 #include <system_error>
 #include <variant>
 
+#include "texts/language.h"
+
 namespace cintrelle {
 
 // Nothing when written; otherwise what went wrong, in French, naming the
 // file: "erreur d'écriture dans « abaque.pdf » : plus de place sur le disque".
-std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes);
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes,
+                                          texts::Language language = texts::Language::kFrench);
 
 // The step of a replacement that failed, and the system's error.
 struct WriteFault {
@@ -28,8 +31,8 @@ struct WriteFault {
   Step step = Step::kOpen;
   std::error_code error;
 
-  // In French, for the end of a message (window/error_reason.h).
-  std::string Reason() const;
+  // For the end of a message (window/error_reason.h).
+  std::string Reason(texts::Language language = texts::Language::kFrench) const;
 };
 
 // New bytes on disk beside the file they are to replace, not yet in its
@@ -57,6 +60,7 @@ struct FileBytes {
   std::string problem;
 };
 
-FileBytes ReadWholeFile(const std::filesystem::path& path);
+FileBytes ReadWholeFile(const std::filesystem::path& path,
+                        texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle

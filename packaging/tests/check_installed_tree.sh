@@ -22,12 +22,13 @@ require_tools 'scripts/install-deps.sh installs it' appstreamcli
 
 program=usr/bin/projet_cintrelle
 man_page=usr/share/man/man1/projet_cintrelle.1.gz
+english_man_page=usr/share/man/en/man1/projet_cintrelle.1.gz
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
 svg=usr/share/icons/hicolor/scalable/apps/$app_id.svg
 
 # Exactly these files, nothing else.
-expected=("$program" "$module" "$man_page" "$desktop" "$metainfo" "$svg")
+expected=("$program" "$module" "$man_page" "$english_man_page" "$desktop" "$metainfo" "$svg")
 for size in "${sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -60,19 +61,26 @@ grep -aqF "$module_from_program" "$root/$program" ||
 [ "$(cd "$root/usr/bin" && realpath -m "$module_from_program")" = "$(realpath -m "$root/$module")" ] ||
   fail "$module_from_program, from usr/bin, is not $module"
 
-# The manual page: gzip, and man reads it without a warning as the page of
-# the program, in section 1.
-if [ ! -f "$root/$man_page" ]; then
-  fail "$man_page is missing"
-elif [ "$(head -c 2 "$root/$man_page" | od -An -tx1 | tr -d ' \n')" != 1f8b ]; then
-  fail "$man_page is not compressed with gzip"
-else
-  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/$man_page" 2>&1 >/dev/null)
-  [ -z "$man_warnings" ] || fail "$man_page: man warns: $man_warnings"
-  zcat "$root/$man_page" | grep -q '^\.TH PROJET_CINTRELLE 1 ' || fail "$man_page is not a section 1 page"
-  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/$man_page" 2>/dev/null | grep -q '^ *projet_cintrelle - ' ||
-    fail "$man_page does not name projet_cintrelle"
-fi
+# The manual pages, French and English: gzip, and man reads each without a
+# warning as the page of the program, in section 1; man -L en finds the
+# English one under the installed tree.
+for page in "$man_page" "$english_man_page"; do
+  if [ ! -f "$root/$page" ]; then
+    fail "$page is missing"
+  elif [ "$(head -c 2 "$root/$page" | od -An -tx1 | tr -d ' \n')" != 1f8b ]; then
+    fail "$page is not compressed with gzip"
+  else
+    man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/$page" 2>&1 >/dev/null)
+    [ -z "$man_warnings" ] || fail "$page: man warns: $man_warnings"
+    zcat "$root/$page" | grep -q '^\.TH PROJET_CINTRELLE 1 ' || fail "$page is not a section 1 page"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/$page" 2>/dev/null | grep -q '^ *projet_cintrelle - ' ||
+      fail "$page does not name projet_cintrelle"
+  fi
+done
+found=$(MANPATH="$root/usr/share/man" man -L en -w projet_cintrelle 2>/dev/null)
+[ "$found" = "$root/$english_man_page" ] || fail "man -L en finds ${found:-nothing}, not $english_man_page"
+found=$(MANPATH="$root/usr/share/man" man -L fr -w projet_cintrelle 2>/dev/null)
+[ "$found" = "$root/$man_page" ] || fail "man -L fr finds ${found:-nothing}, not $man_page"
 
 # A key of the [Desktop Entry] group.
 entry() {

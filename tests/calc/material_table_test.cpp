@@ -44,9 +44,9 @@ TEST(MaterialTable, EveryListedMaterialIsARowCompleteAndCited) {
     // A yield strength lies below the tensile strength (DC01's Re, a
     // maximum, may pass the lowest Rm, not the highest).
     EXPECT_LT(m.yield_strength, m.tensile_max == 0 ? m.tensile_min : m.tensile_max);
-    EXPECT_NE(m.figures_for.find("mm"), std::string_view::npos) << "no thickness range";
+    EXPECT_NE(FiguresFor(m).find("mm"), std::string_view::npos) << "no thickness range";
     // Every source names where it can be read.
-    EXPECT_NE(m.source.find("http"), std::string_view::npos);
+    EXPECT_NE(FiguresSource(m).find("http"), std::string_view::npos);
   }
 }
 

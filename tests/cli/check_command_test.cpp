@@ -462,6 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportRow{"NoName", "ve,charge\n16,60\n",
                   "ligne 1 (en-tête) : il manque la colonne « nom »"},
         ImportRow{"FieldCount", "nom,ve\nV16,16,3\n", "ligne 2 : 3 champs pour 2 colonnes"},
+        ImportRow{"OneField", "nom,ve\nV16\n", "ligne 2 : 1 champs pour 2 colonnes"},
         ImportRow{"OpenQuote", "nom,ve\n\"V16,16\n", "ligne 2 : guillemet ouvert jamais fermé"}),
     testing_support::RowName());
 

@@ -276,10 +276,13 @@ struct ManualPage {
   std::string text;
 };
 
-ManualPage ReadManualPage() {
+constexpr const char* kFrenchManualPage = "packaging/projet_cintrelle.1";
+constexpr const char* kEnglishManualPage = "packaging/en/projet_cintrelle.1";
+
+ManualPage ReadManualPage(const char* file) {
   ManualPage page;
   std::string* part = &page.text;
-  for (const std::string& line : Lines(SourceFile("packaging/projet_cintrelle.1"))) {
+  for (const std::string& line : Lines(SourceFile(file))) {
     if (line.starts_with(".SH")) part = line == ".SH SYNOPSIS" ? &page.synopsis : &page.text;
     if (line.starts_with(".") && !line.starts_with(".B") && !line.starts_with(".R") &&
         !line.starts_with(".I")) {
@@ -316,14 +319,11 @@ std::string Flowing(std::string_view text) {
   return flowing;
 }
 
-std::string FrenchList(std::span<const std::string> items) {
-  return texts::ListText(texts::Language::kFrench, texts::ListKind::kAnd, items);
-}
-
 struct Document {
   const char* name;
   std::string synopses;
   std::string text;
+  texts::Language language = texts::Language::kFrench;  // of its lists
 };
 
 void PrintTo(const Document& d, std::ostream* os) { *os << d.name; }
@@ -345,29 +345,36 @@ TEST_P(DocumentTest, ListsTheKeysAndColumnsInTheirOrder) {
   const std::span<const std::string_view> flat_length_inputs(cli::kFlatLengthKeyNames.data(),
                                                              cli::kFlatLengthInputKeys);
   const bool readme = GetParam().name == std::string_view("README");
+  const auto List = [](std::span<const std::string> items) {
+    return texts::ListText(GetParam().language, texts::ListKind::kAnd, items);
+  };
   for (const std::string& list :
        {Joined(cli::kOutputKeyNames, " "), Joined(cli::kFlatLengthKeyNames, " "),
-        readme ? Joined(part_columns, " ") : FrenchList(part_columns),
+        readme ? Joined(part_columns, " ") : List(part_columns),
         readme ? Joined(flat_length_inputs, " ")
-               : FrenchList(std::vector<std::string>(flat_length_inputs.begin(),
-                                                     flat_length_inputs.end()))}) {
+               : List(std::vector<std::string>(flat_length_inputs.begin(),
+                                               flat_length_inputs.end()))}) {
     EXPECT_NE(text.find(readme ? '`' + list + '`' : list), std::string::npos) << list;
   }
 }
 
-Document ManualPageDocument() {
-  ManualPage page = ReadManualPage();
-  return {"ManualPage", page.synopsis, page.text};
+Document ManualPageDocument(const char* name, const char* file, texts::Language language) {
+  ManualPage page = ReadManualPage(file);
+  return {name, page.synopsis, page.text, language};
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, DocumentTest,
-                         ::testing::Values(ManualPageDocument(),
-                                           Document{"README", ReadmeSynopses(),
-                                                    SourceFile("README.md")}),
-                         testing_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Documents, DocumentTest,
+    ::testing::Values(ManualPageDocument("ManualPage", kFrenchManualPage, texts::Language::kFrench),
+                      ManualPageDocument("EnglishManualPage", kEnglishManualPage,
+                                         texts::Language::kEnglish),
+                      Document{"README", ReadmeSynopses(), SourceFile("README.md")}),
+    testing_support::RowName());
 
-TEST(ManualPageTest, DescribesEveryOption) {
-  const std::string page = SourceFile("packaging/projet_cintrelle.1");
+class ManualPageTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ManualPageTest, DescribesEveryOption) {
+  const std::string page = SourceFile(GetParam());
   for (const cli::OptionEntry& option : cli::Options()) {
     std::string escaped;
     for (const char c : option.Name()) escaped += c == '-' ? "\\-" : std::string(1, c);
@@ -376,7 +383,12 @@ TEST(ManualPageTest, DescribesEveryOption) {
         option.flag ? "\n.TP\n.B " + escaped + "\n" : "\n.BI " + escaped + " \"";
     EXPECT_NE(page.find(entry), std::string::npos) << option.Name();
   }
+  // The language is no command's option: every command takes it.
+  EXPECT_NE(page.find("\n.BI \\-\\-langue \" fr|en\"\n"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, ManualPageTest,
+                         ::testing::Values(kFrenchManualPage, kEnglishManualPage));
 
 }  // namespace
 }  // namespace cintrelle

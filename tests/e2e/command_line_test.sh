@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The real program's command line, with no display at all.
 #
-#   command_line_test.sh PROGRAM MANUAL_PAGE
+#   command_line_test.sh PROGRAM MANUAL_PAGE [SESSION]
+#
+# SESSION, when given, is the language of the session every command runs in:
+# C (LANG=C), fr (LANG=fr_FR.UTF-8) or none (no language variable at all);
+# each gives the same French bytes, the ones this script expects.
 #
 # Every command runs without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM:
 # one part in each format, its error and its status, a développé alone and
@@ -25,7 +29,19 @@ set -uo pipefail
 # shellcheck source=../lib/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 program=${1:?usage: $0 PROGRAM MANUAL_PAGE}
-man_page=${2:?usage: $0 PROGRAM MANUAL_PAGE}
+man_page=${2:?usage: $0 PROGRAM MANUAL_PAGE [SESSION]}
+session=${3:-}
+case $session in
+  '') ;;
+  C | fr | none)
+    unset LANGUAGE LC_ALL LC_MESSAGES LANG
+    case $session in
+      C) export LANG=C ;;
+      fr) export LANG=fr_FR.UTF-8 ;;
+    esac
+    ;;
+  *) echo "usage: $0 PROGRAM MANUAL_PAGE [C|fr|none]" >&2; exit 2 ;;
+esac
 require_tools 'scripts/install-deps.sh installs them' pdftotext strace man python3
 lib=$(dirname "${BASH_SOURCE[0]}")/../lib
 

@@ -134,6 +134,33 @@ TEST_F(ChartPageTest, EveryTextOfTheChartIsOnThePageWithinItsMargins) {
   }
 }
 
+// The English page: its own texts in English, within the margins still.
+TEST_F(ChartPageTest, InEnglish) {
+  for (const bool tensile : {false, true}) {
+    const BendingChart chart = ComputeBendingChart(w, w.Format(), {tensile, tensile ? "450" : ""},
+                                                   texts::Language::kEnglish);
+    RecordingCanvas canvas;
+    PaintChartPage(canvas, chart);
+    for (const std::string& text :
+         {std::string("Bending chart: bending force in tonnes"), std::string("t (mm) \\ V (mm)"),
+          std::string("Ri (mm)"), std::string("b min (mm)"),
+          std::string("force of 50 tonnes or more, in red as in the window"),
+          std::string("V-dies recommended for the thickness"),
+          std::string("Bending calculator " CINTRELLE_VERSION),
+          std::string(tensile ? "The force is worked out from the tensile strength Rm = 450 "
+                                "N/mm²: F = 1.42 × Rm × t² × L / V."
+                              : "The force is worked out from the yield strength Re: F = Re × "
+                                "t² × L / (4 V).")}) {
+      EXPECT_NE(canvas.FindText(text), nullptr) << text;
+    }
+    const PageBox margins{kPageLeft, 0, kPageRight - kPageLeft, kPageHeightUnits};
+    for (const Drawn& t : canvas.Texts()) {
+      EXPECT_TRUE(Within(t.box, margins)) << t.text;
+      EXPECT_LE(canvas.TextWidth(t.text, t.style), t.box.width + 1e-9) << t.text;
+    }
+  }
+}
+
 // Long texts in the window's boxes stay on the header within the margin: each
 // input keeps its caption, the ends of its text and its unit.
 TEST_F(ChartPageTest, LongInputTextsKeepEveryInputOnTheHeader) {

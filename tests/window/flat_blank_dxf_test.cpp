@@ -4,6 +4,8 @@
 // tests/e2e/flat_blank_dxf_check.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -47,6 +49,29 @@ class FlatBlankDxfTest : public testing::Test {
   Application application_;
   CalculatorWindow window_;
 };
+
+// In English the texts a person reads; the layers keep their names.
+TEST_F(FlatBlankDxfTest, ItsTextsInEnglish) {
+  const FlatLength part = Part({"50", "100", "50"}, {"90", "90"});
+  const std::vector<BendDirection> directions = {BendDirection::kUp, BendDirection::kDown};
+  const std::vector<std::string> english =
+      Entities(FlatBlankDxf({part, directions, 100, "U1", "S355JR"}, texts::Language::kEnglish));
+  const std::vector<std::string> french =
+      Entities(FlatBlankDxf({part, directions, 100, "U1", "S355JR"}));
+  ASSERT_EQ(english.size(), french.size());
+  std::vector<std::string> differ;
+  for (std::size_t i = 0; i < english.size(); ++i) {
+    if (english[i] != french[i]) differ.push_back(english[i]);
+  }
+  EXPECT_EQ(differ, (std::vector<std::string>{
+                        "Bend 1: 90\xB0 up", "Bend 2: 90\xB0 down",
+                        "U1; S355JR; thickness 2 mm; flat blank length 191.95468938623196 mm"}));
+  const std::vector<std::string> bare =
+      Entities(FlatBlankDxf({part, directions, 100, "", ""}, texts::Language::kEnglish));
+  EXPECT_NE(std::find(bare.begin(), bare.end(),
+                      "thickness 2 mm; flat blank length 191.95468938623196 mm"),
+            bare.end());
+}
 
 TEST_F(FlatBlankDxfTest, TheWorkedExample) {
   const FlatLength part = Part({"50", "100", "50"}, {"90", "90"});

@@ -177,7 +177,12 @@ done
 for words in 'calcule' 'calcul --format xml' 'calcul --epaisseur abc' 'calcul --materiau inox' \
              'calcul --lot absent.csv' 'developpe --cotes 50,100 --angles 90 --sens x' \
              'developpe --cotes 50,100,50 --angles 90,90 --sens h,b' 'materiaux' '--help' \
-             '--version' 'calcul --langue de'; do
+             '--version' 'calcul --langue de' 'developpe --cotes 50,0,50 --angles 90,90' \
+             'developpe --cotes 1,100 --angles 90 --epaisseur 5 --ve 40' \
+             'developpe --cotes 50,100,50 --angles 90,90 --reference U1 --format dxf' \
+             'verifier --epaisseur 2 --ve 16 --materiau S235JR --capacite 16 --longueur-utile 900' \
+             'verifier --epaisseur 2 --ve 16 --charge-matrice 10 --angle-matrice 100 --format json' \
+             'abaque --format csv --re x' 'developpe --piece absent.json'; do
   read -r -a list <<<"$words"
   compare "english_$compared" "${list[@]}" --langue en </dev/null
   LANG=en_US.UTF-8 compare "english_session_$compared" "${list[@]}" </dev/null
