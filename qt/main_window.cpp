@@ -24,6 +24,7 @@
 #include "qt/window_font.h"
 #include "qt/window_scale.h"
 #include "resources/background_picture.h"
+#include "window/design_texts.h"
 
 namespace cintrelle::qt {
 
@@ -87,7 +88,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
 MainWindow::MainWindow(CalculatorWindow& model)
     : QMainWindow(nullptr), model_(model), commands_(new WindowCommands(model, this)) {
   setObjectName("cintrelle");
-  setWindowTitle(ToQString(design::kWindow.caption));
+  setWindowTitle(ToQString(design::WindowCaption(model_.App().Language())));
   // A window whose size cannot change offers no maximize button.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -150,18 +151,18 @@ void MainWindow::Build() {
         return shrunk_picture;
       });
   canvas_->setFont(WindowFont().font);
+  const texts::Language language = model_.App().Language();
   std::optional<QPoint> picture_at;
-  std::vector<Caption> captions;
   for (const design::Control& control : design::kControls) {
     switch (control.kind) {
       case design::Kind::Picture:
         picture_at = ToWindow(control).topLeft();
         break;
       case design::Kind::Label:
-        captions.push_back(MakeCaption(control, canvas_->font()));
         break;
       case design::Kind::Edit: {
-        auto* edit = new FieldEdit(*model_.BoxNamed(control.name), control, canvas_);
+        auto* edit = new FieldEdit(*model_.BoxNamed(control.name), control, language, canvas_);
+        edits_.push_back(edit);
         edit->SetArrows(model_.SpinnerOf(control.name));
         edit->SetMenuEntries(
             [this, name = edit->objectName()](QMenu& menu) { commands_->AddTo(menu, name); });
@@ -170,13 +171,32 @@ void MainWindow::Build() {
         break;
       }
       case design::Kind::Spinner:
-        new SpinButtons(*model_.SpinnerNamed(control.name), control, canvas_);
+        spinners_.push_back(
+            new SpinButtons(*model_.SpinnerNamed(control.name), control, language, canvas_));
         break;
     }
   }
-  canvas_->SetCaptions(std::move(captions));
+  canvas_->SetCaptions(MakeCaptions());
   if (picture_at) canvas_->SetPicture(picture.get(), *picture_at);
   SetTabOrder();
+}
+
+std::vector<Caption> MainWindow::MakeCaptions() const {
+  std::vector<Caption> captions;
+  for (const design::Control& control : design::kControls) {
+    if (control.kind == design::Kind::Label) {
+      captions.push_back(MakeCaption(control, canvas_->font(), model_.App().Language()));
+    }
+  }
+  return captions;
+}
+
+void MainWindow::SetLanguage(texts::Language language) {
+  model_.App().SetLanguage(language);
+  setWindowTitle(ToQString(design::WindowCaption(language)));
+  canvas_->SetCaptions(MakeCaptions());
+  for (FieldEdit* edit : edits_) edit->SetLanguage(language);
+  for (SpinButtons* spinner : spinners_) spinner->SetLanguage(language);
 }
 
 const Caption* MainWindow::CaptionNamed(const QString& name) const {

@@ -62,11 +62,17 @@ class MainWindow : public QMainWindow {
   // whole text selected.
   void ShowAtStart();
 
+  // The window, its error box and the dialogs it opens speak `language`
+  // from now on: its title, captions, hints and what assistive technologies
+  // read are put into it at once.
+  void SetLanguage(texts::Language language);
+
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
   void Build();
+  std::vector<Caption> MakeCaptions() const;
   void SetTabOrder();
   QPoint DesignPlaceOnScreen() const;
 
@@ -74,6 +80,9 @@ class MainWindow : public QMainWindow {
   WindowCommands* commands_;
   QScrollArea* scroll_area_;
   Canvas* canvas_;
+  // Neither class has a meta-object of its own: kept here, not looked up.
+  std::vector<FieldEdit*> edits_;
+  std::vector<SpinButtons*> spinners_;
 };
 
 }  // namespace cintrelle::qt

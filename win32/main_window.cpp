@@ -9,6 +9,7 @@
 #include "win32/hint.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
+#include "window/design_texts.h"
 
 namespace cintrelle::win32 {
 
@@ -59,16 +60,11 @@ MainWindow::MainWindow(CalculatorWindow& model, MessageErrorBox& error_box)
     : model_(model), error_box_(error_box), commands_(model) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterClassOnce(instance);
-  picture_ = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(CINTRELLE_PICTURE),
-                                             IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-  if (picture_ != nullptr) {
-    BITMAP bitmap{};
-    GetObjectW(picture_, sizeof bitmap, &bitmap);
-    picture_size_ = {bitmap.bmWidth, bitmap.bmHeight};
-  }
-  handle_ = CreateWindowExW(0, kClassName, Wide(design::kWindow.caption).c_str(), kWindowStyle,
-                            design::kWindow.left, design::kWindow.top, design::kWindow.width,
-                            design::kWindow.height, nullptr, nullptr, instance, nullptr);
+  LoadPicture();
+  handle_ = CreateWindowExW(
+      0, kClassName, Wide(design::WindowCaption(model_.App().Language())).c_str(), kWindowStyle,
+      design::kWindow.left, design::kWindow.top, design::kWindow.width, design::kWindow.height,
+      nullptr, nullptr, instance, nullptr);
   SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
   commands_.SetWindow(handle_);
@@ -93,6 +89,33 @@ MainWindow::~MainWindow() {
   if (picture_ != nullptr) DeleteObject(picture_);
 }
 
+void MainWindow::LoadPicture() {
+  if (picture_ != nullptr) DeleteObject(picture_);
+  picture_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
+                                             MAKEINTRESOURCEW(CINTRELLE_PICTURE), IMAGE_BITMAP, 0,
+                                             0, LR_DEFAULTCOLOR));
+  picture_size_ = {};
+  if (picture_ != nullptr) {
+    BITMAP bitmap{};
+    GetObjectW(picture_, sizeof bitmap, &bitmap);
+    picture_size_ = {bitmap.bmWidth, bitmap.bmHeight};
+  }
+}
+
+std::wstring MainWindow::Caption(const design::Control& label) const {
+  return Wide(design::CaptionIn(label, model_.App().Language()));
+}
+
+void MainWindow::SetLanguage(texts::Language language) {
+  model_.App().SetLanguage(language);
+  SetWindowTextW(handle_, Wide(design::WindowCaption(language)).c_str());
+  for (const Label& label : labels_) SetWindowTextW(label.handle, Caption(*label.control).c_str());
+  if (hints_ != nullptr) DestroyWindow(hints_);
+  AddHints();
+  LoadPicture();
+  Lay(GetDpiForWindow(handle_), WorkAreaAt(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST)));
+}
+
 void MainWindow::Build() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   // In design order, where the edit boxes and arrows stand in tab order,
@@ -105,7 +128,7 @@ void MainWindow::Build() {
       case design::Kind::Picture:
         break;  // painted as the window's background
       case design::Kind::Label: {
-        HWND label = CreateWindowExW(0, L"STATIC", Wide(control->text).c_str(),
+        HWND label = CreateWindowExW(0, L"STATIC", Caption(*control).c_str(),
                                      WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0,
                                      0, 0, 0, handle_, menu_id, instance, nullptr);
         labels_.push_back({label, control});
@@ -145,9 +168,12 @@ void MainWindow::AddHints() {
   auto add = [this](HWND control, std::string_view hint) {
     AddHint(hints_, handle_, control, hint);
   };
-  for (const Label& label : labels_) add(label.handle, label.control->hint);
-  for (const auto& edit : edits_) add(edit->Handle(), edit->Design().hint);
-  for (const Arrows& arrows : arrows_) add(arrows.handle, arrows.control->hint);
+  const texts::Language language = model_.App().Language();
+  for (const Label& label : labels_) add(label.handle, design::HintIn(*label.control, language));
+  for (const auto& edit : edits_) add(edit->Handle(), design::HintIn(edit->Design(), language));
+  for (const Arrows& arrows : arrows_) {
+    add(arrows.handle, design::HintIn(*arrows.control, language));
+  }
 }
 
 void MainWindow::Lay(UINT dpi, const RECT& work_area) {
@@ -166,7 +192,7 @@ void MainWindow::Lay(UINT dpi, const RECT& work_area) {
     // its own.
     HDC dc = GetDC(label.handle);
     HGDIOBJ before = SelectObject(dc, fonts->Label());
-    const std::wstring caption = Wide(label.control->text);
+    const std::wstring caption = Caption(*label.control);
     SIZE size{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
     SelectObject(dc, before);
@@ -189,7 +215,7 @@ void MainWindow::Lay(UINT dpi, const RECT& work_area) {
 }
 
 std::vector<TextRoom> MainWindow::TextRooms() const {
-  std::vector<TextRoom> texts = CaptionRooms(scale_);
+  std::vector<TextRoom> texts = CaptionRooms(scale_, model_.App().Language());
   for (const auto& edit : edits_) {
     texts.push_back(FigureRoom(scale_, edit->Design(), Wide(edit->Field().Text())));
   }

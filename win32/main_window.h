@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,11 @@ class MainWindow {
   // whole text selected.
   void ShowAtStart(int show);
 
+  // The window, its error box and the dialogs it opens speak `language`
+  // from now on: its title, captions, hints and picture are put into it at
+  // once, and its face chosen again for the captions it now shows.
+  void SetLanguage(texts::Language language);
+
  private:
   struct Label {
     HWND handle;
@@ -57,6 +63,8 @@ class MainWindow {
   LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
   void Build();
   void AddHints();
+  void LoadPicture();
+  std::wstring Caption(const design::Control& label) const;
   void Lay(UINT dpi, const RECT& work_area);
   // What the window's fonts must show whole, and in how many pixels.
   std::vector<TextRoom> TextRooms() const;

@@ -18,7 +18,11 @@ void DrawFitted(PageCanvas& canvas, const PageBox& cell, std::string_view text, 
 
 PageFigure PageFigureOf(const EditBox WindowFields::*member, const std::string& text) {
   for (const BoxRole& role : kBoxRoles) {
-    if (role.box == member) return {CaptionOf(role) + " ", text, " " + UnitOf(role)};
+    // The pages are French for now, as the command line's.
+    if (role.box == member) {
+      return {CaptionOf(role, texts::Language::kFrench) + " ", text,
+              " " + UnitOf(role, texts::Language::kFrench)};
+    }
   }
   return {{}, text, {}};
 }

@@ -1,0 +1,126 @@
+// The window in English: started in an English session or switched to it,
+// every caption fits its place in the window's font, and nothing of it
+// reads French; switched back, it is the French window to the byte.
+#include <QAccessible>
+#include <QApplication>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qt/main_window.h"
+#include "qt/program.h"
+#include "qt/qt_text.h"
+#include "qt/window_scale.h"
+#include "tests/support/french_words.h"
+#include "tests/support/recording_error_box.h"
+#include "window/design.h"
+
+using namespace cintrelle;
+
+namespace {
+
+using texts::Language;
+
+// Every text the window shows or tells assistive technologies, one a line,
+// each with the object it belongs to.
+std::vector<QString> WindowTexts(const qt::MainWindow& window) {
+  std::vector<QString> texts = {"title: " + window.windowTitle()};
+  for (const qt::Caption& caption : window.Client()->Captions()) {
+    texts.push_back(caption.name + " caption: " + caption.text);
+    texts.push_back(caption.name + " hint: " + caption.hint);
+  }
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    const QString name = widget->objectName() + " " + widget->metaObject()->className();
+    texts.push_back(name + " tooltip: " + widget->toolTip());
+    texts.push_back(name + " accessible name: " + widget->accessibleName());
+    texts.push_back(name + " description: " + widget->accessibleDescription());
+  }
+  return texts;
+}
+
+// Empty when none reads French; else the first that does.
+QString FirstFrench(const std::vector<QString>& texts) {
+  for (const QString& text : texts) {
+    const std::string french = testing_support::FrenchIn(text.section(": ", 1).toStdString());
+    if (!french.empty()) return text + "  [" + qt::ToQString(french) + "]";
+  }
+  return {};
+}
+
+}  // namespace
+
+class EnglishWindowTest : public QObject {
+  Q_OBJECT
+
+  testing_support::RecordingErrorBox box_;
+
+ private slots:
+  void initTestCase() { qt::SetUpLook(); }
+
+  void cleanup() { QVERIFY(box_.texts.empty()); }
+
+  // As the Windows face test measures them: each caption ends the design's
+  // two pixels before the control beside it, in the window's own font.
+  void everyCaptionFitsItsPlace_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("English") << Language::kEnglish;
+    QTest::newRow("French") << Language::kFrench;
+  }
+  void everyCaptionFitsItsPlace() {
+    QFETCH(Language, language);
+    qt::StartedWindow started(box_, "projet_cintrelle", language);
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Label) continue;
+      const qt::Caption* caption = started.window.CaptionNamed(qt::ToQString(c.name));
+      QVERIFY(caption != nullptr);
+      const int room =
+          qt::ToWindow(design::NextOnRow(c)) - qt::ToWindow(c.left) - design::kCaptionGap;
+      if (caption->place.width() > room) {
+        QFAIL(qPrintable(QStringLiteral("%1 \"%2\" is %3 pixels wide, its place %4")
+                             .arg(caption->name, caption->text)
+                             .arg(caption->place.width())
+                             .arg(room)));
+      }
+    }
+  }
+
+  void anEnglishSessionFindsNoFrenchInTheWindow() {
+    qt::StartedWindow started(box_, "projet_cintrelle", Language::kEnglish);
+    QCOMPARE(started.window.windowTitle(), QString("CINTRELLE BENDING CALCULATOR"));
+    QCOMPARE(started.window.CaptionNamed("Label5")->text, QString("BENDING FORCE"));
+    QCOMPARE(started.window.Edit("ed_ep")->accessibleName(), QString("Thickness (mm)"));
+    QCOMPARE(FirstFrench(WindowTexts(started.window)), QString());
+  }
+
+  // Live, both ways: in English nothing is left French; back in French every
+  // text is the French window's own, as a French session starts it.
+  void switchingToEnglishAndBack() {
+    qt::StartedWindow french(box_, "projet_cintrelle");
+    const std::vector<QString> as_started = WindowTexts(french.window);
+    qt::StartedWindow started(box_, "projet_cintrelle");
+    started.window.SetLanguage(Language::kEnglish);
+    QCOMPARE(started.application.Language(), Language::kEnglish);
+    QCOMPARE(FirstFrench(WindowTexts(started.window)), QString());
+    qt::StartedWindow english(box_, "projet_cintrelle", Language::kEnglish);
+    QCOMPARE(WindowTexts(started.window), WindowTexts(english.window));
+    started.window.SetLanguage(Language::kFrench);
+    QCOMPARE(WindowTexts(started.window), as_started);
+    QVERIFY(!FirstFrench(as_started).isEmpty());  // the scan sees French where it is
+  }
+
+  // A red result's description follows the language it turns red in.
+  void aResultTurnedRedWarnsInTheLanguageShown() {
+    qt::StartedWindow started(box_, "projet_cintrelle");
+    started.window.SetLanguage(Language::kEnglish);
+    started.model.yield_strength.SetText("1200");
+    started.model.chosen_die.SetText("06");
+    QCOMPARE(started.window.Edit("Ed_force")->accessibleDescription(),
+             QString("Red ground: a force of 50 tonnes or more."));
+  }
+};
+
+QTEST_MAIN(EnglishWindowTest)
+#include "english_window_test.moc"
