@@ -124,32 +124,39 @@ QPoint MainWindow::DesignPlaceOnScreen() const {
   return place;
 }
 
-void MainWindow::Build() {
-  // Decoding the picture and loading the font are the two largest pieces of
-  // start-up work and need nothing from each other: the picture is decoded on
-  // a thread of its own while this one loads the font and makes the controls
-  // (or on get(), should no thread be had).
+std::function<QImage()> MainWindow::PictureDecoder() const {
   const auto picture_control =
       std::find_if(design::kControls.begin(), design::kControls.end(),
                    [](const design::Control& c) { return c.kind == design::Kind::Picture; });
   const QPoint design_at = picture_control != design::kControls.end()
                                ? QPoint(picture_control->left, picture_control->top)
                                : QPoint();
-  // Worked out here, before the thread asks for it.
+  // Worked out here, before a thread asks for it.
   const bool shrunk = WindowScale() != 1;
   const qreal ratio = canvas_->devicePixelRatioF();
+  const std::string_view path = model_.App().Language() == texts::Language::kFrench
+                                    ? kBackgroundPicturePath
+                                    : kEnglishBackgroundPicturePath;
+  return [design_at, shrunk, ratio, path] {
+    QImage decoded = ReadPng(ToQString(path));
+    if (!shrunk || decoded.isNull()) return decoded;
+    // On a screen too small for the design the picture shrinks with it,
+    // straight to the screen's pixels.
+    QImage shrunk_picture =
+        decoded.scaled(ToWindow(QRect(design_at, decoded.size())).size() * ratio,
+                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shrunk_picture.setDevicePixelRatio(ratio);
+    return shrunk_picture;
+  };
+}
+
+void MainWindow::Build() {
+  // Decoding the picture and loading the font are the two largest pieces of
+  // start-up work and need nothing from each other: the picture is decoded on
+  // a thread of its own while this one loads the font and makes the controls
+  // (or on get(), should no thread be had).
   std::future<QImage> picture =
-      std::async(std::launch::async | std::launch::deferred, [design_at, shrunk, ratio] {
-        QImage decoded = ReadPng(ToQString(kBackgroundPicturePath));
-        if (!shrunk || decoded.isNull()) return decoded;
-        // On a screen too small for the design the picture shrinks with it,
-        // straight to the screen's pixels.
-        QImage shrunk_picture =
-            decoded.scaled(ToWindow(QRect(design_at, decoded.size())).size() * ratio,
-                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        shrunk_picture.setDevicePixelRatio(ratio);
-        return shrunk_picture;
-      });
+      std::async(std::launch::async | std::launch::deferred, PictureDecoder());
   canvas_->setFont(WindowFont().font);
   const texts::Language language = model_.App().Language();
   std::optional<QPoint> picture_at;
@@ -177,7 +184,10 @@ void MainWindow::Build() {
     }
   }
   canvas_->SetCaptions(MakeCaptions());
-  if (picture_at) canvas_->SetPicture(picture.get(), *picture_at);
+  if (picture_at) {
+    picture_at_ = *picture_at;
+    canvas_->SetPicture(picture.get(), *picture_at);
+  }
   SetTabOrder();
 }
 
@@ -194,6 +204,7 @@ std::vector<Caption> MainWindow::MakeCaptions() const {
 void MainWindow::SetLanguage(texts::Language language) {
   model_.App().SetLanguage(language);
   setWindowTitle(ToQString(design::WindowCaption(language)));
+  if (picture_at_) canvas_->SetPicture(PictureDecoder()(), *picture_at_);
   canvas_->SetCaptions(MakeCaptions());
   for (FieldEdit* edit : edits_) edit->SetLanguage(language);
   for (SpinButtons* spinner : spinners_) spinner->SetLanguage(language);

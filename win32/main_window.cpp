@@ -91,9 +91,11 @@ MainWindow::~MainWindow() {
 
 void MainWindow::LoadPicture() {
   if (picture_ != nullptr) DeleteObject(picture_);
-  picture_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
-                                             MAKEINTRESOURCEW(CINTRELLE_PICTURE), IMAGE_BITMAP, 0,
-                                             0, LR_DEFAULTCOLOR));
+  const int picture = model_.App().Language() == texts::Language::kFrench
+                          ? CINTRELLE_PICTURE
+                          : CINTRELLE_ENGLISH_PICTURE;
+  picture_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(picture),
+                                             IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
   picture_size_ = {};
   if (picture_ != nullptr) {
     BITMAP bitmap{};

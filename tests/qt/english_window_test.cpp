@@ -106,8 +106,12 @@ class EnglishWindowTest : public QObject {
     QCOMPARE(FirstFrench(WindowTexts(started.window)), QString());
     qt::StartedWindow english(box_, "projet_cintrelle", Language::kEnglish);
     QCOMPARE(WindowTexts(started.window), WindowTexts(english.window));
+    // The painted title too: "BENDING CALCULATOR".
+    QCOMPARE(started.window.Client()->Picture(), english.window.Client()->Picture());
+    QVERIFY(started.window.Client()->Picture() != french.window.Client()->Picture());
     started.window.SetLanguage(Language::kFrench);
     QCOMPARE(WindowTexts(started.window), as_started);
+    QCOMPARE(started.window.Client()->Picture(), french.window.Client()->Picture());
     QVERIFY(!FirstFrench(as_started).isEmpty());  // the scan sees French where it is
   }
 
