@@ -21,6 +21,7 @@
 #include "qt/decimal_separator.h"
 #include "qt/png.h"
 #include "qt/qt_text.h"
+#include "qt/qt_translation.h"
 #include "qt/window_font.h"
 #include "qt/window_scale.h"
 #include "resources/background_picture.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(CalculatorWindow& model)
                      ToWindow(design::kWindow.client_height));
   canvas_->resize(client);
   Build();
+  commands_->OnLanguageChosen([this](texts::Language language) { SetLanguage(language); });
   scroll_area_->setWidget(canvas_);
   setCentralWidget(scroll_area_);
   setFixedSize(client);
@@ -203,6 +205,8 @@ std::vector<Caption> MainWindow::MakeCaptions() const {
 
 void MainWindow::SetLanguage(texts::Language language) {
   model_.App().SetLanguage(language);
+  SpeakQtTexts(language);
+  commands_->SetLanguage(language);
   setWindowTitle(ToQString(design::WindowCaption(language)));
   if (picture_at_) canvas_->SetPicture(PictureDecoder()(), *picture_at_);
   canvas_->SetCaptions(MakeCaptions());

@@ -68,6 +68,7 @@ MainWindow::MainWindow(CalculatorWindow& model, MessageErrorBox& error_box)
   SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
   commands_.SetWindow(handle_);
+  commands_.OnLanguageChosen = [this](texts::Language language) { SetLanguage(language); };
   Build();
   AddHints();
   // The design place, on the monitor that holds it, unless the window

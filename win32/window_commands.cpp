@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "calc/materials.h"
+#include "texts/catalogue.h"
 #include "win32/chart_dialog.h"
 #include "win32/clipboard.h"
 #include "win32/flat_length_dialog.h"
@@ -50,19 +52,37 @@ void WindowCommands::ShowMenu(FieldEdit& edit, POINT at) {
   const bool has_text = GetWindowTextLengthW(box) > 0;
   auto state = [](bool on) { return static_cast<UINT>(MF_STRING | (on ? MF_ENABLED : MF_GRAYED)); };
 
+  const texts::Language language = model_.App().Language();
+  // An entry's label, then its keys after a tab.
+  auto label = [language](texts::Key key, std::string_view keys = {}) {
+    std::string text = texts::Text(language, key);
+    if (!keys.empty()) text += "\t" + std::string(keys);
+    return Wide(text);
+  };
   HMENU menu = CreatePopupMenu();
   // The edit's own entries, as Windows names them.
-  AppendMenuW(menu, state(edit.CanUndo()), kUndo, L"&Annuler\tCtrl+Z");
-  AppendMenuW(menu, state(edit.CanRedo()), kRedo, L"&Rétablir\tCtrl+Y");
+  AppendMenuW(menu, state(edit.CanUndo()), kUndo, label(texts::Key::kEditUndo, "Ctrl+Z").c_str());
+  AppendMenuW(menu, state(edit.CanRedo()), kRedo, label(texts::Key::kEditRedo, "Ctrl+Y").c_str());
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, state(selected), kCut, L"Co&uper\tCtrl+X");
-  AppendMenuW(menu, state(selected), kCopy, L"&Copier\tCtrl+C");
+  AppendMenuW(menu, state(selected), kCut, label(texts::Key::kEditCut, "Ctrl+X").c_str());
+  AppendMenuW(menu, state(selected), kCopy, label(texts::Key::kEditCopy, "Ctrl+C").c_str());
   AppendMenuW(menu, state(IsClipboardFormatAvailable(CF_UNICODETEXT) != 0), kPaste,
-              L"C&oller\tCtrl+V");
-  AppendMenuW(menu, state(selected), kDelete, L"&Supprimer");
+              label(texts::Key::kEditPaste, "Ctrl+V").c_str());
+  AppendMenuW(menu, state(selected), kDelete, label(texts::Key::kEditDelete).c_str());
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, state(has_text), kSelectAll, L"Sélectionner &tout\tCtrl+A");
+  AppendMenuW(menu, state(has_text), kSelectAll,
+              label(texts::Key::kEditSelectAll, "Ctrl+A").c_str());
   AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  HMENU languages = CreatePopupMenu();
+  auto checked = [language](texts::Language l) {
+    return static_cast<UINT>(MF_STRING | (l == language ? MF_CHECKED : MF_UNCHECKED));
+  };
+  AppendMenuW(languages, checked(texts::Language::kFrench), kLanguageFrench,
+              label(texts::Key::kLanguageFrench).c_str());
+  AppendMenuW(languages, checked(texts::Language::kEnglish), kLanguageEnglish,
+              label(texts::Key::kLanguageEnglish).c_str());
+  AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(languages),
+              label(texts::Key::kMenuLanguage).c_str());
   if (OffersMaterials(edit.Design().name)) {
     HMENU materials = CreatePopupMenu();
     int id = kFirstMaterial;
@@ -71,11 +91,13 @@ void WindowCommands::ShowMenu(FieldEdit& edit, POINT at) {
                   Wide(MaterialMenuLabel(material)).c_str());
     }
     AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(materials),
-                Wide(kMaterialMenuTitle).c_str());
+                label(texts::Key::kMenuMaterial).c_str());
   }
-  AppendMenuW(menu, MF_STRING, kCopyResults, L"Copier les résultats\tCtrl+Maj+C");
-  AppendMenuW(menu, MF_STRING, kOpenChart, L"Abaque de pliage…\tCtrl+P");
-  AppendMenuW(menu, MF_STRING, kOpenFlatLength, L"Développé…");
+  const std::string shift = texts::Text(language, texts::Key::kShiftKeyName);
+  AppendMenuW(menu, MF_STRING, kCopyResults,
+              label(texts::Key::kMenuCopyResults, "Ctrl+" + shift + "+C").c_str());
+  AppendMenuW(menu, MF_STRING, kOpenChart, label(texts::Key::kMenuBendingChart, "Ctrl+P").c_str());
+  AppendMenuW(menu, MF_STRING, kOpenFlatLength, label(texts::Key::kMenuFlatLength).c_str());
 
   const int chosen = static_cast<int>(
       TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
@@ -104,6 +126,13 @@ void WindowCommands::ShowMenu(FieldEdit& edit, POINT at) {
       return;
     case kSelectAll:
       SendMessageW(box, EM_SETSEL, 0, -1);
+      return;
+    case kLanguageFrench:
+    case kLanguageEnglish:
+      if (OnLanguageChosen) {
+        OnLanguageChosen(chosen == kLanguageFrench ? texts::Language::kFrench
+                                                   : texts::Language::kEnglish);
+      }
       return;
     default:
       break;

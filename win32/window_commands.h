@@ -1,14 +1,17 @@
 // The window's commands beside its boxes: the right-click menu (the edit's
 // own entries, then "Matériau" in the material's boxes, "Copier les
-// résultats", "Abaque de pliage…" and "Développé…") and the window's
+// résultats", "Abaque de pliage…", "Développé…" and the "Langue" submenu,
+// in the window's language) and the window's
 // shortcuts Ctrl+Shift+C, Ctrl+P and Ctrl+D. Le développé's dialog is not
 // modal: one at a time, beside the window.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 
+#include "texts/language.h"
 #include "win32/field_edit.h"
 #include "win32/flat_length_dialog.h"
 #include "window/calculator_window.h"
@@ -26,6 +29,8 @@ enum Command : int {
   kPaste,
   kDelete,
   kSelectAll,
+  kLanguageFrench,
+  kLanguageEnglish,
   kFirstMaterial = 41000,
 };
 
@@ -37,6 +42,8 @@ class WindowCommands {
   WindowCommands& operator=(const WindowCommands&) = delete;
 
   void SetWindow(HWND window) { window_ = window; }
+  // Called with the language the user chooses in the "Langue" submenu.
+  std::function<void(texts::Language)> OnLanguageChosen;
   HACCEL Accelerators() const { return accelerators_; }
 
   void ShowMenu(FieldEdit& edit, POINT at);

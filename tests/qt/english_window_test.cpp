@@ -3,9 +3,14 @@
 // reads French; switched back, it is the French window to the byte.
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +53,55 @@ QString FirstFrench(const std::vector<QString>& texts) {
     if (!french.empty()) return text + "  [" + qt::ToQString(french) + "]";
   }
   return {};
+}
+
+// The right-click menu of a box, as the user opens it; closed on return.
+void WithMenu(QLineEdit* edit, const std::function<void(QMenu&)>& look) {
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(edit, &click);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  look(*menu);
+  menu->close();
+  // Gone, as the user finds it afterwards.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every entry of a menu and of its submenus, as shown and as read aloud.
+// The language entries name each language in its own words: "Français"
+// stays French in any menu.
+std::vector<QString> MenuTexts(QMenu& menu) {
+  std::vector<QString> texts = {"menu title: " + menu.title()};
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator() || action->text() == "Français") continue;
+    texts.push_back("entry: " + action->text());
+    texts.push_back("entry hint: " + action->toolTip());
+    if (action->menu() != nullptr) {
+      for (QString& text : MenuTexts(*action->menu())) texts.push_back(std::move(text));
+    }
+  }
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&menu);
+  for (int i = 0; i < accessible->childCount(); ++i) {
+    const QString name = accessible->child(i)->text(QAccessible::Name);
+    if (name != "Français") texts.push_back("read: " + name);
+  }
+  return texts;
+}
+
+// Chooses a language in the "Langue" submenu, whatever its title.
+void ChooseLanguage(QLineEdit* edit, const QString& label) {
+  WithMenu(edit, [&](QMenu& menu) {
+    QAction* chosen = nullptr;
+    for (QAction* action : menu.actions()) {
+      if (action->menu() == nullptr) continue;
+      for (QAction* entry : action->menu()->actions()) {
+        if (entry->text() == label) chosen = entry;
+      }
+    }
+    QVERIFY2(chosen != nullptr, qPrintable("no entry " + label));
+    QVERIFY(chosen->isCheckable() && !chosen->isChecked());
+    chosen->trigger();
+  });
 }
 
 }  // namespace
@@ -113,6 +167,35 @@ class EnglishWindowTest : public QObject {
     QCOMPARE(WindowTexts(started.window), as_started);
     QCOMPARE(started.window.Client()->Picture(), french.window.Client()->Picture());
     QVERIFY(!FirstFrench(as_started).isEmpty());  // the scan sees French where it is
+  }
+
+  // The "Langue" submenu of every box switches the whole window; in English
+  // every box's menu reads English, its submenus too.
+  void theLanguageMenuSwitchesTheWindowBothWays() {
+    qt::StartedWindow french(box_, "projet_cintrelle");
+    const std::vector<QString> as_started = WindowTexts(french.window);
+    qt::StartedWindow started(box_, "projet_cintrelle");
+    ChooseLanguage(started.window.Edit("ed_ep"), "English");
+    QCOMPARE(started.application.Language(), Language::kEnglish);
+    QCOMPARE(FirstFrench(WindowTexts(started.window)), QString());
+    for (const design::Control& c : design::kControls) {
+      if (c.kind != design::Kind::Edit) continue;
+      WithMenu(started.window.Edit(qt::ToQString(c.name)), [&](QMenu& menu) {
+        const std::vector<QString> texts = MenuTexts(menu);
+        QCOMPARE(FirstFrench(texts), QString());
+        QVERIFY(std::find(texts.begin(), texts.end(), "entry: Copy results") != texts.end());
+        QVERIFY(std::find(texts.begin(), texts.end(), "entry: Language") != texts.end());
+      });
+    }
+    ChooseLanguage(started.window.Edit("Ed_re"), "Français");
+    QCOMPARE(started.application.Language(), Language::kFrench);
+    QCOMPARE(WindowTexts(started.window), as_started);
+    WithMenu(started.window.Edit("Ed_re"), [&](QMenu& menu) {
+      const std::vector<QString> texts = MenuTexts(menu);
+      QVERIFY(std::find(texts.begin(), texts.end(), "entry: Copier les résultats") != texts.end());
+      QVERIFY(std::find(texts.begin(), texts.end(), "entry: Matériau") != texts.end());
+      QVERIFY(std::find(texts.begin(), texts.end(), "read: Annuler\tCtrl+Z") != texts.end());
+    });
   }
 
   // A red result's description follows the language it turns red in.
