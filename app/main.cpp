@@ -10,6 +10,7 @@
 #include "cli/usable_cores.h"
 #include "qt/chart_pdf.h"
 #include "qt/program.h"
+#include "texts/environment_language.h"
 
 int main(int argc, char* argv[]) {
   cintrelle::InitialiseFloatingPoint();
@@ -17,7 +18,12 @@ int main(int argc, char* argv[]) {
   if (cintrelle::cli::WantsWindow(words)) return cintrelle::qt::RunProgram(argc, argv);
   cintrelle::cli::StandardStreams streams;
   const cintrelle::cli::Environment environment{
-      streams.In(),        streams.Out(),           streams.Err(),
-      cintrelle::kVersion, cintrelle::qt::ChartPdf, cintrelle::cli::UsableCores()};
+      .in = streams.In(),
+      .out = streams.Out(),
+      .err = streams.Err(),
+      .version = cintrelle::kVersion,
+      .chart_pdf = cintrelle::qt::ChartPdf,
+      .jobs = cintrelle::cli::UsableCores(),
+      .language = cintrelle::texts::EnvironmentLanguageSources()};
   return cintrelle::cli::RunCommandLine(words, environment);
 }

@@ -10,6 +10,8 @@
 #include "cli/list_text.h"
 #include "cli/output_keys.h"
 #include "cli/quoted_text.h"
+#include "texts/catalogue.h"
+#include "texts/language_choice.h"
 #include "window/shop.h"
 
 namespace cintrelle::cli {
@@ -23,27 +25,29 @@ PartInputs Arguments::Inputs() const {
   return inputs;
 }
 
-std::optional<std::string> FlatLengthListsProblem(const FlatLengthLists& lists) {
+using texts::Key;
+using texts::Text;
+
+std::optional<std::string> FlatLengthListsProblem(const FlatLengthLists& lists,
+                                                  texts::Language language) {
   const std::size_t count = ListSize(lists.dimensions);
-  if (count == 0) {
-    return "developpe demande --cotes : les cotes de la pièce, séparées par des virgules";
-  }
+  if (count == 0) return Text(language, Key::kFlatLengthNeedsDimensions);
   const std::size_t angles = ListSize(lists.angles);
   if (angles + 1 != count) {
-    return lists.dimensions_source + " donne " + CountOf(count, "aucune cote", "cote") + " et " +
-           lists.angles_source + " " + CountOf(angles, "aucun angle", "angle") +
-           " ; il faut un angle de moins que de cotes";
+    return Text(language, Key::kListsMismatch,
+                {lists.dimensions_source, DimensionCount(count, language), lists.angles_source,
+                 AngleCount(angles, language)});
   }
   if (!lists.directions) return std::nullopt;
   const std::size_t directions = ListSize(*lists.directions);
   if (directions != angles) {
-    return lists.angles_source + " donne " + CountOf(angles, "aucun angle", "angle") + " et " +
-           lists.directions_source + " " +
-           (directions == 0 ? std::string("aucun") : std::to_string(directions)) +
-           " sens ; il faut un sens par pli";
+    return Text(language, Key::kDirectionsMismatch,
+                {lists.angles_source, AngleCount(angles, language), lists.directions_source,
+                 DirectionCount(directions, language)});
   }
-  if (std::optional<std::string> problem = DirectionsProblem(*lists.directions, angles)) {
-    return lists.directions_source + " : " + *problem;
+  if (std::optional<std::string> problem =
+          DirectionsProblem(*lists.directions, angles, ',', language)) {
+    return Text(language, Key::kLabelled, {lists.directions_source, *problem});
   }
   return std::nullopt;
 }
@@ -53,30 +57,92 @@ namespace {
 // What developpe --etalonner is given, beside its form's options: nothing.
 std::optional<std::string> CalibrationProblem(const CommandEntry& command,
                                               std::span<const OptionEntry* const> given,
-                                              const Arguments& arguments) {
+                                              const Arguments& arguments,
+                                              texts::Language language) {
   const std::span<const OptionUse> form = command.calibration_options;
   for (const OptionEntry* option : given) {
     if (std::none_of(form.begin(), form.end(),
                      [&](const OptionUse& use) { return use.option == option; })) {
-      return option->Name() + " ne sert pas à l'étalonnage (" + form.front().option->Name() + ")";
+      return Text(language, Key::kCalibrationOptionNotTaken,
+                  {option->Name(), form.front().option->Name()});
     }
   }
   for (const OptionUse& use : form) {
     if (use.required && std::find(given.begin(), given.end(), use.option) == given.end()) {
-      return form.front().option->Name() + " demande " + SynopsisWord(use, {});
+      return Text(language, Key::kNeeds,
+                  {form.front().option->Name(), SynopsisWord(use, {}, language)});
     }
   }
   if (ListSize(arguments.dimensions.value_or("")) != 2 ||
       ListSize(arguments.angles.value_or("")) != 1) {
-    return "une pièce d'essai a deux cotes et un pli : --cotes C1,C2 --angles A";
+    return Text(language, Key::kTestPieceShape);
   }
   return std::nullopt;
 }
 
+// Whether the word is an option that takes the next word as its value.
+bool TakesNextWord(std::string_view word) {
+  if (!word.starts_with('-') || word.find('=') != std::string_view::npos) return false;
+  const OptionEntry* option = FindOption(word);
+  return option != nullptr && !option->flag;
+}
+
 }  // namespace
 
+LanguageOption ReadLanguageOption(std::span<const std::string_view> words,
+                                  texts::Language language) {
+  constexpr std::string_view kName = "--langue";
+  LanguageOption read;
+  const auto refuse = [&](std::string message) {
+    // The synopsis of the command named, if any.
+    const CommandEntry* command = nullptr;
+    for (const std::string_view word : read.rest) {
+      if (word == "--") continue;
+      command = FindCommand(word);
+      break;
+    }
+    read.error = UsageError{std::move(message),
+                            command != nullptr ? Synopsis(*command, language) : std::string()};
+    return read;
+  };
+  // A leading "--" says the command's name follows, whatever it is.
+  bool options = true;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    if (!options || !(word == kName || word.starts_with(std::string(kName) + '='))) {
+      read.rest.push_back(word);
+      if (word == "--" && i > 0) options = false;
+      if (options && TakesNextWord(word) && i + 1 < words.size()) read.rest.push_back(words[++i]);
+      continue;
+    }
+    std::string_view value;
+    if (word.size() > kName.size()) {
+      value = word.substr(kName.size() + 1);
+    } else if (i + 1 < words.size()) {
+      value = words[++i];
+    } else {
+      read.rest.insert(read.rest.end(), words.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                       words.end());
+      return refuse(Text(language, Key::kOptionNeedsValue, {QuotedText(kName, language)}));
+    }
+    const std::optional<texts::Language> named = texts::LanguageNamed(value);
+    if (!named) {
+      read.rest.insert(read.rest.end(), words.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                       words.end());
+      return refuse(Text(language, Key::kUnknownLanguage, {QuotedText(value, language)}));
+    }
+    read.language = named;
+  }
+  return read;
+}
+
 std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> words,
-                                                   const ShopMaterialLookup& shop_material) {
+                                                   const ShopMaterialLookup& shop_material,
+                                                   texts::Language language) {
+  const auto text = [language](Key key, std::initializer_list<std::string_view> arguments = {}) {
+    return Text(language, key, arguments);
+  };
+  const auto quoted = [language](std::string_view word) { return QuotedText(word, language); };
   Arguments arguments;
   if (words.empty()) return arguments;
   // "--" first: the command's name follows, whatever it starts with.
@@ -85,21 +151,21 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
   if (words.empty()) return arguments;
   if (options_first && (words[0] == "--help" || words[0] == "-h" || words[0] == "--version")) {
     if (words.size() > 1) {
-      return UsageError{
-          "argument inattendu " + QuotedText(words[1]) + " après " + QuotedText(words[0]), {}};
+      return UsageError{text(Key::kUnexpectedArgumentAfter, {quoted(words[1]), quoted(words[0])}),
+                        {}};
     }
     if (words[0] == "--version") arguments.command = Command::kVersion;
     return arguments;
   }
   const CommandEntry* command = FindCommand(words[0]);
   if (command == nullptr) {
-    return UsageError{
-        (options_first && words[0].starts_with('-') ? "option inconnue " : "commande inconnue ") +
-            QuotedText(words[0]),
-        {}};
+    return UsageError{text(options_first && words[0].starts_with('-') ? Key::kUnknownOption
+                                                                      : Key::kUnknownCommand,
+                           {quoted(words[0])}),
+                      {}};
   }
   const auto refuse = [&](std::string message) {
-    return UsageError{std::move(message), Synopsis(*command)};
+    return UsageError{std::move(message), Synopsis(*command, language)};
   };
   arguments.command = command->command;
   std::optional<std::string_view> format;
@@ -115,7 +181,7 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
   bool options = options_first;
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string_view word = words[i];
-    if (!options) return refuse("argument inattendu " + QuotedText(word));
+    if (!options) return refuse(text(Key::kUnexpectedArgument, {quoted(word)}));
     if (word == "--") {
       options = false;
       continue;
@@ -134,16 +200,15 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
     }
     const OptionEntry* option = FindOption(name);
     if (option == nullptr || !Takes(*command, *option)) {
-      return refuse(word.starts_with('-') ? "option inconnue " + QuotedText(name) + " pour " +
-                                                QuotedText(command->name)
-                                          : "argument inattendu " + QuotedText(word));
+      return refuse(word.starts_with('-')
+                        ? text(Key::kUnknownOptionFor, {quoted(name), quoted(command->name)})
+                        : text(Key::kUnexpectedArgument, {quoted(word)}));
     }
     if (option->flag) {
-      if (value) return refuse("l'option " + QuotedText(name) + " ne prend pas de valeur");
+      if (value) return refuse(text(Key::kOptionTakesNoValue, {quoted(name)}));
       value = std::string_view();
     } else if (!value) {
-      if (i + 1 == words.size())
-        return refuse("l'option " + QuotedText(name) + " attend une valeur");
+      if (i + 1 == words.size()) return refuse(text(Key::kOptionNeedsValue, {quoted(name)}));
       value = words[++i];
     }
     given.push_back(option);
@@ -230,17 +295,16 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
                                    ? shop_material(arguments.shop_file, *material)
                                    : ShopMaterial::kNoShop;
       if (own != ShopMaterial::kShops) {
-        return refuse("matériau inconnu " + QuotedText(*material) +
-                      " (la liste : " + std::string(kProgramName) + " materiaux" +
-                      (own == ShopMaterial::kNotTheShops
-                           ? ", ou " + std::string(kProgramName) + " atelier)"
-                           : std::string(")")));
+        return refuse(text(own == ShopMaterial::kNotTheShops ? Key::kUnknownMaterialOrShop
+                                                             : Key::kUnknownMaterialList,
+                           {quoted(*material), kProgramName}));
       }
     }
   }
   if (arguments.command == Command::kFlatLength) {
     if (calibrate) {
-      if (std::optional<std::string> problem = CalibrationProblem(*command, given, arguments)) {
+      if (std::optional<std::string> problem =
+              CalibrationProblem(*command, given, arguments, language)) {
         return refuse(std::move(*problem));
       }
       arguments.command = Command::kCalibration;
@@ -249,43 +313,43 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
     }
     for (const OptionEntry* option : given) {
       if (option->option == Option::kBlank || option->option == Option::kReplace) {
-        return refuse(option->Name() + " ne sert qu'à l'étalonnage (--etalonner)");
+        return refuse(text(Key::kCalibrationOnly, {option->Name()}));
       }
     }
   }
   if (force) {
     if (*force != "re" && *force != "rm") {
-      return refuse("force " + QuotedText(*force) + " inconnue : re ou rm");
+      return refuse(text(Key::kUnknownForceRule, {quoted(*force)}));
     }
     arguments.tensile_rule = *force == "rm";
   }
   if (command->command == Command::kChart) {
     const bool rm = arguments.check_texts[check_input::kRm].has_value();
     if (arguments.tensile_rule && !rm && !material) {
-      return refuse("--force rm demande --rm ou --materiau : la résistance à la traction");
+      return refuse(text(Key::kTensileRuleNeedsTensile));
     }
-    if (rm && !arguments.tensile_rule) return refuse("--rm ne compte qu'avec --force rm");
+    if (rm && !arguments.tensile_rule) return refuse(text(Key::kTensileOnlyWithRule));
   }
   if (command->command == Command::kShop) {
     if (arguments.import_file && arguments.export_file) {
-      return refuse("--importer et --exporter ne se combinent pas");
+      return refuse(text(Key::kImportOrExport));
     }
     if (!arguments.table.empty() && TableNamed(arguments.table) == nullptr) {
-      return refuse("table " + QuotedText(arguments.table) + " inconnue : " + TableKeys());
+      return refuse(text(Key::kUnknownTable, {quoted(arguments.table), TableKeys(language)}));
     }
     if ((arguments.import_file || arguments.export_file) && arguments.table.empty()) {
-      return refuse(std::string(arguments.import_file ? "--importer" : "--exporter") +
-                    " demande --table : " + TableKeys());
+      return refuse(text(Key::kNeedsTable, {arguments.import_file ? "--importer" : "--exporter",
+                                            TableKeys(language)}));
     }
     if (format == "csv" && arguments.table.empty()) {
-      return refuse("--format csv demande --table : " + TableKeys());
+      return refuse(text(Key::kNeedsTable, {"--format csv", TableKeys(language)}));
     }
     if (separator) {
       if (*separator != "," && *separator != ";") {
-        return refuse("séparateur " + QuotedText(*separator) + " inconnu : « , » ou « ; »");
+        return refuse(text(Key::kUnknownSeparator, {quoted(*separator)}));
       }
       if (!arguments.export_file && format != "csv") {
-        return refuse("--separateur ne sert qu'au CSV écrit : --exporter ou --format csv");
+        return refuse(text(Key::kSeparatorOnlyWritten));
       }
       arguments.csv_separator = separator->front();
     }
@@ -295,20 +359,18 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
                         : arguments.command == Command::kCheck    ? Command::kCheckBatch
                                                                   : Command::kBatch;
     if (arguments.command == Command::kCheckBatch && (typed || checked)) {
-      return refuse(
-          "--lot ne se combine qu'avec --format et --atelier : chaque ligne du lot donne ses "
-          "valeurs");
+      return refuse(text(Key::kCheckBatchAlone));
     }
     if (typed || output_given) {
       // developpe --lot takes --atelier too; its message is kept as it was.
-      return refuse("--lot ne se combine qu'avec --format : chaque ligne du lot donne ses valeurs");
+      return refuse(text(Key::kBatchAlone));
     }
   } else if (arguments.command == Command::kFlatLength && arguments.part_file.empty()) {
     // A part's file gives the lists it lacks once it is read.
     const std::string dimensions = arguments.dimensions.value_or("");
     const std::string angles = arguments.angles.value_or("");
     const FlatLengthLists lists{dimensions, angles, arguments.directions};
-    if (std::optional<std::string> problem = FlatLengthListsProblem(lists)) {
+    if (std::optional<std::string> problem = FlatLengthListsProblem(lists, language)) {
       return refuse(std::move(*problem));
     }
   }
@@ -318,18 +380,19 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_v
                                     [&](const FormatName& f) { return f.name == *format; });
     if (known == FormatNames().end() ||
         std::find(formats.begin(), formats.end(), known->format) == formats.end()) {
-      return refuse("format " + QuotedText(*format) + " inconnu ici : " + FormatList(formats));
+      return refuse(
+          text(Key::kUnknownFormatHere, {quoted(*format), FormatList(formats, language)}));
     }
     arguments.format = known->format;
   } else if (RequiresFormat(*command)) {
-    return refuse(std::string(command->name) + " demande " + FormatChoices(formats));
+    return refuse(text(Key::kNeeds, {command->name, FormatChoices(formats, language)}));
   } else {
     arguments.format = formats.front();
   }
   // The bent length is the blank's width, which no other output has.
   if (arguments.command == Command::kFlatLength && arguments.format != Format::kDxf &&
       arguments.texts[*InputIndex("longueur")]) {
-    return refuse("--longueur ne sert qu'au flan : --format dxf");
+    return refuse(text(Key::kBentLengthForBlankOnly));
   }
   return arguments;
 }

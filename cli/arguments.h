@@ -22,11 +22,13 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "calc/materials.h"
 #include "cli/check_keys.h"
 #include "cli/command_table.h"
 #include "cli/part_calculator.h"
+#include "texts/language.h"
 
 namespace cintrelle::cli {
 
@@ -57,8 +59,8 @@ struct Arguments {
   PartInputs Inputs() const;
 };
 
-// What is wrong with the command line, in French, and the synopsis of the
-// command it was for (empty when it named none).
+// What is wrong with the command line, in the language asked, and the
+// synopsis of the command it was for (empty when it named none).
 struct UsageError {
   std::string message;
   std::string synopsis;
@@ -72,9 +74,23 @@ enum class ShopMaterial { kNoShop, kNotTheShops, kShops };
 using ShopMaterialLookup =
     std::function<ShopMaterial(const std::optional<std::string>& shop_file, std::string_view name)>;
 
-// The words after the program's name; without a lookup, no shop.
-std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> words,
-                                                   const ShopMaterialLookup& shop_material = {});
+// The words after the program's name, --langue and its value taken out
+// (LanguageOption); without a lookup, no shop.
+std::variant<Arguments, UsageError> ParseArguments(
+    std::span<const std::string_view> words, const ShopMaterialLookup& shop_material = {},
+    texts::Language language = texts::Language::kFrench);
+
+// --langue fr|en, anywhere among the options, before or after the command
+// (never as another option's value, nor after "--"): the language it names,
+// the last one given, and the words without it; or what is wrong with it,
+// said in `language`.
+struct LanguageOption {
+  std::optional<texts::Language> language;
+  std::vector<std::string_view> rest;
+  std::optional<UsageError> error;
+};
+LanguageOption ReadLanguageOption(std::span<const std::string_view> words,
+                                  texts::Language language);
 
 // A développé's lists, each named as the user gave it ("--cotes", or the
 // part's file quoted) for the message.
@@ -88,6 +104,7 @@ struct FlatLengthLists {
 
 // Why the lists make no part's, as a usage error says it; nothing when they
 // do: dimensions given, one angle fewer, one direction h or b per bend.
-std::optional<std::string> FlatLengthListsProblem(const FlatLengthLists& lists);
+std::optional<std::string> FlatLengthListsProblem(
+    const FlatLengthLists& lists, texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle::cli

@@ -15,8 +15,8 @@ namespace {
 
 class PartRows : public BatchRows {
  public:
-  PartRows(BatchFormat format, const CsvDialect& dialect)
-      : format_(format), dialect_(dialect), calculator_(dialect.Numbers()) {}
+  PartRows(BatchFormat format, const CsvDialect& dialect, texts::Language language)
+      : format_(format), dialect_(dialect), calculator_(dialect.Numbers(), language) {}
 
   bool Work(const BatchRowTexts& row, const Material* material, std::string& out) override {
     PartInputs inputs;
@@ -59,21 +59,22 @@ class PartRows : public BatchRows {
 }  // namespace
 
 int RunBatch(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err,
-             BatchFormat format, unsigned jobs) {
-  return RunBatch(in, source, out, err, format, BatchPlan::ForJobs(jobs));
+             BatchFormat format, unsigned jobs, texts::Language language) {
+  return RunBatch(in, source, out, err, format, BatchPlan::ForJobs(jobs), language);
 }
 
 int RunBatch(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err,
-             BatchFormat format, const BatchPlan& plan) {
+             BatchFormat format, const BatchPlan& plan, texts::Language language) {
   BatchCommand command;
+  command.language = language;
   command.keys = {kInputNames, kOutputKeyNames, {}};
   command.first_columns = "epaisseur, angle...";
   if (format == BatchFormat::kCsv) {
     command.header = [](std::string& line, std::span<const std::string> copied,
                         const CsvDialect& dialect) { AppendCsvHeader(line, copied, dialect); };
   }
-  command.rows = [format](const CsvDialect& dialect) {
-    return std::make_unique<PartRows>(format, dialect);
+  command.rows = [format, language](const CsvDialect& dialect) {
+    return std::make_unique<PartRows>(format, dialect, language);
   };
   return RunBatchOf(command, in, source, out, err, plan);
 }

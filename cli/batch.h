@@ -9,13 +9,16 @@
 #include <string_view>
 
 #include "cli/batch_engine.h"
+#include "texts/language.h"
 
 namespace cintrelle::cli {
 
 int RunBatch(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err,
-             BatchFormat format, unsigned jobs);
+             BatchFormat format, unsigned jobs,
+             texts::Language language = texts::Language::kFrench);
 
 int RunBatch(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err,
-             BatchFormat format, const BatchPlan& plan);
+             BatchFormat format, const BatchPlan& plan,
+             texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle::cli

@@ -20,6 +20,7 @@
 #include "cli/csv_reader.h"
 #include "cli/error_reason.h"
 #include "cli/quoted_text.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle::cli {
 
@@ -119,14 +120,13 @@ Filled Fill(CsvReader& reader, CsvRecord& record, Block& block, std::size_t colu
   return Filled::kFull;
 }
 
-std::string Fields(std::size_t n) { return std::to_string(n) + (n == 1 ? " champ" : " champs"); }
-
 // Works out the rows of blocks, with the command's rows reused row after row.
 class BlockWorker {
  public:
   BlockWorker(const BatchCommand& command, const BatchColumns& columns, const CsvDialect& dialect)
       : columns_(columns),
         rows_(command.rows(dialect)),
+        language_(command.language),
         given_(command.keys.inputs.size()),
         copied_(columns.copied.size()) {}
 
@@ -153,19 +153,27 @@ class BlockWorker {
       }
     }
     if (row.fault != CsvFault::kNone) {
-      return Refuse(block, texts, AtLine(row.fault_line) + std::string(CsvFaultText(row.fault)));
+      return Refuse(block, texts,
+                    AtLine(row.fault_line, CsvFaultText(row.fault, language_), language_));
     }
     if (row.field_count != columns) {
+      const std::string fields = texts::PluralText(
+          language_, texts::Key::kFieldCount, row.field_count, {std::to_string(row.field_count)});
       return Refuse(block, texts,
-                    AtLine(row.line) + Fields(row.field_count) + " au lieu de " +
-                        std::to_string(columns) + " (en-tête)");
+                    AtLine(row.line,
+                           texts::Text(language_, texts::Key::kFieldsInsteadOf,
+                                       {fields, std::to_string(columns)}),
+                           language_));
     }
     const Material* material = nullptr;
     if (!texts.material.empty()) {
       material = MaterialNamed(texts.material);
       if (material == nullptr && !rows_->OwnMaterial(texts.material)) {
         return Refuse(block, texts,
-                      AtLine(row.line) + "matériau inconnu " + QuotedText(texts.material));
+                      AtLine(row.line,
+                             texts::Text(language_, texts::Key::kUnknownMaterial,
+                                         {QuotedText(texts.material, language_)}),
+                             language_));
       }
     }
     const bool worked = rows_->Work(texts, material, block.output);
@@ -179,6 +187,7 @@ class BlockWorker {
 
   const BatchColumns& columns_;
   std::unique_ptr<BatchRows> rows_;
+  texts::Language language_;
   std::vector<std::string_view> given_;   // this row's texts of the inputs
   std::vector<std::string_view> copied_;  // and of the copied columns
 };
@@ -318,30 +327,36 @@ BatchPlan BatchPlan::ForJobs(unsigned jobs) {
   return plan;
 }
 
-std::string AtLine(long line) { return "ligne " + std::to_string(line) + " : "; }
+std::string AtLine(long line, std::string_view message, texts::Language language) {
+  return texts::Text(language, texts::Key::kAtLine, {std::to_string(line), message});
+}
 
 int RunBatchOf(const BatchCommand& command, std::istream& in, std::string_view source,
                std::ostream& out, std::ostream& err, const BatchPlan& plan) {
+  const texts::Language language = command.language;
+  // "projet_cintrelle : message", on err.
+  const auto say = [&err, language](std::string_view message) {
+    err << texts::Text(language, texts::Key::kLabelled, {kProgramName, message}) << '\n';
+  };
   CsvReader reader(in);
   CsvRecord header;
   const bool any_header = reader.Next(header);
   if (reader.Utf16()) {
-    err << kProgramName << " : le lot est en UTF-16 : enregistrez-le en UTF-8 (CSV UTF-8)\n";
+    say(texts::Text(language, texts::Key::kBatchInUtf16));
     return 2;
   }
   if (!any_header) {
     if (reader.Error()) {
-      err << kProgramName << " : impossible de lire " << source << " : "
-          << ErrorReason(reader.Error()) << '\n';
+      say(texts::Text(language, texts::Key::kCannotRead,
+                      {source, ErrorReason(reader.Error(), language)}));
     } else {
-      err << kProgramName << " : le lot est vide ; sa première ligne doit nommer les colonnes ("
-          << command.first_columns << ")\n";
+      say(texts::Text(language, texts::Key::kBatchEmpty, {command.first_columns}));
     }
     return 2;
   }
-  std::variant<BatchColumns, std::string> read = ReadBatchHeader(header, command.keys);
+  std::variant<BatchColumns, std::string> read = ReadBatchHeader(header, command.keys, language);
   if (const std::string* problem = std::get_if<std::string>(&read)) {
-    err << kProgramName << " : " << *problem << '\n';
+    say(*problem);
     return 2;
   }
   const BatchColumns& columns = std::get<BatchColumns>(read);
@@ -361,9 +376,9 @@ int RunBatchOf(const BatchCommand& command, std::istream& in, std::string_view s
   }
   out.flush();
   if (reader.Error()) {
-    err << kProgramName << " : lecture de " << source << " interrompue à la ligne "
-        << reader.ErrorLine() << " : " << ErrorReason(reader.Error())
-        << " ; les lignes d'avant sont écrites, la suite manque\n";
+    say(texts::Text(
+        language, texts::Key::kReadingStopped,
+        {source, std::to_string(reader.ErrorLine()), ErrorReason(reader.Error(), language)}));
     return 1;
   }
   return any_error ? 1 : 0;

@@ -34,6 +34,7 @@
 #include "calc/materials.h"
 #include "cli/batch_header.h"
 #include "cli/csv_dialect.h"
+#include "texts/language.h"
 
 namespace cintrelle::cli {
 
@@ -83,6 +84,8 @@ struct BatchCommand {
       header;
   // The rows of one thread, made on that thread, for the file's dialect.
   std::function<std::unique_ptr<BatchRows>(const CsvDialect& dialect)> rows;
+  // The messages' language.
+  texts::Language language = texts::Language::kFrench;
 };
 
 // The exit status: 0 when every row was worked out; 1 when any row has an
@@ -94,7 +97,7 @@ struct BatchCommand {
 int RunBatchOf(const BatchCommand& command, std::istream& in, std::string_view source,
                std::ostream& out, std::ostream& err, const BatchPlan& plan);
 
-// "ligne 12 : "
-std::string AtLine(long line);
+// "ligne 12 : <message>"
+std::string AtLine(long line, std::string_view message, texts::Language language);
 
 }  // namespace cintrelle::cli

@@ -8,6 +8,7 @@
 
 #include "cli/output_keys.h"
 #include "cli/quoted_text.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle::cli {
 
@@ -71,16 +72,24 @@ std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header)
 }
 
 std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header,
-                                                        const BatchKeys& keys) {
-  const std::string at = "ligne " + std::to_string(header.Line()) + " (en-tête) : ";
-  if (header.Fault() != CsvFault::kNone) return at + std::string(CsvFaultText(header.Fault()));
+                                                        const BatchKeys& keys,
+                                                        texts::Language language) {
+  using texts::Key;
+  const auto at = [&](std::string_view problem) {
+    return texts::Text(language, Key::kAtHeaderLine, {std::to_string(header.Line()), problem});
+  };
+  const auto text = [language](Key key, std::initializer_list<std::string_view> arguments) {
+    return texts::Text(language, key, arguments);
+  };
+  const auto quoted = [language](std::string_view name) { return QuotedText(name, language); };
+  if (header.Fault() != CsvFault::kNone) return at(CsvFaultText(header.Fault(), language));
   BatchColumns columns;
   std::set<std::string> seen;
   bool any_input = false;
   for (std::size_t i = 0; i < header.Size(); ++i) {
     const std::string name = Normalised(header.Field(i));
-    if (name.empty()) return at + "colonne " + std::to_string(i + 1) + " sans nom";
-    if (!seen.insert(name).second) return at + "colonne " + QuotedText(name) + " en double";
+    if (name.empty()) return at(text(Key::kColumnWithoutName, {std::to_string(i + 1)}));
+    if (!seen.insert(name).second) return at(text(Key::kColumnTwice, {quoted(name)}));
     if (const std::optional<std::size_t> input = InputRole(name, keys)) {
       columns.roles.push_back(*input);
       any_input = true;
@@ -89,19 +98,18 @@ std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header,
     // Copied, it would leave the input it means at its start-up text.
     const std::string plain = WithoutAccents(name);
     if (InputRole(plain, keys)) {
-      return at + "colonne " + QuotedText(header.Field(i)) + " : s'écrit " + QuotedText(plain) +
-             ", sans accent";
+      return at(text(Key::kColumnWithAccents, {quoted(header.Field(i)), quoted(plain)}));
     }
     // Copied, it would stand beside the result of the same name.
     if (IsResultKey(name, keys)) {
-      return at + "colonne " + QuotedText(header.Field(i)) + " : c'est le nom d'un résultat";
+      return at(text(Key::kColumnIsResult, {quoted(header.Field(i))}));
     }
     columns.roles.push_back(kCopiedColumn);
     columns.copied.emplace_back(header.Field(i));
   }
-  if (!any_input) return at + "aucune colonne d'entrée ; colonnes possibles : " + KnownNames(keys);
+  if (!any_input) return at(text(Key::kNoInputColumn, {KnownNames(keys)}));
   if (!keys.required.empty() && !seen.contains(std::string(keys.required))) {
-    return at + "il manque la colonne " + QuotedText(keys.required);
+    return at(text(Key::kMissingColumn, {quoted(keys.required)}));
   }
   return columns;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/csv_reader.h"
+#include "texts/language.h"
 
 namespace cintrelle::cli {
 
@@ -34,14 +35,15 @@ struct BatchColumns {
   std::vector<std::string> copied;  // the copied columns' names as written, in order
 };
 
-// The columns the header names, or why it cannot serve (a French sentence
-// naming line 1): a malformed line; an empty or repeated name; the name of a
+// The columns the header names, or why it cannot serve (a sentence naming
+// line 1): a malformed line; an empty or repeated name; the name of a
 // result; an input's name written with accents ("vé"); no input at all, or
 // not the required one.
 // Input names are the inputs' and "materiau", with blanks around them and
 // the case of their letters ignored; so are names compared for repeats.
-std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header,
-                                                        const BatchKeys& keys);
+std::variant<BatchColumns, std::string> ReadBatchHeader(
+    const CsvRecord& header, const BatchKeys& keys,
+    texts::Language language = texts::Language::kFrench);
 // For calcul: its inputs and keys (cli/output_keys.h).
 std::variant<BatchColumns, std::string> ReadBatchHeader(const CsvRecord& header);
 

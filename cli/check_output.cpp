@@ -92,8 +92,9 @@ void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* 
   out += "}\n";
 }
 
-void AppendCheckSheet(std::string& out, const WindowFields& fields, const LoadCheck& check) {
-  AppendSheet(out, fields);
+void AppendCheckSheet(std::string& out, const WindowFields& fields, const LoadCheck& check,
+                      texts::Language language) {
+  AppendSheet(out, fields, language);
   out += '\n';
   // The figures in their columns, then the checks' sentences, which would
   // push the units far to the right.
@@ -131,12 +132,13 @@ static_assert(kInputNames[kReInput] == "re" && kInputNames[kElongationInput] == 
 class CheckRows : public BatchRows {
  public:
   CheckRows(BatchFormat format, const CsvDialect& dialect, const Shop& shop,
-            std::atomic<bool>& exceeded)
+            std::atomic<bool>& exceeded, texts::Language language)
       : format_(format),
         dialect_(dialect),
+        language_(language),
         shop_(shop),
         exceeded_(exceeded),
-        calculator_(dialect.Numbers()) {}
+        calculator_(dialect.Numbers(), language) {}
 
   bool Work(const BatchRowTexts& row, const Material* material, std::string& out) override {
     PartInputs inputs;
@@ -184,7 +186,7 @@ class CheckRows : public BatchRows {
         // calcul's keys stay as calcul writes them: the check's own failure
         // is its notes, every other key of it empty.
         check = LoadCheck{};
-        check.notes = {ErrorBoxText(e.Message())};
+        check.notes = {ErrorBoxText(e.MessageIn(language_).text)};
       }
     }
     if (checked && AnyExceeded(check)) exceeded_ = true;
@@ -219,6 +221,7 @@ class CheckRows : public BatchRows {
 
   BatchFormat format_;
   CsvDialect dialect_;
+  texts::Language language_;
   const Shop& shop_;
   std::atomic<bool>& exceeded_;
   PartCalculator calculator_;
@@ -227,17 +230,19 @@ class CheckRows : public BatchRows {
 }  // namespace
 
 int RunCheckBatch(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err,
-                  BatchFormat format, const BatchPlan& plan, const Shop& shop) {
+                  BatchFormat format, const BatchPlan& plan, const Shop& shop,
+                  texts::Language language) {
   std::atomic<bool> exceeded = false;
   BatchCommand command;
+  command.language = language;
   command.keys = {kColumns, kKeys, {}};
   command.first_columns = "epaisseur, angle...";
   if (format == BatchFormat::kCsv) {
     command.header = [](std::string& line, std::span<const std::string> copied,
                         const CsvDialect& dialect) { AppendCheckCsvHeader(line, copied, dialect); };
   }
-  command.rows = [format, &shop, &exceeded](const CsvDialect& dialect) {
-    return std::make_unique<CheckRows>(format, dialect, shop, exceeded);
+  command.rows = [format, &shop, &exceeded, language](const CsvDialect& dialect) {
+    return std::make_unique<CheckRows>(format, dialect, shop, exceeded, language);
   };
   const int status = RunBatchOf(command, in, source, out, err, plan);
   return status == 0 && exceeded ? 3 : status;

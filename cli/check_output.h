@@ -20,6 +20,7 @@
 #include "cli/batch_engine.h"
 #include "cli/csv_dialect.h"
 #include "cli/part_output.h"
+#include "texts/language.h"
 #include "window/load_check.h"
 #include "window/shop.h"
 
@@ -35,13 +36,15 @@ void AppendCheckCsvRow(std::string& out, const PartRow& part, const LoadCheck* c
 void AppendCheckJsonRow(std::string& out, const PartRow& part, const LoadCheck* check,
                         bool checked = true, const CsvDialect& dialect = {});
 // For a person: calcul's sheet, a blank line, the check's rows, aligned.
-void AppendCheckSheet(std::string& out, const WindowFields& fields, const LoadCheck& check);
+void AppendCheckSheet(std::string& out, const WindowFields& fields, const LoadCheck& check,
+                      texts::Language language = texts::Language::kFrench);
 
 // Whether any check is beyond its limit.
 bool AnyExceeded(const LoadCheck& check);
 
 // The status of a batch: 2 before 1 before 3 (a check beyond) before 0.
 int RunCheckBatch(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err,
-                  BatchFormat format, const BatchPlan& plan, const Shop& shop);
+                  BatchFormat format, const BatchPlan& plan, const Shop& shop,
+                  texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle::cli

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "cli/part_output.h"
 #include "cli/quoted_text.h"
 #include "cli/shop_tables.h"
+#include "texts/catalogue.h"
 #include "window/application.h"
 #include "window/calibration.h"
 #include "window/flat_blank_dxf.h"
@@ -51,6 +53,15 @@ namespace {
 
 constexpr std::string_view kProgram = kProgramName;
 
+using texts::Key;
+using texts::Language;
+using texts::Text;
+
+// "projet_cintrelle : message", as the program says it on err.
+std::string Said(Language language, std::string_view message) {
+  return Text(language, Key::kLabelled, {kProgram, message}) + '\n';
+}
+
 constexpr std::size_t kThicknessInput = 0;
 constexpr std::size_t kDieInput = 5;
 constexpr std::size_t kRadiusInput = 6;
@@ -58,30 +69,37 @@ static_assert(kOutputKeys[kThicknessInput].name == "epaisseur");
 static_assert(kOutputKeys[kDieInput].name == "ve");
 static_assert(kOutputKeys[kRadiusInput].name == "rayon");
 
-int Usage(const UsageError& error, std::ostream& err) {
-  err << kProgram << " : " << error.message << '\n';
+int Usage(const UsageError& error, std::ostream& err, Language language) {
+  err << Said(language, error.message);
   if (!error.synopsis.empty()) {
-    err << "Usage :\n";
+    err << Text(language, Key::kHelpUsage) << '\n';
     for (std::size_t begin = 0, end = 0; begin < error.synopsis.size(); begin = end + 1) {
       end = std::min(error.synopsis.find('\n', begin), error.synopsis.size());
       err << "  " << error.synopsis.substr(begin, end - begin) << '\n';
     }
   }
-  err << "Aide : " << kProgram << " --help\n";
+  err << Text(language, Key::kHelpHint, {kProgram}) << '\n';
   return 2;
 }
 
-std::string CannotOpen(const std::string& file) {
-  return std::string(kProgram) + " : impossible d'ouvrir " + QuotedText(file) + " : " +
-         ErrorReason(errno) + '\n';
+std::string CannotOpen(const std::string& file, Language language) {
+  return Said(language, Text(language, Key::kCannotOpen,
+                             {QuotedText(file, language), ErrorReason(errno, language)}));
 }
+
+// What a command needs beside its arguments: where it writes and the language.
+struct Context {
+  const Environment& env;
+  Language language;
+};
 
 // Writes the bytes to the output file ("-": standard output), whole or not
 // at all; false, said on err, when they could not all be written.
-bool Put(const Environment& env, const std::string& file, const std::string& bytes) {
+bool Put(const Context& context, const std::string& file, const std::string& bytes) {
+  const Environment& env = context.env;
   if (file != "-") {
     if (const std::optional<std::string> problem = WriteWholeFile(file, bytes)) {
-      env.err << kProgram << " : " << *problem << '\n';
+      env.err << Said(context.language, *problem);
       return false;
     }
     return true;
@@ -89,7 +107,7 @@ bool Put(const Environment& env, const std::string& file, const std::string& byt
   env.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   env.out.flush();
   if (!env.out) {
-    env.err << kProgram << " : erreur d'écriture\n";
+    env.err << Said(context.language, Text(context.language, Key::kWriteError));
     return false;
   }
   return true;
@@ -98,37 +116,42 @@ bool Put(const Environment& env, const std::string& file, const std::string& byt
 // A die of the table brings its own radius, as in the window: a --rayon
 // given beside it does not count, which the user is told.
 void NoteRadiusNotTaken(const Arguments& arguments, const std::string& die,
-                        const std::string& radius_taken, std::ostream& err) {
+                        const std::string& radius_taken, const Context& context) {
   const std::optional<std::string>& radius = arguments.texts[kRadiusInput];
   if (!radius || radius_taken == *radius) return;
-  err << kProgram << " : le vé " << die << " est un vé de la table : son rayon " << radius_taken
-      << " est pris, --rayon " << QuotedText(*radius) << " ne compte pas\n";
+  context.env.err << Said(context.language,
+                          Text(context.language, Key::kRadiusNotTaken,
+                               {die, radius_taken, QuotedText(*radius, context.language)}));
 }
 
 // The shop: the file named, or the default one. A default file that is not
 // there is an empty shop; a named one must be there, unless it is to be
 // made. Nothing, said on err, when it cannot be read.
-std::optional<ShopFile> OpenShop(const Arguments& arguments, bool may_make, std::ostream& err) {
+std::optional<ShopFile> OpenShop(const Arguments& arguments, bool may_make,
+                                 const Context& context) {
+  const Language language = context.language;
   ShopFile file(arguments.shop_file ? FilePath(*arguments.shop_file) : DefaultShopPath());
   if (file.Path().empty()) return file;
   file.Load();
   if (file.ReadOnly()) {
-    err << kProgram << " : " << file.Problem() << '\n';
+    context.env.err << Said(language, file.Problem());
     return std::nullopt;
   }
   if (arguments.shop_file && !file.Exists() && !may_make) {
-    err << kProgram << " : impossible d'ouvrir " << QuotedText(*arguments.shop_file) << " : "
-        << ErrorReason(ENOENT) << '\n';
+    context.env.err << Said(language, Text(language, Key::kCannotOpen,
+                                           {QuotedText(*arguments.shop_file, language),
+                                            ErrorReason(ENOENT, language)}));
     return std::nullopt;
   }
   return file;
 }
 
-int Part(const Arguments& arguments, const Environment& env) {
-  PartCalculator calculator;
+int Part(const Arguments& arguments, const Context& context) {
+  const Environment& env = context.env;
+  PartCalculator calculator({}, context.language);
   const bool worked = calculator.Compute(arguments.Inputs());
   NoteRadiusNotTaken(arguments, calculator.Fields().chosen_die.Text(),
-                     calculator.Fields().inner_radius.Text(), env.err);
+                     calculator.Fields().inner_radius.Text(), context);
   if (!worked) {
     env.err << calculator.Error() << '\n';
     return 1;
@@ -144,17 +167,18 @@ int Part(const Arguments& arguments, const Environment& env) {
       AppendJsonRow(text, row);
       break;
     default:
-      AppendSheet(text, calculator.Fields());
+      AppendSheet(text, calculator.Fields(), context.language);
       break;
   }
-  return Put(env, "-", text) ? 0 : 1;
+  return Put(context, "-", text) ? 0 : 1;
 }
 
 // A développé's file into `bytes`: the part kept, or its flat blank for a
 // cutting machine; the window's message when a figure cannot be drawn.
 std::optional<std::string> AppendFlatLengthFile(std::string& bytes, const Arguments& arguments,
                                                 const FlatLengthPart& part,
-                                                const FlatLengthCalculator& calculator) {
+                                                const FlatLengthCalculator& calculator,
+                                                Language language) {
   if (arguments.format == Format::kPart) {
     bytes += PartFileText(PartFileOf(part, calculator));
     return std::nullopt;
@@ -166,52 +190,60 @@ std::optional<std::string> AppendFlatLengthFile(std::string& bytes, const Argume
                           part.material_name};
     bytes += FlatBlankDxf(blank);
   } catch (const Exception& e) {
-    return ErrorBoxText(e.Message());
+    return ErrorBoxText(e.MessageIn(language).text);
   }
   return std::nullopt;
 }
 
-int FlatLength(const Arguments& arguments, const Environment& env) {
+int FlatLength(const Arguments& arguments, const Context& context) {
+  const Environment& env = context.env;
+  const Language language = context.language;
   std::optional<PartFile> file;
   if (!arguments.part_file.empty()) {
     std::variant<PartFile, std::string> opened = OpenPartFile(arguments.part_file);
     if (const std::string* sentence = std::get_if<std::string>(&opened)) {
-      env.err << kProgram << " : " << *sentence << '\n';
+      env.err << Said(language, *sentence);
       return 2;
     }
     file = std::get<PartFile>(std::move(opened));
   }
   const FlatLengthPart part =
-      PartOf(arguments, file, "la pièce " + QuotedText(arguments.part_file));
+      PartOf(arguments, file,
+             Text(language, Key::kThePartFile, {QuotedText(arguments.part_file, language)}));
   const Material* material = arguments.material;
   if (file) {
-    if (std::optional<std::string> lists = FlatLengthListsProblem(part.Lists())) {
-      return Usage({*lists, Synopsis(*FindCommand("developpe"))}, env.err);
+    if (std::optional<std::string> lists = FlatLengthListsProblem(part.Lists(), language)) {
+      return Usage({*lists, Synopsis(*FindCommand("developpe"), language)}, env.err, language);
     }
   }
   // The shop's measured deductions, and its own materials.
-  const std::optional<ShopFile> shop = OpenShop(arguments, false, env.err);
+  const std::optional<ShopFile> shop = OpenShop(arguments, false, context);
   if (!shop) return 2;
   if (file && material == nullptr && !part.material_name.empty()) {
     material = MaterialNamed(part.material_name);
     if (material == nullptr &&
         RowNamed(shop->Content(), ShopTable::kShopMaterials, part.material_name) == nullptr) {
-      env.err << kProgram << " : pièce " << QuotedText(arguments.part_file)
-              << " : matériau inconnu " << QuotedText(part.material_name)
-              << " (la liste : " << kProgram << " materiaux"
-              << (shop->Exists() ? ", ou " + std::string(kProgram) + " atelier" : "") << ")\n";
+      const std::string unknown =
+          Text(language, shop->Exists() ? Key::kUnknownMaterialOrShop : Key::kUnknownMaterialList,
+               {QuotedText(part.material_name, language), kProgram});
+      env.err << Said(
+          language,
+          Text(language, Key::kLabelled,
+               {Text(language, Key::kPartFileLabel, {QuotedText(arguments.part_file, language)}),
+                unknown}));
       return 2;
     }
   }
   const MeasuredDeductions measured(shop->Content(), part.material_name);
-  FlatLengthCalculator calculator;
+  FlatLengthCalculator calculator({}, language);
   const bool worked = calculator.Compute(part.Inputs(material, &measured));
-  NoteRadiusNotTaken(arguments, calculator.Die(), calculator.Radius(), env.err);
+  NoteRadiusNotTaken(arguments, calculator.Die(), calculator.Radius(), context);
   // A file is replaced by a whole result only.
   const auto failed = [&](const std::string& error) {
     env.err << error << '\n';
     if (arguments.output_file != "-") {
-      env.err << kProgram << " : " << QuotedText(arguments.output_file) << " est laissé tel quel\n";
+      env.err << Said(language, Text(language, Key::kLeftAsItWas,
+                                     {QuotedText(arguments.output_file, language)}));
     }
     return 1;
   };
@@ -220,7 +252,7 @@ int FlatLength(const Arguments& arguments, const Environment& env) {
   std::string text;
   if (arguments.format == Format::kPart || arguments.format == Format::kDxf) {
     if (std::optional<std::string> error =
-            AppendFlatLengthFile(text, arguments, part, calculator)) {
+            AppendFlatLengthFile(text, arguments, part, calculator, language)) {
       return failed(*error);
     }
   } else {
@@ -249,19 +281,21 @@ int FlatLength(const Arguments& arguments, const Environment& env) {
         AppendFlatLengthJsonRow(text, row);
         break;
       default:
-        AppendFlatLengthSheet(text, row);
+        AppendFlatLengthSheet(text, row, language);
         break;
     }
   }
-  return Put(env, arguments.output_file, text) ? 0 : 1;
+  return Put(context, arguments.output_file, text) ? 0 : 1;
 }
 
-int Batch(const Arguments& arguments, const Environment& env) {
+int Batch(const Arguments& arguments, const Context& context) {
+  const Environment& env = context.env;
+  const Language language = context.language;
   const BatchFormat format =
       arguments.format == Format::kJson ? BatchFormat::kJson : BatchFormat::kCsv;
   const bool standard_input = arguments.batch_file == "-";
   if (standard_input && env.in.rdbuf() == nullptr) {
-    env.err << kProgram << " : impossible de lire le lot : l'entrée standard est fermée\n";
+    env.err << Said(language, Text(language, Key::kBatchInputClosed));
     return 2;
   }
   std::ifstream file;
@@ -270,34 +304,36 @@ int Batch(const Arguments& arguments, const Environment& env) {
     // open it. Both say what it is.
     std::error_code ignored;
     if (std::filesystem::is_directory(FilePath(arguments.batch_file), ignored)) {
-      env.err << kProgram << " : impossible de lire " << QuotedText(arguments.batch_file) << " : "
-              << ErrorReason(EISDIR) << '\n';
+      env.err << Said(language, Text(language, Key::kCannotRead,
+                                     {QuotedText(arguments.batch_file, language),
+                                      ErrorReason(EISDIR, language)}));
       return 2;
     }
     file.open(FilePath(arguments.batch_file), std::ios::binary);
     if (!file) {
-      env.err << CannotOpen(arguments.batch_file);
+      env.err << CannotOpen(arguments.batch_file, language);
       return 2;
     }
   }
   std::istream& in = standard_input ? env.in : file;
-  const std::string source =
-      standard_input ? std::string("l'entrée standard") : QuotedText(arguments.batch_file);
+  const std::string source = standard_input ? Text(language, Key::kStandardInput)
+                                            : QuotedText(arguments.batch_file, language);
   const BatchPlan plan = BatchPlan::ForJobs(env.jobs);
   int status = 0;
   if (arguments.command == Command::kCheckBatch) {
-    const std::optional<ShopFile> shop = OpenShop(arguments, false, env.err);
+    const std::optional<ShopFile> shop = OpenShop(arguments, false, context);
     if (!shop) return 2;
-    status = RunCheckBatch(in, source, env.out, env.err, format, plan, shop->Content());
+    status = RunCheckBatch(in, source, env.out, env.err, format, plan, shop->Content(), language);
   } else if (arguments.command == Command::kFlatLengthBatch) {
-    const std::optional<ShopFile> shop = OpenShop(arguments, false, env.err);
+    const std::optional<ShopFile> shop = OpenShop(arguments, false, context);
     if (!shop) return 2;
-    status = RunFlatLengthBatch(in, source, env.out, env.err, format, plan, shop->Content());
+    status =
+        RunFlatLengthBatch(in, source, env.out, env.err, format, plan, shop->Content(), language);
   } else {
-    status = RunBatch(in, source, env.out, env.err, format, plan);
+    status = RunBatch(in, source, env.out, env.err, format, plan, language);
   }
   if (!env.out) {
-    env.err << kProgram << " : erreur d'écriture\n";
+    env.err << Said(language, Text(language, Key::kWriteError));
     return 1;
   }
   return status;
@@ -311,8 +347,10 @@ std::string TensileUpperBound(const Arguments& arguments) {
   return IntegerText(m.tensile_max != 0 ? m.tensile_max : m.tensile_min);
 }
 
-int Chart(const Arguments& arguments, const Environment& env) {
-  PartCalculator calculator;
+int Chart(const Arguments& arguments, const Context& context) {
+  const Environment& env = context.env;
+  const Language language = context.language;
+  PartCalculator calculator({}, language);
   calculator.Enter(arguments.Inputs());
   ChartRule rule;
   if (arguments.tensile_rule) {
@@ -323,7 +361,7 @@ int Chart(const Arguments& arguments, const Environment& env) {
   try {
     chart = ComputeBendingChart(calculator.Fields(), NumberFormat{}, rule);
   } catch (const Exception& e) {
-    env.err << ErrorBoxText(e.Message()) << '\n';
+    env.err << ErrorBoxText(e.MessageIn(language).text) << '\n';
     return 1;
   }
   const std::string error = chart.FirstError();
@@ -331,26 +369,26 @@ int Chart(const Arguments& arguments, const Environment& env) {
   // as it is, its failing cells empty.
   if (!error.empty() && arguments.output_file != "-") {
     env.err << error << '\n'
-            << kProgram << " : " << QuotedText(arguments.output_file) << " est laissé tel quel\n";
+            << Said(language, Text(language, Key::kLeftAsItWas,
+                                   {QuotedText(arguments.output_file, language)}));
     return 1;
   }
   std::string bytes;
   if (arguments.format == Format::kPdf) {
     if (!env.chart_pdf) {
-      env.err << kProgram
-              << " : ce programme n'écrit pas l'abaque en PDF ; --format csv l'écrit en csv\n";
+      env.err << Said(language, Text(language, Key::kNoChartPdf));
       return 2;
     }
     try {
       bytes = env.chart_pdf(chart);
     } catch (const std::exception& e) {
-      env.err << kProgram << " : " << e.what() << '\n';
+      env.err << Said(language, e.what());
       return 1;
     }
   } else {
     AppendChartCsv(bytes, chart);
   }
-  if (!Put(env, arguments.output_file, bytes)) return 1;
+  if (!Put(context, arguments.output_file, bytes)) return 1;
   // As for a batch: the chart is written whole, and a cell that failed says why.
   if (!error.empty()) {
     env.err << error << '\n';
@@ -359,7 +397,7 @@ int Chart(const Arguments& arguments, const Environment& env) {
   return 0;
 }
 
-int Materials(const Arguments& arguments, const Environment& env) {
+int Materials(const Arguments& arguments, const Context& context) {
   std::string text;
   switch (arguments.format) {
     case Format::kCsv:
@@ -369,10 +407,10 @@ int Materials(const Arguments& arguments, const Environment& env) {
       AppendMaterialsJson(text);
       break;
     default:
-      AppendMaterialsText(text);
+      AppendMaterialsText(text, context.language);
       break;
   }
-  return Put(env, "-", text) ? 0 : 1;
+  return Put(context, "-", text) ? 0 : 1;
 }
 
 LoadCheckInputs CheckInputs(const Arguments& arguments) {
@@ -393,21 +431,23 @@ LoadCheckInputs CheckInputs(const Arguments& arguments) {
   return inputs;
 }
 
-int Check(const Arguments& arguments, const Environment& env) {
-  const std::optional<ShopFile> file = OpenShop(arguments, false, env.err);
+int Check(const Arguments& arguments, const Context& context) {
+  const Environment& env = context.env;
+  const Language language = context.language;
+  const std::optional<ShopFile> file = OpenShop(arguments, false, context);
   if (!file) return 2;
   const Shop& shop = file->Content();
   const CommandEntry& command = *FindCommand("verifier");
   // The tools named must be the shop's: a usage error, as an unknown material.
-  for (const auto& [index, table] : {std::pair{check_input::kPress, ShopTable::kPresses},
-                                     std::pair{check_input::kDie, ShopTable::kDies},
-                                     std::pair{check_input::kPunch, ShopTable::kPunches}}) {
+  for (const auto& [index, table, missing] :
+       {std::tuple{check_input::kPress, ShopTable::kPresses, Key::kShopHasNoPress},
+        std::tuple{check_input::kDie, ShopTable::kDies, Key::kShopHasNoDie},
+        std::tuple{check_input::kPunch, ShopTable::kPunches, Key::kShopHasNoPunch}}) {
     const std::optional<std::string>& name = arguments.check_texts[index];
     if (name && RowNamed(shop, table, *name) == nullptr) {
-      return Usage({"l'atelier n'a pas de " + std::string(SpecOf(table).singular) + " " +
-                        QuotedText(*name) + " (la liste : " + std::string(kProgram) + " atelier)",
-                    Synopsis(command)},
-                   env.err);
+      return Usage({Text(language, missing, {QuotedText(*name, language), kProgram}),
+                    Synopsis(command, language)},
+                   env.err, language);
     }
   }
   PartInputs inputs = arguments.Inputs();
@@ -416,11 +456,10 @@ int Check(const Arguments& arguments, const Environment& env) {
     // A material of the shop's own types its Re and A% as one of the table does.
     const ShopRow* own = RowNamed(shop, ShopTable::kShopMaterials, arguments.material_name);
     if (own == nullptr) {
-      return Usage({"matériau inconnu " + QuotedText(arguments.material_name) +
-                        " (la liste : " + std::string(kProgram) + " materiaux, ou " +
-                        std::string(kProgram) + " atelier)",
-                    Synopsis(command)},
-                   env.err);
+      return Usage({Text(language, Key::kUnknownMaterialOrShop,
+                         {QuotedText(arguments.material_name, language), kProgram}),
+                    Synopsis(command, language)},
+                   env.err, language);
     }
     re = (*own)[shop_material::kYield];
     elongation = (*own)[shop_material::kElongation];
@@ -429,10 +468,10 @@ int Check(const Arguments& arguments, const Environment& env) {
   }
   static_assert(kOutputKeys[3].name == "re" && kOutputKeys[4].name == "allongement");
 
-  PartCalculator calculator;
+  PartCalculator calculator({}, language);
   const bool worked = calculator.Compute(inputs);
   NoteRadiusNotTaken(arguments, calculator.Fields().chosen_die.Text(),
-                     calculator.Fields().inner_radius.Text(), env.err);
+                     calculator.Fields().inner_radius.Text(), context);
   if (!worked) {
     env.err << calculator.Error() << '\n';
     return 1;
@@ -441,7 +480,7 @@ int Check(const Arguments& arguments, const Environment& env) {
   try {
     check = WorkOutLoadCheck(calculator.Fields(), shop, CheckInputs(arguments), NumberFormat{});
   } catch (const Exception& e) {
-    env.err << ErrorBoxText(e.Message()) << '\n';
+    env.err << ErrorBoxText(e.MessageIn(language).text) << '\n';
     return 1;
   }
   std::string text;
@@ -455,21 +494,23 @@ int Check(const Arguments& arguments, const Environment& env) {
       AppendCheckJsonRow(text, row, &check);
       break;
     default:
-      AppendCheckSheet(text, calculator.Fields(), check);
+      AppendCheckSheet(text, calculator.Fields(), check, language);
       break;
   }
-  if (!Put(env, "-", text)) return 1;
+  if (!Put(context, "-", text)) return 1;
   return AnyExceeded(check) ? 3 : 0;
 }
 
-int Shop(const Arguments& arguments, const Environment& env) {
+int Shop(const Arguments& arguments, const Context& context) {
+  const Environment& env = context.env;
+  const Language language = context.language;
   const bool importing = arguments.import_file.has_value();
-  std::optional<ShopFile> file = OpenShop(arguments, importing, env.err);
+  std::optional<ShopFile> file = OpenShop(arguments, importing, context);
   if (!file) return 2;
   const ShopTableSpec* table = arguments.table.empty() ? nullptr : TableNamed(arguments.table);
   if (importing) {
     if (file->Path().empty()) {
-      env.err << kProgram << " : aucun dossier pour l'atelier ; --atelier FICHIER le nomme\n";
+      env.err << Said(language, Text(language, Key::kNoShopFolder));
       return 2;
     }
     const std::string& name = *arguments.import_file;
@@ -477,16 +518,17 @@ int Shop(const Arguments& arguments, const Environment& env) {
     if (name != "-") {
       input.open(FilePath(name), std::ios::binary);
       if (!input) {
-        env.err << CannotOpen(name);
+        env.err << CannotOpen(name, language);
         return 2;
       }
     }
     std::variant<std::vector<ShopRow>, std::string> rows =
-        ReadTableCsv(name == "-" ? env.in : input, *table);
+        ReadTableCsv(name == "-" ? env.in : input, *table, language);
     if (const std::string* why = std::get_if<std::string>(&rows)) {
-      env.err << kProgram << " : "
-              << (name == "-" ? std::string("l'entrée standard") : QuotedText(name)) << ", " << *why
-              << '\n';
+      env.err << Said(language, Text(language, Key::kInSource,
+                                     {name == "-" ? Text(language, Key::kStandardInput)
+                                                  : QuotedText(name, language),
+                                      *why}));
       return 2;
     }
     ShopChange change;
@@ -495,14 +537,14 @@ int Shop(const Arguments& arguments, const Environment& env) {
     change.rows_before = file->Content().Rows(table->table);
     change.rows = std::move(std::get<std::vector<ShopRow>>(rows));
     const SaveOutcome outcome = file->Apply(change);
-    if (!outcome.message.empty()) env.err << kProgram << " : " << outcome.message << '\n';
+    if (!outcome.message.empty()) env.err << Said(language, outcome.message);
     return outcome.saved ? 0 : 1;
   }
   std::string text;
   const CsvDialect dialect = CsvDialect::Separated(arguments.csv_separator);
   if (arguments.export_file) {
     AppendTableCsv(text, file->Content(), *table, dialect);
-    return Put(env, *arguments.export_file, text) ? 0 : 1;
+    return Put(context, *arguments.export_file, text) ? 0 : 1;
   }
   switch (arguments.format) {
     case Format::kCsv:
@@ -512,10 +554,11 @@ int Shop(const Arguments& arguments, const Environment& env) {
       AppendShopJson(text, file->Content(), table);
       break;
     default:
-      AppendShopText(text, file->Content(), file->Path().empty() ? "" : ShownPath(file->Path()));
+      AppendShopText(text, file->Content(), file->Path().empty() ? "" : ShownPath(file->Path()),
+                     language);
       break;
   }
-  return Put(env, "-", text) ? 0 : 1;
+  return Put(context, "-", text) ? 0 : 1;
 }
 
 // Today, for a calibration's note: the program's local date.
@@ -532,15 +575,17 @@ std::string Today(const Environment& env) {
   return std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0 ? std::string() : text;
 }
 
-int Calibrate(const Arguments& arguments, const Environment& env) {
-  std::optional<ShopFile> file = OpenShop(arguments, true, env.err);
+int Calibrate(const Arguments& arguments, const Context& context) {
+  const Environment& env = context.env;
+  const Language language = context.language;
+  std::optional<ShopFile> file = OpenShop(arguments, true, context);
   if (!file) return 2;
   if (file->Path().empty()) {
-    env.err << kProgram << " : aucun dossier pour l'atelier ; --atelier FICHIER le nomme\n";
+    env.err << Said(language, Text(language, Key::kNoShopFolder));
     return 2;
   }
   // The test piece typed into the window as a développé's part.
-  PartCalculator part;
+  PartCalculator part({}, language);
   part.Enter(arguments.Inputs());
   std::vector<std::string> flanges;
   SplitList(*arguments.dimensions, flanges);
@@ -555,20 +600,20 @@ int Calibrate(const Arguments& arguments, const Environment& env) {
     calibration =
         WorkOutCalibration(part.Fields(), file->Content(), inputs, NumberFormat{}, Today(env));
   } catch (const Exception& e) {
-    env.err << ErrorBoxText(e.Message()) << '\n';
+    env.err << ErrorBoxText(e.MessageIn(language).text) << '\n';
     return 1;
   }
   std::string text;
   AppendAlignedRows(text, CalibrationRows(calibration));
-  text += "Atelier : " + ShownPath(file->Path()) + '\n';
-  if (!Put(env, "-", text)) return 1;
+  text += Text(language, Key::kShopLine, {ShownPath(file->Path())}) + '\n';
+  if (!Put(context, "-", text)) return 1;
   if (calibration.earlier && !arguments.replace) {
-    env.err << kProgram << " : l'atelier a déjà " << EarlierValueText(calibration)
-            << " ; --remplacer le remplace\n";
+    env.err << Said(language,
+                    Text(language, Key::kCalibrationKept, {EarlierValueText(calibration)}));
     return 1;
   }
   const SaveOutcome outcome = file->Apply(CalibrationChange(calibration));
-  if (!outcome.message.empty()) env.err << kProgram << " : " << outcome.message << '\n';
+  if (!outcome.message.empty()) env.err << Said(language, outcome.message);
   return outcome.saved ? 0 : 1;
 }
 
@@ -592,37 +637,45 @@ int RunCommandLine(std::span<const std::string_view> words, const Environment& e
                ? ShopMaterial::kShops
                : ShopMaterial::kNotTheShops;
   };
-  const std::variant<Arguments, UsageError> parsed = ParseArguments(words, shop_material);
-  if (const UsageError* error = std::get_if<UsageError>(&parsed)) return Usage(*error, env.err);
+  // --langue first, so that every message after it speaks its language.
+  const Language session = texts::ChooseLanguage(env.language);
+  const LanguageOption language_option = ReadLanguageOption(words, session);
+  if (language_option.error) return Usage(*language_option.error, env.err, session);
+  texts::LanguageSources sources = env.language;
+  sources.command_line = language_option.language;
+  const Context context{env, texts::ChooseLanguage(sources)};
+  const Language language = context.language;
+  const std::variant<Arguments, UsageError> parsed =
+      ParseArguments(language_option.rest, shop_material, language);
+  if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
+    return Usage(*error, env.err, language);
+  }
   const Arguments& arguments = std::get<Arguments>(parsed);
   switch (arguments.command) {
     case Command::kHelp:
-      return Put(env, "-", std::string(HelpText())) ? 0 : 1;
+      return Put(context, "-", HelpText(language)) ? 0 : 1;
     case Command::kVersion:
-      return Put(env, "-",
-                 std::string(kProgram) + " (Calculateur de pliage) " + std::string(env.version) +
-                     '\n')
-                 ? 0
-                 : 1;
+      return Put(context, "-", Text(language, Key::kVersion, {kProgram, env.version}) + '\n') ? 0
+                                                                                              : 1;
     case Command::kPart:
-      return Part(arguments, env);
+      return Part(arguments, context);
     case Command::kBatch:
     case Command::kFlatLengthBatch:
-      return Batch(arguments, env);
+      return Batch(arguments, context);
     case Command::kFlatLength:
-      return FlatLength(arguments, env);
+      return FlatLength(arguments, context);
     case Command::kChart:
-      return Chart(arguments, env);
+      return Chart(arguments, context);
     case Command::kMaterials:
-      return Materials(arguments, env);
+      return Materials(arguments, context);
     case Command::kCheck:
-      return Check(arguments, env);
+      return Check(arguments, context);
     case Command::kCheckBatch:
-      return Batch(arguments, env);
+      return Batch(arguments, context);
     case Command::kShop:
-      return Shop(arguments, env);
+      return Shop(arguments, context);
     case Command::kCalibration:
-      return Calibrate(arguments, env);
+      return Calibrate(arguments, context);
   }
   return 2;
 }

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "texts/language_choice.h"
 #include "window/bending_chart.h"
 
 namespace cintrelle::cli {
@@ -45,6 +46,10 @@ struct Environment {
   unsigned jobs = 1;
   // The date a calibration's note gives ("2025-03-14"); empty: today's.
   std::string_view today = {};
+  // The session's language, as the program found it (LANGUAGE, LC_ALL,
+  // LC_MESSAGES, LANG, Windows' UI language); --langue comes first. Nothing
+  // given: French.
+  texts::LanguageSources language = {};
 };
 
 // Whether the words after the program's name ask for the window: none, "--"
@@ -53,7 +58,7 @@ bool WantsWindow(std::span<const std::string_view> words);
 
 // Runs the command the words name; returns the exit status: 0 done, 1 a
 // calculation failed (or an output could not be written), 2 a usage error or
-// an input that cannot serve, with a French message on err.
+// an input that cannot serve, with a message on err in the language chosen.
 int RunCommandLine(std::span<const std::string_view> words, const Environment& env);
 
 }  // namespace cintrelle::cli

@@ -15,93 +15,75 @@ constexpr std::array<std::string_view, kCheckInputCount> kCheckOptionKeys = {
     "rm",    "presse",         "matrice",       "poincon",        "capacite",     "longueur-utile",
     "marge", "charge-matrice", "angle-matrice", "charge-poincon", "angle-poincon"};
 
+using texts::Key;
+
 // A quantity of the load check: its key with "-" for "_".
-constexpr OptionEntry CheckOption(std::string_view key, std::string_view value,
-                                  std::string_view help) {
+constexpr OptionEntry CheckOption(std::string_view key, Key value, Key help) {
   std::size_t input = 0;
   while (input < kCheckInputCount && kCheckInputNames[input] != key) ++input;
   return {kCheckOptionKeys.at(input), Option::kCheck, input, value, value, help};
 }
 
 // An option that types into the input box of its key.
-constexpr OptionEntry InputOption(std::string_view key, std::string_view help) {
+constexpr OptionEntry InputOption(std::string_view key, Key help) {
   std::size_t input = 0;
   while (input < kInputCount && kInputNames[input] != key) ++input;
-  return {kInputNames.at(input), Option::kInput, input, "T", "T", help};
+  return {kInputNames.at(input),  Option::kInput,         input,
+          Key::kPlaceholderValue, Key::kPlaceholderValue, help};
 }
 
 constexpr std::array kOptions = {
-    InputOption("epaisseur", "épaisseur de la tôle, mm"),
-    InputOption("angle", "angle du pli, degrés"),
-    InputOption("longueur", "longueur pliée, mm"),
-    InputOption("re", "limite élastique Re, N/mm²"),
-    InputOption("allongement", "allongement A, %"),
-    OptionEntry{"materiau", Option::kMaterial, 0, "NOM", "NOM",
-                "le Re et l'A% d'un matériau (un --re ou --allongement donné l'emporte)"},
-    InputOption("ve", "vé choisi, mm ; un vé de la table donne son rayon"),
-    InputOption("rayon",
-                "rayon intérieur, pour un vé hors de la table (un vé de la table impose le "
-                "sien, ce que la sortie d'erreur dit)"),
-    OptionEntry{"cotes", Option::kDimensions, 0, "C1,C2...", "C1,C2...",
-                "cotes extérieures des ailes, mm, séparées par des virgules\n(au sommet fictif "
-                "d'un pli de 90° ou plus, à la tangente de la face extérieure d'un pli aigu)"},
-    OptionEntry{"angles", Option::kAngles, 0, "A1...", "A1,...",
-                "angles des plis, degrés, un de moins que de cotes (90 : pli d'équerre, 180 : "
-                "pas de pli)"},
-    OptionEntry{"sens", Option::kDirections, 0, "S1...", "S1,...",
-                "sens des plis, un par pli : h vers le haut (par défaut), b vers le bas ; pour "
-                "la pièce et le DXF, la somme n'en dépend pas"},
-    OptionEntry{"reference", Option::kReference, 0, "REF", "REF",
-                "la référence de la pièce, que --format piece et dxf écrivent"},
-    OptionEntry{"piece", Option::kPartFile, 0, "FICHIER", "FICHIER",
-                "une pièce enregistrée par --format piece ; les options données à côté "
-                "l'emportent sur ses valeurs"},
+    InputOption("epaisseur", Key::kOptionThickness),
+    InputOption("angle", Key::kOptionAngle),
+    InputOption("longueur", Key::kOptionBentLength),
+    InputOption("re", Key::kOptionYieldStrength),
+    InputOption("allongement", Key::kOptionElongation),
+    OptionEntry{"materiau", Option::kMaterial, 0, Key::kPlaceholderName, Key::kPlaceholderName,
+                Key::kOptionMaterial},
+    InputOption("ve", Key::kOptionDie),
+    InputOption("rayon", Key::kOptionInnerRadius),
+    OptionEntry{"cotes", Option::kDimensions, 0, Key::kPlaceholderDimensions,
+                Key::kPlaceholderDimensions, Key::kOptionDimensions},
+    OptionEntry{"angles", Option::kAngles, 0, Key::kPlaceholderAngles, Key::kPlaceholderAngleList,
+                Key::kOptionAngles},
+    OptionEntry{"sens", Option::kDirections, 0, Key::kPlaceholderDirections,
+                Key::kPlaceholderDirectionList, Key::kOptionDirections},
+    OptionEntry{"reference", Option::kReference, 0, Key::kPlaceholderReference,
+                Key::kPlaceholderReference, Key::kOptionReference},
+    OptionEntry{"piece", Option::kPartFile, 0, Key::kPlaceholderFile, Key::kPlaceholderFile,
+                Key::kOptionPartFile},
     // Its description is the command's formats.
-    OptionEntry{"format", Option::kFormat, 0, "", "F", ""},
-    OptionEntry{"lot", Option::kBatch, 0, "FICHIER|-", "FICHIER",
-                "fichier CSV (« - » : l'entrée standard) dont l'en-tête nomme des colonnes "
-                "parmi {} ; une cellule vide garde le texte de départ, une ligne de cellules "
-                "vides n'est pas une pièce ; les autres colonnes sont recopiées après les "
-                "entrées ; sortie csv (par défaut) ou json, une ligne par pièce, dans l'ordre"},
-    OptionEntry{"o", Option::kOutput, 0, "FICHIER", "FICHIER", ""},
-    CheckOption("rm", "R",
-                "résistance à la traction Rm, N/mm² (l'emporte sur celle d'un matériau, "
-                "la borne haute de sa plage)"),
-    CheckOption("presse", "NOM", "une presse de l'atelier"),
-    CheckOption("matrice", "NOM", "une matrice de l'atelier (sans elle : celle du vé choisi)"),
-    CheckOption("poincon", "NOM", "un poinçon de l'atelier"),
-    CheckOption("capacite", "T", "capacité de la presse, t"),
-    CheckOption("longueur_utile", "MM", "longueur utile de la presse, mm"),
-    CheckOption("marge", "P", "marge de la presse, % (20 par défaut)"),
-    CheckOption("charge_matrice", "T", "charge admissible de la matrice, t/m"),
-    CheckOption("angle_matrice", "A", "angle de la matrice, degrés"),
-    CheckOption("charge_poincon", "T", "charge admissible du poinçon, t/m"),
-    CheckOption("angle_poincon", "A", "angle du poinçon, degrés"),
-    OptionEntry{"atelier", Option::kShopFile, 0, "FICHIER", "FICHIER",
-                "le fichier de l'atelier (par défaut ~/.config/calculateur-pliage/atelier.json)"},
-    OptionEntry{"force", Option::kForceRule, 0, "re|rm", "re|rm",
-                "la force de chaque case : re (par défaut) la règle de la fenêtre, rm celle "
-                "de la résistance à la traction (--rm, ou celle du matériau)"},
-    OptionEntry{"table", Option::kTable, 0, "NOM", "NOM",
-                "une table de l'atelier : presses, matrices, poincons, materiaux ou deltal_mesures "
-                "(les DeltaL mesurés)"},
-    OptionEntry{"importer", Option::kImport, 0, "FICHIER|-", "FICHIER",
-                "remplace la table par celle d'un fichier CSV (« - » : l'entrée standard)"},
-    OptionEntry{"exporter", Option::kExport, 0, "FICHIER|-", "FICHIER",
-                "écrit la table en CSV (« - » : la sortie standard)"},
-    OptionEntry{"etalonner", Option::kCalibrate, 0, "", "",
-                "mesure le DeltaL d'un pli, son --flan moins ses deux --cotes extérieures "
-                "mesurées, sur une pièce d'essai pliée à --angles sur --epaisseur et --ve dans "
-                "--materiau. L'atelier (créé au besoin) le garde pour ce matériau, cette "
-                "épaisseur, ce vé et cet angle",
-                true},
-    OptionEntry{"flan", Option::kBlank, 0, "B", "B", "la longueur du flan de la pièce d'essai, mm"},
-    OptionEntry{"remplacer", Option::kReplace, 0, "", "",
-                "remplace le DeltaL mesuré que l'atelier a déjà pour les mêmes outils", true},
-    OptionEntry{"separateur", Option::kSeparator, 0, ",|;", ",|;",
-                "le séparateur des cellules du CSV écrit : « , » (par défaut, les nombres avec "
-                "« . ») ou « ; » (les nombres avec « , », comme un tableur en français) ;\nun CSV "
-                "lu prend celui de sa ligne d'en-tête"},
+    OptionEntry{"format", Option::kFormat, 0, {}, Key::kPlaceholderFormat, {}},
+    OptionEntry{"lot", Option::kBatch, 0, Key::kPlaceholderFileOrStandard, Key::kPlaceholderFile,
+                Key::kOptionBatch},
+    OptionEntry{"o", Option::kOutput, 0, Key::kPlaceholderFile, Key::kPlaceholderFile, {}},
+    CheckOption("rm", Key::kPlaceholderTensileStrength, Key::kOptionTensileStrength),
+    CheckOption("presse", Key::kPlaceholderName, Key::kOptionPress),
+    CheckOption("matrice", Key::kPlaceholderName, Key::kOptionShopDie),
+    CheckOption("poincon", Key::kPlaceholderName, Key::kOptionPunch),
+    CheckOption("capacite", Key::kPlaceholderValue, Key::kOptionCapacity),
+    CheckOption("longueur_utile", Key::kPlaceholderMillimetres, Key::kOptionWorkingLength),
+    CheckOption("marge", Key::kPlaceholderPercent, Key::kOptionMargin),
+    CheckOption("charge_matrice", Key::kPlaceholderValue, Key::kOptionDieLoad),
+    CheckOption("angle_matrice", Key::kPlaceholderAngle, Key::kOptionDieAngle),
+    CheckOption("charge_poincon", Key::kPlaceholderValue, Key::kOptionPunchLoad),
+    CheckOption("angle_poincon", Key::kPlaceholderAngle, Key::kOptionPunchAngle),
+    OptionEntry{"atelier", Option::kShopFile, 0, Key::kPlaceholderFile, Key::kPlaceholderFile,
+                Key::kOptionShopFile},
+    OptionEntry{"force", Option::kForceRule, 0, Key::kPlaceholderForceRule,
+                Key::kPlaceholderForceRule, Key::kOptionForceRule},
+    OptionEntry{"table", Option::kTable, 0, Key::kPlaceholderName, Key::kPlaceholderName,
+                Key::kOptionTable},
+    OptionEntry{"importer", Option::kImport, 0, Key::kPlaceholderFileOrStandard,
+                Key::kPlaceholderFile, Key::kOptionImport},
+    OptionEntry{"exporter", Option::kExport, 0, Key::kPlaceholderFileOrStandard,
+                Key::kPlaceholderFile, Key::kOptionExport},
+    OptionEntry{"etalonner", Option::kCalibrate, 0, {}, {}, Key::kOptionCalibrate, true},
+    OptionEntry{"flan", Option::kBlank, 0, Key::kPlaceholderBlank, Key::kPlaceholderBlank,
+                Key::kOptionBlank},
+    OptionEntry{"remplacer", Option::kReplace, 0, {}, {}, Key::kOptionReplace, true},
+    OptionEntry{"separateur", Option::kSeparator, 0, Key::kPlaceholderSeparator,
+                Key::kPlaceholderSeparator, Key::kOptionSeparator},
 };
 
 // Every input key has its option.
@@ -123,7 +105,7 @@ constexpr const OptionEntry* Named(std::string_view key) {
 }
 
 constexpr OptionUse Optional(std::string_view key) { return {Named(key), false}; }
-constexpr OptionUse Required(std::string_view key, std::string_view value = {}) {
+constexpr OptionUse Required(std::string_view key, std::optional<Key> value = {}) {
   return {Named(key), true, value};
 }
 
@@ -144,9 +126,15 @@ constexpr std::array kFlatLengthFileOptions = {
     Optional("o"),
 };
 constexpr std::array kCalibrationOptions = {
-    Required("etalonner"),   Required("flan"),          Required("cotes", "C1,C2"),
-    Required("angles", "A"), Required("materiau", "M"), Required("epaisseur", "E"),
-    Required("ve", "V"),     Optional("atelier"),       Optional("remplacer"),
+    Required("etalonner"),
+    Required("flan"),
+    Required("cotes", Key::kPlaceholderTwoDimensions),
+    Required("angles", Key::kPlaceholderAngle),
+    Required("materiau", Key::kPlaceholderMaterial),
+    Required("epaisseur", Key::kPlaceholderThickness),
+    Required("ve", Key::kPlaceholderDie),
+    Optional("atelier"),
+    Optional("remplacer"),
 };
 constexpr std::array kChartOptions = {
     Optional("re"),    Optional("allongement"), Optional("materiau"),
@@ -189,20 +177,22 @@ constexpr std::array kCsvPdf = {Format::kCsv, Format::kPdf};
 constexpr std::array kCsvJson = {Format::kCsv, Format::kJson};
 
 constexpr std::array<CommandEntry, 6> kCommands = {{
-    {"calcul", Command::kPart, kPartOptions, kTextCsvJson, true,
-     "une pièce, comme la fenêtre la calcule", "une pièce par ligne d'un fichier CSV"},
+    {"calcul", Command::kPart, kPartOptions, kTextCsvJson, true, Key::kCommandPart,
+     Key::kCommandPartBatch},
     {"developpe", Command::kFlatLength, kFlatLengthOptions, kFlatLengthFormats, true,
-     "le développé d'une pièce de plusieurs plis", "un développé par ligne d'un fichier CSV",
-     kFlatLengthFileOptions, "le développé d'une pièce enregistrée", kCalibrationOptions,
-     "un DeltaL mesuré sur une pièce d'essai"},
-    {"abaque", Command::kChart, kChartOptions, kCsvPdf, false,
-     "l'abaque de pliage (20 épaisseurs x 20 vés)", ""},
-    {"materiaux", Command::kMaterials, kMaterialsOptions, kTextCsvJson, false,
-     "la table des matériaux et leurs sources", ""},
-    {"verifier", Command::kCheck, kCheckOptions, kTextCsvJson, true,
-     "une pièce contrôlée : presse, matrice, poinçon", "une pièce contrôlée par ligne d'un CSV"},
-    {"atelier", Command::kShop, kShopOptions, kTextCsvJson, false,
-     "l'atelier : ses tables, leur import et export", ""},
+     Key::kCommandFlatLength, Key::kCommandFlatLengthBatch, kFlatLengthFileOptions,
+     Key::kCommandFlatLengthFile, kCalibrationOptions, Key::kCommandCalibration},
+    {"abaque", Command::kChart, kChartOptions, kCsvPdf, false, Key::kCommandChart, {}},
+    {"materiaux",
+     Command::kMaterials,
+     kMaterialsOptions,
+     kTextCsvJson,
+     false,
+     Key::kCommandMaterials,
+     {}},
+    {"verifier", Command::kCheck, kCheckOptions, kTextCsvJson, true, Key::kCommandCheck,
+     Key::kCommandCheckBatch},
+    {"atelier", Command::kShop, kShopOptions, kTextCsvJson, false, Key::kCommandShop, {}},
 }};
 
 static_assert([] {
@@ -231,7 +221,8 @@ constexpr std::array<FormatName, 6> kFormats = {{
 
 }  // namespace
 
-std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats) {
+std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats,
+                         texts::Language language) {
   std::string word = use.option->Name();
   if (use.option->option == Option::kFormat) {
     word += ' ';
@@ -241,7 +232,7 @@ std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats) 
     }
   } else if (!use.option->flag) {
     word += ' ';
-    word += use.value.empty() ? use.option->value : use.value;
+    word += texts::Text(language, use.value ? *use.value : *use.option->value);
   }
   return use.required ? word : '[' + word + ']';
 }
@@ -249,7 +240,7 @@ std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats) 
 namespace {
 
 void AppendForm(std::string& out, const CommandEntry& command, std::span<const OptionUse> uses,
-                std::span<const Format> formats) {
+                std::span<const Format> formats, texts::Language language) {
   if (!out.empty()) out += '\n';
   const std::size_t start = out.size();
   out += kProgramName;
@@ -258,7 +249,7 @@ void AppendForm(std::string& out, const CommandEntry& command, std::span<const O
   const std::size_t indent = out.size() - start + 1;
   std::size_t line = start;
   for (const OptionUse& use : uses) {
-    const std::string word = SynopsisWord(use, formats);
+    const std::string word = SynopsisWord(use, formats, language);
     if (out.size() - line + 1 + word.size() > kSynopsisWidth) {
       out += '\n';
       line = out.size();
@@ -268,15 +259,6 @@ void AppendForm(std::string& out, const CommandEntry& command, std::span<const O
     }
     out += word;
   }
-}
-
-std::string JoinedList(std::span<const std::string> words, std::string_view last) {
-  std::string list;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) list += i + 1 == words.size() ? last : ", ";
-    list += words[i];
-  }
-  return list;
 }
 
 // Qt's own options, which open the window (qt6options(7)): each alone, or
@@ -337,33 +319,33 @@ bool Takes(const CommandEntry& command, const OptionEntry& option) {
          std::any_of(command.calibration_options.begin(), command.calibration_options.end(), named);
 }
 
-std::string Synopsis(const CommandEntry& command) {
+std::string Synopsis(const CommandEntry& command, texts::Language language) {
   std::string synopsis;
-  AppendForm(synopsis, command, command.options, command.formats);
+  AppendForm(synopsis, command, command.options, command.formats, language);
   if (!command.file_options.empty()) {
-    AppendForm(synopsis, command, command.file_options, command.formats);
+    AppendForm(synopsis, command, command.file_options, command.formats, language);
   }
   if (!command.calibration_options.empty()) {
-    AppendForm(synopsis, command, command.calibration_options, command.formats);
+    AppendForm(synopsis, command, command.calibration_options, command.formats, language);
   }
   if (command.batch) {
     const std::array batch = {OptionUse{&BatchOption(), true}, Optional("format")};
-    AppendForm(synopsis, command, batch, kCsvJson);
+    AppendForm(synopsis, command, batch, kCsvJson, language);
   }
   return synopsis;
 }
 
-std::string FormatList(std::span<const Format> formats) {
+std::string FormatList(std::span<const Format> formats, texts::Language language) {
   std::vector<std::string> names;
   for (const Format format : formats) names.emplace_back(FormatText(format));
-  return JoinedList(names, " ou ");
+  return texts::ListText(language, texts::ListKind::kOr, names);
 }
 
-std::string FormatChoices(std::span<const Format> formats) {
+std::string FormatChoices(std::span<const Format> formats, texts::Language language) {
   std::vector<std::string> choices;
   for (const Format format : formats)
     choices.push_back("--format " + std::string(FormatText(format)));
-  return JoinedList(choices, " ou ");
+  return texts::ListText(language, texts::ListKind::kOr, choices);
 }
 
 bool RequiresFormat(const CommandEntry& command) {
@@ -371,7 +353,5 @@ bool RequiresFormat(const CommandEntry& command) {
     return use.required && use.option->key == "format";
   });
 }
-
-std::string FrenchList(std::span<const std::string> words) { return JoinedList(words, " et "); }
 
 }  // namespace cintrelle::cli

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "cli/output_keys.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle::cli {
 
@@ -62,15 +63,17 @@ enum class Option {
   kReplace     // --remplacer, a flag
 };
 
+// The texts below are the catalogue's: a placeholder reads "FICHIER" in
+// French and "FILE" in English.
 struct OptionEntry {
   std::string_view key;  // the name without its dashes: "epaisseur", "o"
   Option option;
-  std::size_t input = 0;        // kInput, kCheck: the index of its key
-  std::string_view value;       // as a synopsis shows it: "T", "FICHIER|-"
-  std::string_view help_value;  // as --help shows it: "T", "F"
-  // --help's description, '\n' where a line must break; "{}" stands for the
-  // columns a batch file may name.
-  std::string_view help;
+  std::size_t input = 0;                 // kInput, kCheck: the index of its key
+  std::optional<texts::Key> value;       // as a synopsis shows it: "T", "FICHIER|-"
+  std::optional<texts::Key> help_value;  // as --help shows it: "T", "F"
+  // --help's description, '\n' where a line must break; the batch's takes
+  // the columns a batch file may name as its argument %1.
+  std::optional<texts::Key> help;
   bool flag = false;  // takes no value: "--remplacer"
 
   // "--epaisseur", "-o".
@@ -82,7 +85,7 @@ struct OptionEntry {
 struct OptionUse {
   const OptionEntry* option;
   bool required = false;
-  std::string_view value = {};
+  std::optional<texts::Key> value = {};
 };
 
 struct FormatName {
@@ -97,16 +100,16 @@ struct CommandEntry {
   std::span<const Format> formats;     // the first one: without --format
   bool batch;                          // also takes --lot FICHIER|-
   // What it does, on its line of --help.
-  std::string_view help_summary;
-  std::string_view help_batch_summary;  // for --lot, when it takes it
+  texts::Key help_summary;
+  std::optional<texts::Key> help_batch_summary;  // for --lot, when it takes it
   // A form that reads its inputs from a file, the options beside it
   // overriding its values (developpe --piece), and what it does.
   std::span<const OptionUse> file_options = {};
-  std::string_view help_file_summary = {};
+  std::optional<texts::Key> help_file_summary = {};
   // A form that keeps a measured value in the shop (developpe --etalonner):
   // its options alone, the first one naming it.
   std::span<const OptionUse> calibration_options = {};
-  std::string_view help_calibration_summary = {};
+  std::optional<texts::Key> help_calibration_summary = {};
 };
 
 std::span<const OptionEntry> Options();
@@ -130,24 +133,23 @@ bool Takes(const CommandEntry& command, const OptionEntry& option);
 bool IsQtOption(std::string_view word);
 
 // An option as a synopsis shows it: "[--epaisseur T]", "--format csv|pdf".
-std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats);
+std::string SynopsisWord(const OptionUse& use, std::span<const Format> formats,
+                         texts::Language language = texts::Language::kFrench);
 
 // The command's synopsis, one form per line (the options, the file's, --lot),
 // as a usage error shows it:
 // "projet_cintrelle calcul [--epaisseur T] ...", lines broken before a word
 // that would pass kSynopsisWidth characters.
-std::string Synopsis(const CommandEntry& command);
+std::string Synopsis(const CommandEntry& command,
+                     texts::Language language = texts::Language::kFrench);
 inline constexpr std::size_t kSynopsisWidth = 86;
 
-// The format names, as a French list: "csv ou pdf", "texte, csv ou json".
-std::string FormatList(std::span<const Format> formats);
+// The format names as a list of choices: "csv ou pdf", "texte, csv ou json".
+std::string FormatList(std::span<const Format> formats, texts::Language language);
 // "--format csv ou --format pdf": what a command that has no format of its
 // own asks for.
-std::string FormatChoices(std::span<const Format> formats);
+std::string FormatChoices(std::span<const Format> formats, texts::Language language);
 // The command has no format without --format.
 bool RequiresFormat(const CommandEntry& command);
-
-// Words as a French list: "a, b et c".
-std::string FrenchList(std::span<const std::string> words);
 
 }  // namespace cintrelle::cli

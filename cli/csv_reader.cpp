@@ -1,5 +1,7 @@
 #include "cli/csv_reader.h"
 
+#include "texts/catalogue.h"
+
 #include <algorithm>
 #include <cstring>
 #include <ios>
@@ -13,18 +15,18 @@ constexpr std::string_view kQuotedStops = "\"\r\n";
 
 }  // namespace
 
-std::string_view CsvFaultText(CsvFault fault) {
+std::string_view CsvFaultText(CsvFault fault, texts::Language language) {
   switch (fault) {
     case CsvFault::kNone:
       return "";
     case CsvFault::kUnclosedQuote:
-      return "guillemet ouvert jamais fermé";
+      return texts::Pattern(language, texts::Key::kQuoteNeverClosed);
     case CsvFault::kQuoteInField:
-      return "guillemet au milieu d'un champ qui n'est pas entre guillemets";
+      return texts::Pattern(language, texts::Key::kQuoteInsideField);
     case CsvFault::kTextAfterQuote:
-      return "texte après le guillemet fermant d'un champ";
+      return texts::Pattern(language, texts::Key::kTextAfterQuote);
     case CsvFault::kTooLong:
-      return "ligne trop longue";
+      return texts::Pattern(language, texts::Key::kLineTooLong);
   }
   return "";
 }

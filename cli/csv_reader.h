@@ -40,12 +40,14 @@
 #include <utility>
 #include <vector>
 
+#include "texts/language.h"
+
 namespace cintrelle::cli {
 
 enum class CsvFault { kNone, kUnclosedQuote, kQuoteInField, kTextAfterQuote, kTooLong };
 
 // What the fault is, in French, for a user: "guillemet ouvert jamais fermé"...
-std::string_view CsvFaultText(CsvFault fault);
+std::string_view CsvFaultText(CsvFault fault, texts::Language language = texts::Language::kFrench);
 
 inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
 

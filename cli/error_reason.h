@@ -1,4 +1,4 @@
-// The French reasons of a file that cannot be opened, read or written: the
+// The reasons of a file that cannot be opened, read or written: the
 // window model's (window/error_reason.h), which its files share.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "cli/flat_length_keys.h"
 #include "cli/flat_length_output.h"
 #include "cli/list_text.h"
+#include "texts/catalogue.h"
 #include "window/measured_deductions.h"
 
 namespace cintrelle::cli {
@@ -31,8 +32,14 @@ std::string_view DirectionsCell(const BatchRowTexts& row) {
 
 class FlatLengthRows : public BatchRows {
  public:
-  FlatLengthRows(BatchFormat format, const CsvDialect& dialect, const Shop& shop)
-      : format_(format), dialect_(dialect), shop_(shop), measured_(shop), calculator_(dialect) {}
+  FlatLengthRows(BatchFormat format, const CsvDialect& dialect, const Shop& shop,
+                 texts::Language language)
+      : format_(format),
+        dialect_(dialect),
+        language_(language),
+        shop_(shop),
+        measured_(shop),
+        calculator_(dialect, language) {}
 
   bool OwnMaterial(std::string_view designation) const override {
     return RowNamed(shop_, ShopTable::kShopMaterials, designation) != nullptr;
@@ -42,22 +49,24 @@ class FlatLengthRows : public BatchRows {
     const std::size_t dimensions = ListSize(row.given[kDimensionsText], dialect_.separator);
     const std::size_t angles = ListSize(row.given[kAnglesText], dialect_.separator);
     if (dimensions == 0) {
-      Refuse(row, AtLine(row.line) + "aucune cote", out);
+      Refuse(row, AtLine(row.line, DimensionCount(0, language_), language_), out);
       return false;
     }
     if (angles + 1 != dimensions) {
       Refuse(row,
-             AtLine(row.line) + CountOf(dimensions, "aucune cote", "cote") + " et " +
-                 CountOf(angles, "aucun angle", "angle") +
-                 " ; il faut un angle de moins que de cotes",
+             AtLine(row.line,
+                    texts::Text(
+                        language_, texts::Key::kRowsMismatch,
+                        {DimensionCount(dimensions, language_), AngleCount(angles, language_)}),
+                    language_),
              out);
       return false;
     }
     const std::string_view directions = DirectionsCell(row);
     if (!directions.empty()) {
       if (std::optional<std::string> problem =
-              DirectionsProblem(directions, angles, dialect_.separator)) {
-        Refuse(row, AtLine(row.line) + *problem, out);
+              DirectionsProblem(directions, angles, dialect_.separator, language_)) {
+        Refuse(row, AtLine(row.line, *problem, language_), out);
         return false;
       }
     }
@@ -100,6 +109,7 @@ class FlatLengthRows : public BatchRows {
 
   BatchFormat format_;
   CsvDialect dialect_;
+  texts::Language language_;
   const Shop& shop_;
   MeasuredDeductionsByMaterial measured_;
   FlatLengthCalculator calculator_;
@@ -109,9 +119,10 @@ class FlatLengthRows : public BatchRows {
 
 int RunFlatLengthBatch(std::istream& in, std::string_view source, std::ostream& out,
                        std::ostream& err, BatchFormat format, const BatchPlan& plan,
-                       const Shop& shop) {
+                       const Shop& shop, texts::Language language) {
   const bool sources = MeasuredDeductions(shop, {}).Said();
   BatchCommand command;
+  command.language = language;
   command.keys = {kFlatLengthInputNames, FlatLengthKeys(sources), "cotes"};
   command.first_columns = "cotes, angles...";
   if (format == BatchFormat::kCsv) {
@@ -120,8 +131,8 @@ int RunFlatLengthBatch(std::istream& in, std::string_view source, std::ostream& 
       AppendFlatLengthCsvHeader(line, copied, dialect, sources);
     };
   }
-  command.rows = [format, &shop](const CsvDialect& dialect) {
-    return std::make_unique<FlatLengthRows>(format, dialect, shop);
+  command.rows = [format, &shop, language](const CsvDialect& dialect) {
+    return std::make_unique<FlatLengthRows>(format, dialect, shop, language);
   };
   return RunBatchOf(command, in, source, out, err, plan);
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "cli/batch_engine.h"
+#include "texts/language.h"
 #include "window/shop.h"
 
 namespace cintrelle::cli {
@@ -20,6 +21,6 @@ namespace cintrelle::cli {
 // are deltal_source's too when it holds any (cli/flat_length_keys.h).
 int RunFlatLengthBatch(std::istream& in, std::string_view source, std::ostream& out,
                        std::ostream& err, BatchFormat format, const BatchPlan& plan,
-                       const Shop& shop);
+                       const Shop& shop, texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle::cli

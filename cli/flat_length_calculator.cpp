@@ -26,7 +26,7 @@ bool FlatLengthCalculator::Compute(const FlatLengthInputs& inputs) {
         WorkOutFlatLength(part_.Fields(), dimensions_, angles_, format,
                           inputs.measured != nullptr ? *inputs.measured : MeasuredDeductions());
   } catch (const Exception& e) {
-    error_ = ErrorBoxText(e.Message());
+    error_ = ErrorBoxText(e.MessageIn(language_).text);
     return false;
   }
   return true;

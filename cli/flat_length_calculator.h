@@ -15,6 +15,7 @@
 #include "calc/materials.h"
 #include "cli/csv_dialect.h"
 #include "cli/part_calculator.h"
+#include "texts/language.h"
 #include "window/flat_length.h"
 #include "window/measured_deductions.h"
 
@@ -35,8 +36,9 @@ class FlatLengthCalculator {
  public:
   // Numbers and lists as the dialect writes them: "," between the items and
   // "." in numbers, as the command line's options, unless told.
-  explicit FlatLengthCalculator(const CsvDialect& dialect = {})
-      : dialect_(dialect), part_(dialect.Numbers()) {}
+  explicit FlatLengthCalculator(const CsvDialect& dialect = {},
+                                texts::Language language = texts::Language::kFrench)
+      : dialect_(dialect), language_(language), part_(dialect.Numbers(), language) {}
 
   // False when the calculation failed, with Error() the error box's text.
   bool Compute(const FlatLengthInputs& inputs);
@@ -52,6 +54,7 @@ class FlatLengthCalculator {
 
  private:
   CsvDialect dialect_;
+  texts::Language language_;
   PartCalculator part_;
   std::vector<std::string> dimensions_, angles_;
   FlatLength result_;

@@ -9,6 +9,7 @@
 #include "cli/json_string.h"
 #include "cli/list_text.h"
 #include "cli/output_keys.h"
+#include "texts/catalogue.h"
 #include "window/measured_deductions.h"
 
 namespace cintrelle::cli {
@@ -151,32 +152,38 @@ void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row,
   out += "}\n";
 }
 
-void AppendFlatLengthSheet(std::string& out, const FlatLengthRow& row) {
+void AppendFlatLengthSheet(std::string& out, const FlatLengthRow& row, texts::Language language) {
+  using texts::Key;
+  const auto text = [language](Key key, std::initializer_list<std::string_view> arguments = {}) {
+    return texts::Text(language, key, arguments);
+  };
   // The window's own captions and units.
   std::vector<SheetRow> rows = {
-      {"Epaisseur", std::string(row.inputs[0]), "mm"},
-      {"Vé choisi", std::string(row.inputs[1]), "mm"},
-      {"Rayon interieur Ri", std::string(row.inputs[2]), "mm"},
+      {text(Key::kSheetThickness), std::string(row.inputs[0]), "mm"},
+      {text(Key::kSheetChosenDie), std::string(row.inputs[1]), "mm"},
+      {text(Key::kSheetInnerRadius), std::string(row.inputs[2]), "mm"},
   };
-  if (!row.inputs[3].empty()) rows.push_back({"Matériau", std::string(row.inputs[3])});
+  if (!row.inputs[3].empty())
+    rows.push_back({text(Key::kSheetMaterial), std::string(row.inputs[3])});
   std::vector<std::string> dimensions, angles;
   SplitList(row.inputs[4], dimensions);
   SplitList(row.inputs[5], angles);
   for (std::size_t i = 0; i < dimensions.size(); ++i) {
-    rows.push_back({"Cote " + std::to_string(i + 1), dimensions[i], "mm"});
+    rows.push_back({text(Key::kSheetDimension, {std::to_string(i + 1)}), dimensions[i], "mm"});
     if (i < angles.size()) {
       const bool deduced = row.result != nullptr && i < row.result->deduction_texts.size();
-      SheetRow bend = {"Pli " + std::to_string(i + 1), angles[i], "d°"};
-      if (i < row.directions.size()) bend.emplace_back(DirectionText(row.directions[i]));
+      SheetRow bend = {text(Key::kSheetBend, {std::to_string(i + 1)}), angles[i],
+                       text(Key::kSheetDegrees)};
+      if (i < row.directions.size()) bend.emplace_back(DirectionText(row.directions[i], language));
       bend.insert(bend.end(), {"DeltaL", deduced ? row.result->deduction_texts[i] : "", "mm"});
       if (row.sources && deduced) {
-        bend.emplace_back(DeductionSourceText(row.result->Measured(i)));
+        bend.emplace_back(DeductionSourceText(row.result->Measured(i), language));
       }
       rows.push_back(std::move(bend));
     }
   }
-  rows.push_back(
-      {"Développé", row.result != nullptr ? row.result->total_text : std::string(), "mm"});
+  rows.push_back({text(Key::kSheetFlatLength),
+                  row.result != nullptr ? row.result->total_text : std::string(), "mm"});
   AppendAlignedRows(out, rows);
 }
 

@@ -24,6 +24,7 @@
 
 #include "cli/csv_dialect.h"
 #include "cli/flat_length_keys.h"
+#include "texts/language.h"
 #include "window/bend_direction.h"
 #include "window/flat_length.h"
 
@@ -55,6 +56,7 @@ void AppendFlatLengthJsonRow(std::string& out, const FlatLengthRow& row,
 // For a person, aligned: the thickness, die and radius, the material when
 // given, one line per flange and per bend (its angle, its direction when
 // given, and its ΔL), then the flat length.
-void AppendFlatLengthSheet(std::string& out, const FlatLengthRow& row);
+void AppendFlatLengthSheet(std::string& out, const FlatLengthRow& row,
+                           texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle::cli

@@ -10,10 +10,15 @@
 #include "cli/command_table.h"
 #include "cli/flat_length_keys.h"
 #include "cli/output_keys.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle::cli {
 
 namespace {
+
+using texts::Key;
+using texts::Language;
+using texts::Text;
 
 // Where a command's summary starts on its usage line, and an option's
 // description on its line.
@@ -80,8 +85,10 @@ void AppendUsage(std::string& out, std::string_view usage, std::string_view summ
 }
 
 // "  --epaisseur T     épaisseur de la tôle, mm".
-void AppendOption(std::string& out, const OptionEntry& option, std::string_view description) {
-  std::string lead = "  " + option.Name() + ' ' + std::string(option.help_value);
+void AppendOption(std::string& out, const OptionEntry& option, std::string_view description,
+                  Language language) {
+  std::string lead = "  " + option.Name() + ' ' +
+                     (option.help_value ? Text(language, *option.help_value) : std::string());
   // Too long for its column: the description starts on the next line.
   if (lead.size() >= kDescriptionColumn) {
     out += lead + '\n';
@@ -92,16 +99,35 @@ void AppendOption(std::string& out, const OptionEntry& option, std::string_view 
 }
 
 // What --format gives, the first one when it is not given.
-std::string FormatsHelp(std::span<const Format> formats) {
-  std::vector<Format> rest(formats.begin() + 1, formats.end());
-  std::string text = std::string(FormatText(formats.front())) + " (par défaut)";
-  return rest.size() == 1 ? text + " ou " + FormatList(rest) : text + ", " + FormatList(rest);
+std::string FormatsHelp(std::span<const Format> formats, Language language) {
+  std::vector<std::string> names;
+  for (const Format format : formats) names.emplace_back(FormatText(format));
+  names.front() = Text(language, Key::kHelpDefaultFormat, {names.front()});
+  return texts::ListText(language, texts::ListKind::kOr, names);
 }
 
-std::string BatchHelp(const OptionEntry& batch, std::span<const std::string> columns) {
-  std::string text(batch.help);
-  const std::size_t at = text.find("{}");
-  return text.replace(at, 2, FrenchList(columns));
+std::string AndList(std::span<const std::string> items, Language language) {
+  return texts::ListText(language, texts::ListKind::kAnd, items);
+}
+
+std::string BatchHelp(const OptionEntry& batch, std::span<const std::string> columns,
+                      Language language) {
+  return Text(language, *batch.help, {AndList(columns, language)});
+}
+
+std::string Described(const OptionEntry& option, Language language) {
+  return option.help ? Text(language, *option.help) : std::string();
+}
+
+// Each line of the text after `indent` blanks.
+void AppendIndented(std::string& out, std::string_view text, std::size_t indent) {
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    out.append(indent, ' ');
+    out += text.substr(begin, end - begin);
+    out += '\n';
+    begin = end + 1;
+  }
 }
 
 // Whether --help's usage line says the option as [OPTIONS]: the inputs and
@@ -136,7 +162,7 @@ bool Folded(const CommandEntry& command, const OptionUse& use) {
 // right after folded options is one of them; a form that reads a file folds
 // every option beside it: "developpe --piece FICHIER [OPTIONS]".
 std::string ShortUsage(const CommandEntry& command, std::span<const OptionUse> options,
-                       bool fold_all = false) {
+                       Language language, bool fold_all = false) {
   std::string usage(command.name);
   bool folded = false;
   bool last_folded = false;  // an -o right after folded options joins them
@@ -147,7 +173,7 @@ std::string ShortUsage(const CommandEntry& command, std::span<const OptionUse> o
       if (!folded) usage += " [OPTIONS]";
       folded = true;
     } else {
-      usage += ' ' + SynopsisWord(use, command.formats);
+      usage += ' ' + SynopsisWord(use, command.formats, language);
     }
   }
   return usage;
@@ -175,54 +201,54 @@ std::vector<std::string> SharedOptions(const CommandEntry& command,
   return shared;
 }
 
-std::string Help() {
+std::string Help(Language language) {
   const CommandEntry& part = CommandOf(Command::kPart);
   const CommandEntry& flat_length = CommandOf(Command::kFlatLength);
   const CommandEntry& chart = CommandOf(Command::kChart);
   const OptionEntry& batch = BatchOption();
-  std::string out = "Calculateur de pliage : pliage en l'air de la tôle sur presse plieuse.\n\n";
+  const auto text = [language](Key key, std::initializer_list<std::string_view> arguments = {}) {
+    return Text(language, key, arguments);
+  };
+  std::string out = text(Key::kHelpTitle) + "\n\n";
 
-  out += "Usage :\n";
-  AppendUsage(out, "", "ouvre la fenêtre du calculateur");
+  out += text(Key::kHelpUsage) + '\n';
+  AppendUsage(out, "", text(Key::kHelpOpensWindow));
   for (const CommandEntry& command : Commands()) {
-    AppendUsage(out, ShortUsage(command, command.options), command.help_summary);
+    AppendUsage(out, ShortUsage(command, command.options, language), text(command.help_summary));
     if (!command.file_options.empty()) {
-      AppendUsage(out, ShortUsage(command, command.file_options, true), command.help_file_summary);
+      AppendUsage(out, ShortUsage(command, command.file_options, language, true),
+                  text(*command.help_file_summary));
     }
     if (!command.calibration_options.empty()) {
       // Named by its first option; the rest are its [OPTIONS].
       AppendUsage(out,
                   std::string(command.name) + ' ' +
-                      SynopsisWord(command.calibration_options.front(), command.formats) +
+                      SynopsisWord(command.calibration_options.front(), command.formats, language) +
                       " [OPTIONS]",
-                  command.help_calibration_summary);
+                  text(*command.help_calibration_summary));
     }
     if (command.batch) {
-      const std::string synopsis = Synopsis(command);
+      const std::string synopsis = Synopsis(command, language);
       AppendUsage(
           out,
           std::string_view(synopsis).substr(synopsis.rfind(' ' + std::string(command.name)) + 1),
-          command.help_batch_summary);
+          text(*command.help_batch_summary));
     }
   }
   AppendUsage(out, "--help | --version", "");
 
-  out +=
-      "\nOptions de calcul (le texte est saisi dans la case tel quel, les nombres\n"
-      "s'écrivent avec un point ; une case non donnée garde son texte de départ) :\n";
+  out += '\n' + text(Key::kHelpPartOptions) + '\n';
   std::vector<std::string> part_columns(kInputNames.begin(), kInputNames.end());
   part_columns.emplace_back(kMaterialKey);
   for (const OptionUse& use : part.options) {
     AppendOption(out, *use.option,
-                 use.option->option == Option::kFormat ? FormatsHelp(part.formats)
-                                                       : std::string(use.option->help));
+                 use.option->option == Option::kFormat ? FormatsHelp(part.formats, language)
+                                                       : Described(*use.option, language),
+                 language);
   }
-  AppendOption(out, batch, BatchHelp(batch, part_columns));
+  AppendOption(out, batch, BatchHelp(batch, part_columns, language), language);
 
-  out +=
-      "\nLe développé (longueur à plat du flan) : la somme des cotes extérieures et\n"
-      "du DeltaL de chaque pli (celui que la fenêtre montre pour le vé, l'épaisseur\n"
-      "et le rayon) ; chaque DeltaL et le total sont tronqués au dixième.\n";
+  out += '\n' + text(Key::kHelpFlatLength) + '\n';
   std::vector<const OptionEntry*> own;
   for (const std::span<const OptionUse> form :
        {flat_length.options, flat_length.file_options, flat_length.calibration_options}) {
@@ -232,14 +258,14 @@ std::string Help() {
         continue;
       }
       own.push_back(use.option);
-      AppendOption(out, *use.option, use.option->help);
+      AppendOption(out, *use.option, Described(*use.option, language), language);
     }
   }
   std::vector<std::string> flat_length_columns;
   for (std::size_t i = 0; i < kFlatLengthInputKeys; ++i) {
     flat_length_columns.emplace_back(kFlatLengthKeyNames[i]);
     if (kFlatLengthKeyNames[i] == kFlatLengthInputNames[kDimensionsText]) {
-      flat_length_columns.back() += " (requise)";
+      flat_length_columns.back() = text(Key::kHelpRequiredColumn, {flat_length_columns.back()});
     }
   }
   flat_length_columns.emplace_back(kFlatLengthDirectionsColumn);
@@ -247,86 +273,61 @@ std::string Help() {
   std::vector<std::string> shared =
       SharedOptions(flat_length, std::array{Option::kBatch, Option::kFormat});
   std::erase(shared, "--longueur");
-  AppendWrapped(out, "  ",
-                Joined(shared, ", ") + " comme pour calcul ; --format " +
-                    FormatsHelp(flat_length.formats) +
-                    " : piece écrit la pièce en JSON, que --piece relit, et dxf son flan "
-                    "pour la découpe (R12, en mm), large de --longueur T, la longueur pliée "
-                    "comme pour calcul ; -o FICHIER (par défaut la sortie standard), remplacé "
-                    "seulement par un résultat calculé et écrit en entier. " +
-                    batch.Name() + ' ' + std::string(batch.help_value) + " : colonnes parmi " +
-                    FrenchList(flat_length_columns) +
-                    ", une liste par cellule entre guillemets (\"50,100,50\").",
-                2, kOptionsWidth + 1);
-  out +=
-      "  Exemple : developpe --epaisseur 2 --ve 16 --cotes 50,100,50 --angles 90,90\n"
-      "  donne -4 pour chaque pli (vé 16 : rayon 2.6) et un développé de 191.9 mm.\n";
-  AppendWrapped(out, "  Clés : ", Joined(kFlatLengthKeyNames, " "), 2, kOptionsWidth);
-  out += "  (deltal : une cellule « -4,-4 » en csv, un tableau [\"-4\",\"-4\"] en json).\n";
-  AppendWrapped(out, "  ",
-                "Avec un atelier qui a des DeltaL mesurés (table deltal_mesures), un pli du "
-                "--materiau (de la table ou de l'atelier), de l'épaisseur, du vé et de l'angle "
-                "d'une de ses lignes prend ce DeltaL et les autres celui de la fenêtre. La clé " +
-                    std::string(kDeductionSourceKey) +
-                    " suit alors deltal : mesure ou calcul pour chaque pli. Sans DeltaL mesuré, "
-                    "les clés restent celles-ci.",
-                2, kOptionsWidth + 1);
+  AppendWrapped(
+      out, "  ",
+      text(Key::kHelpFlatLengthOptions,
+           {Joined(shared, ", "), FormatsHelp(flat_length.formats, language), batch.Name(),
+            text(*batch.help_value), AndList(flat_length_columns, language)}),
+      2, kOptionsWidth + 1);
+  AppendIndented(out, text(Key::kHelpFlatLengthExample), 2);
+  AppendWrapped(out, "  " + text(Key::kHelpKeys) + ' ', Joined(kFlatLengthKeyNames, " "), 2,
+                kOptionsWidth);
+  AppendIndented(out, text(Key::kHelpDeductionCells), 2);
+  AppendWrapped(out, "  ", text(Key::kHelpMeasuredDeductions, {kDeductionSourceKey}), 2,
+                kOptionsWidth + 1);
 
   out += '\n';
-  AppendWrapped(out, "Options d'abaque : ",
-                Joined(SharedOptions(chart, std::array{Option::kFormat}), ", ") +
-                    " comme pour calcul ; --format " + FormatList(chart.formats) +
-                    " ; -o FICHIER (par défaut la sortie standard), remplacé seulement par un "
-                    "abaque calculé et écrit en entier.",
-                0, kOptionsWidth + 3);
+  AppendWrapped(
+      out, text(Key::kHelpChartLead) + ' ',
+      text(Key::kHelpChartOptions, {Joined(SharedOptions(chart, std::array{Option::kFormat}), ", "),
+                                    FormatList(chart.formats, language)}),
+      0, kOptionsWidth + 3);
   for (const OptionUse& use : chart.options) {
-    if (use.option->option == Option::kForceRule) AppendOption(out, *use.option, use.option->help);
+    if (use.option->option == Option::kForceRule)
+      AppendOption(out, *use.option, Described(*use.option, language), language);
   }
 
   const CommandEntry& check = CommandOf(Command::kCheck);
-  out +=
-      "\nContrôle de charge (verifier) : la force retenue est la plus grande de celle de\n"
-      "la fenêtre et de F = 1.42 x Rm x e² x L / V (en tonnes), contrôlée contre la\n"
-      "presse, sa longueur utile, la matrice et le poinçon ; options de calcul, et :\n";
+  out += '\n' + text(Key::kHelpCheck) + '\n';
   for (const OptionUse& use : check.options) {
-    if (!Takes(part, *use.option)) AppendOption(out, *use.option, use.option->help);
+    if (!Takes(part, *use.option))
+      AppendOption(out, *use.option, Described(*use.option, language), language);
   }
   std::vector<std::string> check_columns(kInputNames.begin(), kInputNames.end());
   check_columns.emplace_back(kMaterialKey);
   check_columns.insert(check_columns.end(), kCheckInputNames.begin(), kCheckInputNames.end());
-  AppendWrapped(out, "  ",
-                "Une quantité donnée l'emporte sur celle de l'outil nommé ; sans --matrice, "
-                "la matrice de l'atelier du vé choisi. États : ok, attention, depasse, "
-                "inconnu. --lot FICHIER : colonnes parmi " +
-                    FrenchList(check_columns) + ".",
-                2, kOptionsWidth + 1);
-  AppendWrapped(out, "  Clés, après celles de calcul : ", Joined(kCheckKeyNames, " "), 2,
+  AppendWrapped(out, "  ", text(Key::kHelpCheckDetails, {AndList(check_columns, language)}), 2,
+                kOptionsWidth + 1);
+  AppendWrapped(out, "  " + text(Key::kHelpCheckKeys) + ' ', Joined(kCheckKeyNames, " "), 2,
                 kOptionsWidth);
 
   const CommandEntry& shop = CommandOf(Command::kShop);
-  out += "\nL'atelier (atelier) : presses, matrices, poinçons, matériaux, DeltaL mesurés.\n";
+  out += '\n' + text(Key::kHelpShop) + '\n';
   for (const OptionUse& use : shop.options) {
-    if (use.option->option != Option::kFormat) AppendOption(out, *use.option, use.option->help);
+    if (use.option->option != Option::kFormat)
+      AppendOption(out, *use.option, Described(*use.option, language), language);
   }
 
-  out += "\nClés des résultats (csv et json, dans cet ordre) :\n";
+  out += '\n' + text(Key::kHelpResultKeys) + '\n';
   AppendWrapped(out, "  ", Joined(kOutputKeyNames, " "), 2, kOptionsWidth);
 
-  out +=
-      "\nStatut de sortie : 0 tout est calculé ; 1 un calcul a échoué (le message\n"
-      "d'erreur de la fenêtre sur la sortie d'erreur, ou dans la colonne erreur du\n"
-      "lot), une sortie n'a pas pu être écrite ou le lot lu jusqu'au bout ; 2 ligne\n"
-      "de commande ou en-tête de lot incorrects, fichier impossible à ouvrir ou à\n"
-      "lire ; 3 (verifier) un contrôle est dépassé.\n\n";
-  out += "Voir aussi : man " + std::string(kProgramName) + '\n';
+  out += '\n' + text(Key::kHelpExitStatus) + "\n\n";
+  out += text(Key::kHelpSeeAlso, {kProgramName}) + '\n';
   return out;
 }
 
 }  // namespace
 
-std::string_view HelpText() {
-  static const std::string text = Help();
-  return text;
-}
+std::string HelpText(texts::Language language) { return Help(language); }
 
 }  // namespace cintrelle::cli

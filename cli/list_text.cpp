@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "texts/catalogue.h"
 #include "window/bend_direction.h"
 #include "window/quoted_text.h"
 
@@ -24,26 +25,41 @@ std::size_t ListSize(std::string_view text, char separator) {
 }
 
 std::optional<std::string> DirectionsProblem(std::string_view directions, std::size_t bends,
-                                             char separator) {
+                                             char separator, texts::Language language) {
   std::vector<std::string> letters;
   SplitList(directions, letters, separator);
   if (letters.size() != bends) {
-    return CountOf(bends, "aucun angle", "angle") + " et " +
-           (letters.empty() ? std::string("aucun") : std::to_string(letters.size())) +
-           " sens ; il faut un sens par pli";
+    return texts::Text(language, texts::Key::kDirectionsCountMismatch,
+                       {AngleCount(bends, language), DirectionCount(letters.size(), language)});
   }
   for (std::size_t i = 0; i < letters.size(); ++i) {
     if (!DirectionOfLetter(letters[i])) {
-      return "le sens du pli " + std::to_string(i + 1) + " " + QuotedText(letters[i]) +
-             " n'est ni h (vers le haut) ni b (vers le bas)";
+      return texts::Text(language, texts::Key::kBadDirection,
+                         {std::to_string(i + 1), QuotedText(letters[i], language)});
     }
   }
   return std::nullopt;
 }
 
-std::string CountOf(std::size_t n, std::string_view none, std::string_view noun) {
-  if (n == 0) return std::string(none);
-  return std::to_string(n) + ' ' + std::string(noun) + (n == 1 ? "" : "s");
+namespace {
+
+std::string CountOf(std::size_t n, texts::Language language, texts::Key none, texts::Key some) {
+  if (n == 0) return texts::Text(language, none);
+  return texts::PluralText(language, some, n, {std::to_string(n)});
+}
+
+}  // namespace
+
+std::string DimensionCount(std::size_t n, texts::Language language) {
+  return CountOf(n, language, texts::Key::kNoDimension, texts::Key::kDimensionCount);
+}
+
+std::string AngleCount(std::size_t n, texts::Language language) {
+  return CountOf(n, language, texts::Key::kNoAngle, texts::Key::kAngleCount);
+}
+
+std::string DirectionCount(std::size_t n, texts::Language language) {
+  return CountOf(n, language, texts::Key::kNoDirection, texts::Key::kDirectionCount);
 }
 
 }  // namespace cintrelle::cli

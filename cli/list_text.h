@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/language.h"
+
 namespace cintrelle::cli {
 
 // The items, into `items` (its storage reused).
@@ -23,9 +25,12 @@ std::size_t ListSize(std::string_view text, char separator = ',');
 // du pli 2 « x » n'est ni h (vers le haut) ni b (vers le bas)"; nothing when
 // it is. The letters are separated as a list of the CSV file is ("h;b").
 std::optional<std::string> DirectionsProblem(std::string_view directions, std::size_t bends,
-                                             char separator = ',');
+                                             char separator = ',',
+                                             texts::Language language = texts::Language::kFrench);
 
-// "aucune cote", "1 cote", "3 cotes"; `none` says zero.
-std::string CountOf(std::size_t n, std::string_view none, std::string_view noun);
+// "aucune cote", "1 cote", "3 cotes"; "aucun angle"...; "aucun sens", "2 sens".
+std::string DimensionCount(std::size_t n, texts::Language language);
+std::string AngleCount(std::size_t n, texts::Language language);
+std::string DirectionCount(std::size_t n, texts::Language language);
 
 }  // namespace cintrelle::cli

@@ -8,6 +8,7 @@
 #include "calc/materials.h"
 #include "cli/csv_field.h"
 #include "cli/json_string.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle::cli {
 
@@ -61,7 +62,8 @@ void AppendMaterialsJson(std::string& out) {
   }
 }
 
-void AppendMaterialsText(std::string& out) {
+void AppendMaterialsText(std::string& out, texts::Language language) {
+  using texts::Key;
   std::size_t name_width = 0;
   std::size_t standard_width = 0;
   for (const Material& m : kMaterials) {
@@ -73,18 +75,20 @@ void AppendMaterialsText(std::string& out) {
     out.append(name_width - m.designation.size() + 2, ' ');
     out += m.standard;
     out.append(standard_width - m.standard.size() + 2, ' ');
-    out += "Re " + std::to_string(m.yield_strength) + " N/mm², A " + std::to_string(m.elongation) +
-           " %, Rm ";
-    out += m.tensile_max == 0
-               ? "≥ " + std::to_string(m.tensile_min)
-               : std::to_string(m.tensile_min) + " à " + std::to_string(m.tensile_max);
-    out += " N/mm²\n    Valeurs pour : ";
-    out += m.figures_for;
-    out += "\n    Source : ";
-    out += m.source;
+    const std::string tensile =
+        m.tensile_max == 0
+            ? texts::Text(language, Key::kMaterialTensileAtLeast, {std::to_string(m.tensile_min)})
+            : texts::Text(language, Key::kMaterialTensileRange,
+                          {std::to_string(m.tensile_min), std::to_string(m.tensile_max)});
+    out += texts::Text(language, Key::kMaterialFigures,
+                       {std::to_string(m.yield_strength), std::to_string(m.elongation), tensile});
+    out += "\n    ";
+    out += texts::Text(language, Key::kMaterialFiguresFor, {m.figures_for});
+    out += "\n    ";
+    out += texts::Text(language, Key::kMaterialSource, {m.source});
     if (!m.unverified.empty()) {
-      out += "\n    Non confirmé : ";
-      out += m.unverified;
+      out += "\n    ";
+      out += texts::Text(language, Key::kMaterialUnverified, {m.unverified});
     }
     out += '\n';
   }

@@ -8,10 +8,12 @@
 
 #include <string>
 
+#include "texts/language.h"
+
 namespace cintrelle::cli {
 
 void AppendMaterialsCsv(std::string& out);
 void AppendMaterialsJson(std::string& out);
-void AppendMaterialsText(std::string& out);
+void AppendMaterialsText(std::string& out, texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle::cli

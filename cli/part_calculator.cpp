@@ -7,7 +7,8 @@
 
 namespace cintrelle::cli {
 
-PartCalculator::PartCalculator(const NumberFormat& numbers) {
+PartCalculator::PartCalculator(const NumberFormat& numbers, texts::Language language)
+    : application_(box_, std::string(kProgramName), language) {
   window_.SetDecimalSeparator(numbers.decimal_separator);
   StartUp(window_);
   window_.Show();

@@ -16,6 +16,7 @@
 #include "calc/number_text.h"
 #include "calc/program_identity.h"
 #include "cli/output_keys.h"
+#include "texts/language.h"
 #include "window/application.h"
 #include "window/calculator_window.h"
 
@@ -32,7 +33,9 @@ class PartCalculator {
  public:
   // The window reads and writes its numbers with the format's separator, as
   // it does in a session of that separator.
-  explicit PartCalculator(const NumberFormat& numbers = {});
+  // Its error box speaks `language`.
+  explicit PartCalculator(const NumberFormat& numbers = {},
+                          texts::Language language = texts::Language::kFrench);
   PartCalculator(const PartCalculator&) = delete;
   PartCalculator& operator=(const PartCalculator&) = delete;
 

@@ -101,7 +101,7 @@ void AppendJsonRow(std::string& out, const PartRow& row, const CsvDialect& diale
   out += "}\n";
 }
 
-void AppendSheet(std::string& out, const WindowFields& fields) {
+void AppendSheet(std::string& out, const WindowFields& fields, texts::Language /*language*/) {
   // The lines "Copier les résultats" puts on the clipboard, aligned.
   AppendAlignedRows(out, ResultsRows(fields));
 }

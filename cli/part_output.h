@@ -9,6 +9,7 @@
 
 #include "cli/csv_dialect.h"
 #include "cli/output_keys.h"
+#include "texts/language.h"
 #include "window/window_fields.h"
 
 namespace cintrelle::cli {
@@ -43,6 +44,7 @@ void AppendJsonRow(std::string& out, const PartRow& row, const CsvDialect& diale
 // For a person: the lines the window's "Copier les résultats" gives, one per
 // box (its caption, its text and its unit, and the window's own warning after
 // a red box), in aligned columns.
-void AppendSheet(std::string& out, const WindowFields& fields);
+void AppendSheet(std::string& out, const WindowFields& fields,
+                 texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle::cli

@@ -15,6 +15,7 @@
 #include "cli/json_string.h"
 #include "cli/output_file.h"
 #include "cli/quoted_text.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle::cli {
 
@@ -37,19 +38,22 @@ std::string KeysOf(const ShopTableSpec& table) {
 
 }  // namespace
 
-void AppendShopText(std::string& out, const Shop& shop, const std::string& file) {
-  out += "Atelier : " + (file.empty() ? std::string("aucun fichier") : file) + '\n';
+void AppendShopText(std::string& out, const Shop& shop, const std::string& file,
+                    texts::Language language) {
+  out += texts::Text(language, texts::Key::kShopLine,
+                     {file.empty() ? texts::Text(language, texts::Key::kNoFile) : file}) +
+         '\n';
   for (const ShopTableSpec& table : ShopTables()) {
     const std::vector<ShopRow>& rows = shop.Rows(table.table);
     // A shop begins its measured deductions with its first test bend: until
     // then it lists as it did before it could hold them.
     if (rows.empty() && table.table == ShopTable::kMeasuredDeductions) continue;
     out += '\n';
-    out += table.caption;
     if (rows.empty()) {
-      out += " : aucune ligne\n";
+      out += texts::Text(language, texts::Key::kTableEmpty, {table.caption}) + '\n';
       continue;
     }
+    out += table.caption;
     out += '\n';
     std::vector<SheetRow> sheet;
     SheetRow& heading = sheet.emplace_back();
@@ -95,44 +99,58 @@ void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& tab
 }
 
 std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
-                                                             const ShopTableSpec& table) {
+                                                             const ShopTableSpec& table,
+                                                             texts::Language language) {
+  using texts::Key;
+  const auto text = [language](Key key, std::initializer_list<std::string_view> arguments = {}) {
+    return texts::Text(language, key, arguments);
+  };
+  const auto at_header = [&](std::string_view problem) {
+    return text(Key::kAtHeaderLine, {"1", problem});
+  };
   CsvReader reader(in);
   CsvRecord record;
   if (!reader.Next(record)) {
-    if (reader.Error()) return std::string("erreur de lecture");
-    return "ligne 1 (en-tête) : aucune ligne ; colonnes possibles : " + KeysOf(table);
+    if (reader.Error()) return text(Key::kReadError);
+    return at_header(text(Key::kNoRows, {KeysOf(table)}));
   }
   std::vector<std::string_view> keys;
   for (const ShopColumn& column : table.columns) keys.push_back(column.key);
   const std::variant<BatchColumns, std::string> header =
-      ReadBatchHeader(record, BatchKeys{keys, {}, table.columns.front().key});
+      ReadBatchHeader(record, BatchKeys{keys, {}, table.columns.front().key}, language);
   if (const std::string* why = std::get_if<std::string>(&header)) return *why;
   const BatchColumns& columns = std::get<BatchColumns>(header);
   for (std::size_t i = 0; i < columns.roles.size(); ++i) {
     if (columns.roles[i] >= keys.size()) {
-      return "ligne 1 (en-tête) : colonne " + QuotedText(record.Field(i)) +
-             " inconnue ; colonnes possibles : " + KeysOf(table);
+      return at_header(
+          text(Key::kUnknownColumn, {QuotedText(record.Field(i), language), KeysOf(table)}));
     }
   }
   for (std::size_t c = 0; c < table.columns.size(); ++c) {
     if (table.columns[c].required &&
         std::find(columns.roles.begin(), columns.roles.end(), c) == columns.roles.end()) {
-      return "ligne 1 (en-tête) : il manque la colonne " + QuotedText(table.columns[c].key);
+      return at_header(text(Key::kMissingColumn, {QuotedText(table.columns[c].key, language)}));
     }
   }
 
   const NumberFormat numbers = CsvDialect::Separated(reader.Separator()).Numbers();
   std::vector<ShopRow> rows;
   while (reader.Next(record)) {
-    const std::string at = "ligne " + std::to_string(record.Line());
-    if (record.Fault() != CsvFault::kNone)
-      return at + " : " + std::string(CsvFaultText(record.Fault()));
+    const std::string line = std::to_string(record.Line());
+    const auto at_cell = [&](std::string_view key, const Exception& e) {
+      return text(Key::kAtLineColumn,
+                  {line, QuotedText(key, language), e.MessageIn(language).text});
+    };
+    if (record.Fault() != CsvFault::kNone) {
+      return text(Key::kAtLine, {line, CsvFaultText(record.Fault(), language)});
+    }
     bool blank = true;
     for (std::size_t i = 0; i < record.Size(); ++i) blank = blank && record.Field(i).empty();
     if (blank) continue;
     if (record.Size() != columns.roles.size()) {
-      return at + " : " + std::to_string(record.Size()) + " champs pour " +
-             std::to_string(columns.roles.size()) + " colonnes";
+      return text(Key::kAtLine,
+                  {line, text(Key::kFieldsForColumns, {std::to_string(record.Size()),
+                                                       std::to_string(columns.roles.size())})});
     }
     ShopRow& row = rows.emplace_back(table.columns.size());
     for (std::size_t i = 0; i < record.Size(); ++i) {
@@ -140,7 +158,7 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
       try {
         row[columns.roles[i]] = CheckedCell(column, std::string(record.Field(i)), numbers);
       } catch (const Exception& e) {
-        return at + ", colonne " + QuotedText(column.key) + " : " + e.Message();
+        return at_cell(column.key, e);
       }
     }
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
@@ -148,13 +166,13 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
         try {
           CheckedCell(table.columns[c], "", numbers);
         } catch (const Exception& e) {
-          return at + ", colonne " + QuotedText(table.columns[c].key) + " : " + e.Message();
+          return at_cell(table.columns[c].key, e);
         }
       }
     }
   }
   if (reader.Error()) {
-    return "ligne " + std::to_string(reader.ErrorLine()) + " : erreur de lecture";
+    return text(Key::kAtLine, {std::to_string(reader.ErrorLine()), text(Key::kReadError)});
   }
   return rows;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/csv_dialect.h"
+#include "texts/language.h"
 #include "window/shop.h"
 #include "window/shop_editor.h"
 
@@ -20,7 +21,8 @@ namespace cintrelle::cli {
 
 // Every table for a person: its caption, the columns' captions and units,
 // its rows aligned.
-void AppendShopText(std::string& out, const Shop& shop, const std::string& file);
+void AppendShopText(std::string& out, const Shop& shop, const std::string& file,
+                    texts::Language language = texts::Language::kFrench);
 // One line per row: {"table":"presses","nom":"PPE 100","capacite":"100",...},
 // every value a string; only `table`'s rows when it is not null.
 void AppendShopJson(std::string& out, const Shop& shop, const ShopTableSpec* table);
@@ -31,8 +33,9 @@ void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& tab
 // colonne « charge » : La charge admissible doit être supérieure à 0 t/m".
 // Columns are named by the header (blanks and case ignored), in any order;
 // a row of empty cells is no row.
-std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
-                                                             const ShopTableSpec& table);
+std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(
+    std::istream& in, const ShopTableSpec& table,
+    texts::Language language = texts::Language::kFrench);
 
 // The same reader and writer for the "Atelier" dialog, on files: an export
 // is written whole or not at all (cli/output_file.h), in the dialect of the

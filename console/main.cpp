@@ -23,11 +23,12 @@ int wmain(int argc, wchar_t* argv[]) {
   if (cintrelle::cli::WantsWindow(words))
     return cintrelle::console::StartWindowProgram(streams.Err());
   // No PDF painter here: the chart's PDF belongs to the window program.
-  const cintrelle::cli::Environment environment{streams.In(),
-                                                streams.Out(),
-                                                streams.Err(),
-                                                cintrelle::kVersion,
-                                                {},
-                                                cintrelle::cli::UsableCores()};
+  const cintrelle::cli::Environment environment{.in = streams.In(),
+                                                .out = streams.Out(),
+                                                .err = streams.Err(),
+                                                .version = cintrelle::kVersion,
+                                                .chart_pdf = {},
+                                                .jobs = cintrelle::cli::UsableCores(),
+                                                .language = cintrelle::console::SessionLanguage()};
   return cintrelle::cli::RunCommandLine(words, environment);
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "texts/environment_language.h"
+
 namespace cintrelle::console {
 
 std::string Utf8(std::wstring_view word) {
@@ -33,6 +35,12 @@ Utf8ConsoleOutput::Utf8ConsoleOutput() {
 
 Utf8ConsoleOutput::~Utf8ConsoleOutput() {
   if (previous_code_page_ != 0) SetConsoleOutputCP(previous_code_page_);
+}
+
+texts::LanguageSources SessionLanguage() {
+  texts::LanguageSources sources = texts::EnvironmentLanguageSources();
+  sources.windows_ui_language = GetUserDefaultUILanguage();
+  return sources;
 }
 
 }  // namespace cintrelle::console

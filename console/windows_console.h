@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/language_choice.h"
+
 namespace cintrelle::console {
 
 // UTF-16 text in UTF-8.
@@ -14,6 +16,11 @@ std::string Utf8(std::wstring_view text);
 
 // The words after the program's name, in UTF-8.
 std::vector<std::string> Utf8Words(int argc, const wchar_t* const argv[]);
+
+// What the session says of its language: the variables gettext reads (set
+// under wine, as on Linux), as the window program reads them, and the
+// user's UI language.
+texts::LanguageSources SessionLanguage();
 
 // While it lives, a console that the output goes to reads UTF-8; it gives the
 // console back its own code page when it goes.

@@ -10,16 +10,19 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <string>
 #include <utility>
 
 #include "qt/chart_page.h"
 #include "qt/page_output.h"
+#include "qt/qt_text.h"
+#include "window/chart_dialog_text.h"
 
 namespace cintrelle::qt {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Abaque de pliage");
+const QString kTitle = ToQString(chart_dialog::kTitle);
 
 // The page at about 72 dots per inch: 842 x 595, as large as a desk screen
 // shows it whole.
@@ -29,9 +32,8 @@ constexpr qreal kPreviewDotsPerMm = 72 / 25.4;
 
 ChartPreview::ChartPreview(const BendingChart& chart, QWidget* parent)
     : QWidget(parent), chart_(chart) {
-  setAccessibleName(QStringLiteral("Aperçu de l'abaque de pliage"));
-  setAccessibleDescription(QStringLiteral(
-      "La page telle qu'elle sera imprimée : forces de pliage par épaisseur et par vé."));
+  setAccessibleName(ToQString(chart_dialog::kPreviewName));
+  setAccessibleDescription(ToQString(chart_dialog::kPreviewDescription));
   setMinimumSize(297, 210);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -51,9 +53,9 @@ ChartDialog::ChartDialog(BendingChart chart, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new ChartPreview(chart_, this), 1);
   auto* buttons = new QDialogButtonBox(this);
-  print_ = buttons->addButton(QStringLiteral("Imprimer…"), QDialogButtonBox::ActionRole);
-  save_ = buttons->addButton(QStringLiteral("Enregistrer en PDF…"), QDialogButtonBox::ActionRole);
-  close_ = buttons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::RejectRole);
+  print_ = buttons->addButton(ToQString(chart_dialog::kPrint), QDialogButtonBox::ActionRole);
+  save_ = buttons->addButton(ToQString(chart_dialog::kSaveAsPdf), QDialogButtonBox::ActionRole);
+  close_ = buttons->addButton(ToQString(chart_dialog::kClose), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(print_, &QPushButton::clicked, this, [this] { Print(); });
   connect(save_, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
@@ -68,10 +70,12 @@ ChartDialog::ChartDialog(BendingChart chart, QWidget* parent)
 
 void ChartDialog::SaveAsPdf() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Enregistrer l'abaque en PDF"),
-      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath("abaque_de_pliage.pdf"),
-      QStringLiteral("Documents PDF (*.pdf)"));
+  QString path =
+      QFileDialog::getSaveFileName(this, ToQString(chart_dialog::kSaveTitle),
+                                   QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                       .filePath(ToQString(chart_dialog::kSuggestedFile)),
+                                   ToQString(std::string(chart_dialog::kPdfFilterName) + " (" +
+                                             std::string(chart_dialog::kPdfFilterPattern) + ")"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   SaveAsPdf(path);
@@ -81,7 +85,7 @@ bool ChartDialog::SaveAsPdf(const QString& path) {
   if (SaveChartPdf(chart_, path)) return true;
   QMessageBox::critical(
       this, kTitle,
-      QStringLiteral("Impossible d'enregistrer « %1 ».").arg(QDir::toNativeSeparators(path)));
+      ToQString(chart_dialog::CannotSave(QDir::toNativeSeparators(path).toStdString())));
   return false;
 }
 

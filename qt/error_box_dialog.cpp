@@ -9,43 +9,11 @@
 #include <algorithm>
 
 #include "qt/qt_text.h"
+#include "window/shown_error_text.h"
 
 namespace cintrelle::qt {
 
 namespace {
-
-constexpr char16_t kFirstStrongIsolate = 0x2068;
-constexpr char16_t kPopDirectionalIsolate = 0x2069;
-constexpr char16_t kZeroWidthSpace = 0x200B;
-constexpr char16_t kReplacement = 0xFFFD;
-constexpr char16_t kEllipsis = 0x2026;
-// A quoted text longer than this may break anywhere, not only at blanks.
-constexpr qsizetype kLongRun = 40;
-
-// A character of the user's text as the box shows it. Control characters,
-// and anything that could end the isolated run or start another direction
-// (bidirectional embeddings, overrides and isolates, line and paragraph
-// separators), show as U+FFFD, a black diamond with a question mark: the
-// control pictures of U+2400 are too small in the window's font to tell
-// from a digit.
-QChar Visible(QChar c) {
-  const char16_t u = c.unicode();
-  const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F);
-  const bool direction = (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-  return control || direction || u == 0x2028 || u == 0x2029 ? QChar(kReplacement) : c;
-}
-
-// Lets a long run break anywhere when it wraps.
-QString Breakable(const QString& run) {
-  if (run.size() <= kLongRun) return run;
-  QString out;
-  out.reserve(run.size() * 2);
-  for (const QChar c : run) {
-    out += c;
-    out += QChar(kZeroWidthSpace);
-  }
-  return out;
-}
 
 // The message box that keeps itself within the screen, cutting the quoted
 // text shorter until it fits.
@@ -63,18 +31,21 @@ class FittedMessageBox : public QMessageBox {
     const QRect available = screen->availableGeometry();
     // Room for the window manager's frame around the box.
     const QSize room = available.size() - QSize(16, 48);
-    qsizetype kept = ToQString(Quoted()).size();
-    while (kept > 0 && (width() > room.width() || height() > room.height())) {
-      kept /= 2;
-      setText(ShownErrorText(text_, kept));  // resizes the box again
-    }
+    const QString fitted =
+        ToQString(FittedErrorText(text_, ShowsEveryCharacter, [&](const std::string& shown) {
+          SetText(ToQString(shown));  // resizes the box again
+          return width() <= room.width() && height() <= room.height();
+        }));
+    SetText(fitted);
     move(
         std::clamp(x(), available.left(), std::max(available.left(), available.right() - width())),
         std::clamp(y(), available.top(), std::max(available.top(), available.bottom() - height())));
   }
 
  private:
-  std::string Quoted() const { return text_.text.substr(text_.quoted_begin, text_.quoted_length); }
+  void SetText(const QString& shown) {
+    if (shown != text()) setText(shown);
+  }
 
   ErrorText text_;
 };
@@ -82,19 +53,10 @@ class FittedMessageBox : public QMessageBox {
 }  // namespace
 
 QString ShownErrorText(const ErrorText& text, qsizetype kept) {
-  if (text.quoted_length == 0) return ToQString(text.text);
-  const std::string_view all(text.text);
-  const QString before = ToQString(all.substr(0, text.quoted_begin));
-  const QString quoted = ToQString(all.substr(text.quoted_begin, text.quoted_length));
-  const QString after = ToQString(all.substr(text.quoted_begin + text.quoted_length));
-  QString run;
-  run.reserve(quoted.size());
-  for (const QChar c : quoted) run += Visible(c);
-  if (kept >= 0 && kept < run.size()) {
-    run = run.left(kept - kept / 2) + QChar(kEllipsis) + run.right(kept / 2);
-  }
-  return before + QChar(kFirstStrongIsolate) + Breakable(run) + QChar(kPopDirectionalIsolate) +
-         after;
+  // Qt draws the isolates and the zero-width spaces as nothing, and finds
+  // every other character in a face of the desktop's.
+  return ToQString(cintrelle::ShownErrorText(
+      text, ShowsEveryCharacter, kept < 0 ? kWholeQuotedText : static_cast<std::size_t>(kept)));
 }
 
 void ErrorBoxDialog::Show(const std::string& caption, const ErrorText& text) {

@@ -1,11 +1,10 @@
 // The error box: a modal message box with the error icon and one OK button,
 // captioned with the application title.
 //
-// The user's own text, quoted in a message, is set apart as an isolated run,
-// so that a right-to-left mark in it cannot turn the French message around,
-// and its control characters show as a visible symbol (U+FFFD). The box stays within
-// the screen: a quoted text too long for it is cut in its middle ("…"), while
-// assistive technologies are given the whole message.
+// Its text follows the window model's rule (window/shown_error_text.h): the
+// user's own quoted text set apart, its control characters visible, cut in
+// its middle ("…") until the box stays within the screen, while assistive
+// technologies are given the whole message.
 #pragma once
 
 #include <QPointer>

@@ -15,6 +15,7 @@
 #include "qt/window_font.h"
 #include "qt/window_scale.h"
 #include "window/accessible_text.h"
+#include "window/command_table.h"
 #include "window/design_texts.h"
 
 namespace cintrelle::qt {
@@ -29,6 +30,38 @@ constexpr int kTextMargin = 2;
 // A text is condensed down to this share of its width at most (percent);
 // beyond that it scrolls in the box as usual.
 constexpr int kNarrowestStretch = 20;
+
+// The box's command that a key gives: Ctrl and a letter, with Shift or not.
+const CommandEntry* BoxCommandOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const bool shift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+  if (modifiers != Qt::ControlModifier && !shift) return nullptr;
+  if (event.key() < Qt::Key_A || event.key() > Qt::Key_Z) return nullptr;
+  return CommandForKey(static_cast<char>('A' + (event.key() - Qt::Key_A)), shift,
+                       CommandScope::kBox);
+}
+
+// Qt's own key for a command of the box.
+QKeySequence::StandardKey StandardKeyOf(CommandId command) {
+  switch (command) {
+    case CommandId::kUndo:
+      return QKeySequence::Undo;
+    case CommandId::kRedo:
+      return QKeySequence::Redo;
+    case CommandId::kCut:
+      return QKeySequence::Cut;
+    case CommandId::kCopy:
+      return QKeySequence::Copy;
+    case CommandId::kPaste:
+      return QKeySequence::Paste;
+    case CommandId::kDelete:
+      return QKeySequence::Delete;
+    case CommandId::kSelectAll:
+      return QKeySequence::SelectAll;
+    default:
+      return QKeySequence::UnknownKey;
+  }
+}
 
 }  // namespace
 
@@ -108,12 +141,48 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier) {
-    redo();
+  // The table's keys for the box's commands that Qt's line edit lacks
+  // (Ctrl+Y); those it has stay its own.
+  if (const CommandEntry* command = BoxCommandOf(*event);
+      command != nullptr && !event->matches(StandardKeyOf(command->id))) {
+    Run(command->id);
     event->accept();
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void FieldEdit::Run(CommandId command) {
+  switch (command) {
+    case CommandId::kUndo:
+      undo();
+      return;
+    case CommandId::kRedo:
+      redo();
+      return;
+    case CommandId::kCut:
+      cut();
+      return;
+    case CommandId::kCopy:
+      copy();
+      return;
+    case CommandId::kPaste:
+      paste();
+      return;
+    case CommandId::kDelete:
+      del();
+      return;
+    case CommandId::kSelectAll:
+      selectAll();
+      return;
+    case CommandId::kCopyResults:
+    case CommandId::kOpenChart:
+    case CommandId::kOpenFlatLength:
+    case CommandId::kLoadCheck:
+    case CommandId::kShop:
+    case CommandId::kLanguage:
+      return;  // the window's (WindowCommands)
+  }
 }
 
 void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {

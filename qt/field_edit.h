@@ -8,7 +8,9 @@
 // fits keeps the window's own look.
 //
 // Keys beside the usual editing ones: Up and Down act as the box's arrows
-// when it has a spinner (Up being "suivant"), Ctrl+Y redoes.
+// when it has a spinner (Up being "suivant"), and the keys of the box's
+// commands in the window model's table (window/command_table.h) that Qt's
+// line edit lacks: Ctrl+Y redoes.
 //
 // The right-click menu is Qt's own for a line edit, followed by the window's
 // entries when the window adds some.
@@ -22,6 +24,7 @@
 
 #include "qt/overstrike_bold.h"
 #include "texts/language.h"
+#include "window/command_table.h"
 #include "window/design.h"
 #include "window/fields.h"
 
@@ -36,6 +39,8 @@ class FieldEdit : public QLineEdit, public EditView {
   FieldEdit& operator=(const FieldEdit&) = delete;
 
   EditBox& Field() const { return field_; }
+  // One of the box's own commands (undo, copy...); the window's do nothing.
+  void Run(CommandId command);
   // The spinner whose arrows Up and Down press; none by default.
   void SetArrows(Spinner* arrows) { arrows_ = arrows; }
   // Adds the window's entries to the box's right-click menu.

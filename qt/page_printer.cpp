@@ -5,6 +5,9 @@
 #include <QLibrary>
 #include <QMessageBox>
 
+#include "qt/qt_text.h"
+#include "window/print_text.h"
+
 namespace cintrelle::qt {
 
 QString PrintModulePath() {
@@ -18,9 +21,8 @@ Printed PrintPage(QWidget* parent, const QString& document, const PagePainter& p
   QLibrary library(module);
   const auto entry = reinterpret_cast<PrintEntry>(library.resolve(kPrintEntryName));
   if (entry == nullptr) {
-    QMessageBox::critical(
-        parent, document,
-        QStringLiteral("L'impression n'est pas disponible : ") + library.errorString());
+    QMessageBox::critical(parent, document,
+                          ToQString(PrintingUnavailable(library.errorString().toStdString())));
     return Printed::kFailed;
   }
   switch (entry(parent, &document, &paint)) {
@@ -29,8 +31,7 @@ Printed PrintPage(QWidget* parent, const QString& document, const PagePainter& p
     case 0:
       return Printed::kCancelled;
     default:
-      QMessageBox::critical(parent, document,
-                            QStringLiteral("L'imprimante n'a pas pu être utilisée."));
+      QMessageBox::critical(parent, document, ToQString(kPrinterFailed));
       return Printed::kFailed;
   }
 }

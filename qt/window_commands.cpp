@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeySequence>
 
 #include <optional>
 #include <utility>
@@ -16,57 +15,108 @@
 
 namespace cintrelle::qt {
 
+QList<QKeySequence> KeySequencesOf(const CommandEntry& command) {
+  QList<QKeySequence> keys;
+  for (const CommandKey& key : command.keys) {
+    if (key.letter == 0) continue;
+    const auto letter = static_cast<Qt::Key>(Qt::Key_A + (key.letter - 'A'));
+    keys << QKeySequence(key.shift ? Qt::CTRL | Qt::SHIFT | letter : Qt::CTRL | letter);
+  }
+  return keys;
+}
+
 WindowCommands::WindowCommands(CalculatorWindow& model, QWidget* window)
     : QObject(window), model_(model), window_(window) {
-  copy_results_ = new QAction(this);
-  copy_results_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  copy_results_->setShortcutContext(Qt::WindowShortcut);
-  connect(copy_results_, &QAction::triggered, this, &WindowCommands::CopyResultsToClipboard);
-  open_chart_ = new QAction(this);
-  open_chart_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  open_chart_->setShortcutContext(Qt::WindowShortcut);
-  connect(open_chart_, &QAction::triggered, this, &WindowCommands::ShowChart);
-  open_flat_length_ = new QAction(this);
-  open_flat_length_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  open_flat_length_->setShortcutContext(Qt::WindowShortcut);
-  connect(open_flat_length_, &QAction::triggered, this, &WindowCommands::ShowFlatLength);
-  window->addAction(copy_results_);
-  window->addAction(open_chart_);
-  window->addAction(open_flat_length_);
+  for (const CommandEntry& command : kCommandTable) {
+    if (!command.shown || command.scope != CommandScope::kWindow) continue;
+    if (command.id == CommandId::kLanguage) {
+      // A submenu, made with each menu for its checked entry.
+      if (command.menu == CommandMenu::kEveryBox) menu_entries_.push_back({&command, nullptr});
+      continue;
+    }
+    auto* action = new QAction(this);
+    action->setShortcuts(KeySequencesOf(command));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const CommandId id = command.id;
+    connect(action, &QAction::triggered, this, [this, id] { Run(id); });
+    window->addAction(action);
+    if (command.menu == CommandMenu::kEveryBox) menu_entries_.push_back({&command, action});
+  }
   SetLanguage(model_.App().Language());
 }
 
 void WindowCommands::SetLanguage(texts::Language language) {
-  copy_results_->setText(ToQString(texts::Text(language, texts::Key::kMenuCopyResults)));
-  open_chart_->setText(ToQString(texts::Text(language, texts::Key::kMenuBendingChart)));
-  open_flat_length_->setText(ToQString(texts::Text(language, texts::Key::kMenuFlatLength)));
+  for (const auto& [command, action] : menu_entries_) {
+    if (action != nullptr) action->setText(ToQString(LabelIn(*command, language)));
+  }
 }
 
 void WindowCommands::AddTo(QMenu& menu, const QString& box) const {
   const texts::Language language = model_.App().Language();
   menu.addSeparator();
-  QMenu* languages = menu.addMenu(ToQString(texts::Text(language, texts::Key::kMenuLanguage)));
-  for (const auto& [choice, label] :
-       {std::pair{texts::Language::kFrench, texts::Key::kLanguageFrench},
-        std::pair{texts::Language::kEnglish, texts::Key::kLanguageEnglish}}) {
-    QAction* entry = languages->addAction(ToQString(texts::Text(language, label)));
+  const CommandEntry* previous = nullptr;
+  for (const auto& [command, action] : menu_entries_) {
+    if (previous != nullptr && previous->group != command->group) menu.addSeparator();
+    previous = command;
+    if (MaterialsStandBefore(*command) && OffersMaterials(box.toStdString())) {
+      AddMaterials(menu, language);
+    }
+    if (action != nullptr) {
+      menu.addAction(action);
+    } else {
+      AddLanguages(menu, *command, language);
+    }
+  }
+}
+
+void WindowCommands::AddMaterials(QMenu& menu, texts::Language language) const {
+  QMenu* materials = menu.addMenu(ToQString(texts::Text(language, texts::Key::kMenuMaterial)));
+  for (const Material& material : kMaterials) {
+    QAction* choice = materials->addAction(ToQString(MaterialMenuLabel(material)));
+    connect(choice, &QAction::triggered, this,
+            [this, &material] { model_.ChooseMaterial(material); });
+  }
+}
+
+void WindowCommands::AddLanguages(QMenu& menu, const CommandEntry& command,
+                                  texts::Language language) const {
+  // Each language in its own words, the window's checked.
+  QMenu* languages = menu.addMenu(ToQString(LabelIn(command, language)));
+  for (const texts::Language choice : kMenuLanguages) {
+    QAction* entry = languages->addAction(ToQString(LanguageName(choice)));
     entry->setCheckable(true);
     entry->setChecked(choice == language);
-    connect(entry, &QAction::triggered, this, [this, choice = choice] {
+    connect(entry, &QAction::triggered, this, [this, choice] {
       if (choose_language_) choose_language_(choice);
     });
   }
-  if (OffersMaterials(box.toStdString())) {
-    QMenu* materials = menu.addMenu(ToQString(texts::Text(language, texts::Key::kMenuMaterial)));
-    for (const Material& material : kMaterials) {
-      QAction* choice = materials->addAction(ToQString(MaterialMenuLabel(material)));
-      connect(choice, &QAction::triggered, this,
-              [this, &material] { model_.ChooseMaterial(material); });
-    }
+}
+
+void WindowCommands::Run(CommandId command) {
+  switch (command) {
+    case CommandId::kCopyResults:
+      CopyResultsToClipboard();
+      return;
+    case CommandId::kOpenChart:
+      ShowChart();
+      return;
+    case CommandId::kOpenFlatLength:
+      ShowFlatLength();
+      return;
+    case CommandId::kLoadCheck:
+    case CommandId::kShop:
+      return;  // not shown until their dialogs exist
+    case CommandId::kLanguage:
+      return;  // a submenu, no command of its own
+    case CommandId::kUndo:
+    case CommandId::kRedo:
+    case CommandId::kCut:
+    case CommandId::kCopy:
+    case CommandId::kPaste:
+    case CommandId::kDelete:
+    case CommandId::kSelectAll:
+      return;  // the box's own (FieldEdit)
   }
-  menu.addAction(copy_results_);
-  menu.addAction(open_chart_);
-  menu.addAction(open_flat_length_);
 }
 
 void WindowCommands::CopyResultsToClipboard() {

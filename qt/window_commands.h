@@ -1,12 +1,16 @@
-// What the window offers beside its boxes: "Copier les résultats"
-// (Ctrl+Shift+C anywhere in the window), "Abaque de pliage…" (Ctrl+P),
-// "Développé…" (Ctrl+D), the "Langue" submenu (the window's language: "Français", "English") and,
-// in the Re and A% boxes, the "Matériau" submenu. The shortcuts belong
-// to the window; every edit box's right-click menu lists the entries after its own (Ctrl+C stays
-// the box's own copy).
+// What the window offers beside its boxes, read from the window model's
+// table (window/command_table.h): its own commands, "Copier les résultats"
+// (Ctrl+Shift+C anywhere in the window), "Abaque de pliage…" (Ctrl+P) and
+// "Développé…" (Ctrl+D), and, in the Re and A% boxes, the "Matériau"
+// submenu; last, the "Langue" submenu (the window's language: "Français",
+// "English"). The shortcuts belong to the window; every edit box's
+// right-click menu lists the entries after its own (Ctrl+C stays the box's
+// own copy). The labels are in the window's language.
 #pragma once
 
 #include <QAction>
+#include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -15,12 +19,17 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "qt/flat_length_dialog.h"
 #include "texts/language.h"
 #include "window/calculator_window.h"
+#include "window/command_table.h"
 
 namespace cintrelle::qt {
+
+// A command's keys as Qt writes them.
+QList<QKeySequence> KeySequencesOf(const CommandEntry& command);
 
 class WindowCommands : public QObject {
  public:
@@ -40,15 +49,17 @@ class WindowCommands : public QObject {
   FlatLengthDialog* FlatLengthShown() const { return flat_length_; }
 
  private:
+  void AddMaterials(QMenu& menu, texts::Language language) const;
+  void AddLanguages(QMenu& menu, const CommandEntry& command, texts::Language language) const;
+  void Run(CommandId command);
   void CopyResultsToClipboard();
   void ShowChart();
   void ShowFlatLength();
 
   CalculatorWindow& model_;
   QWidget* window_;
-  QAction* copy_results_;
-  QAction* open_chart_;
-  QAction* open_flat_length_;
+  // The window's, in the table's order, with their rows.
+  std::vector<std::pair<const CommandEntry*, QAction*>> menu_entries_;
   QPointer<FlatLengthDialog> flat_length_;
   std::function<void(texts::Language)> choose_language_;
 };

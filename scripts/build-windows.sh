@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 
 targets=(windows_packages projet_cintrelle_win32)
 case "${1:-}" in
-  --tests) targets+=(texts_tests calc_tests window_tests cli_tests win32_tests) ;;
+  --tests) targets+=(texts_tests calc_tests window_tests cli_tests win32_tests read_accessible_names
+    list_window_commands) ;;
   '') ;;
   *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
 esac

@@ -4,11 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "win32/accessible_name.h"
 #include "win32/gdi_canvas.h"
 #include "win32/modal_dialog.h"
 #include "win32/page_output.h"
 #include "win32/wide_text.h"
+#include "win32/window_procedure.h"
+#include "window/chart_dialog_text.h"
 #include "window/chart_page.h"
+#include "window/print_text.h"
 #include "window/printed_page.h"
 
 namespace cintrelle::win32 {
@@ -16,7 +20,9 @@ namespace cintrelle::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"CintrelleAbaque";
-constexpr wchar_t kTitle[] = L"Abaque de pliage";
+// The preview's window: the dialog paints the page there itself, and the
+// window, which draws nothing, names it for screen readers.
+constexpr wchar_t kPreviewClassName[] = L"CintrelleApercu";
 constexpr int kPrintButton = 1001;
 constexpr int kSaveButton = 1002;
 // The page at about 72 dots per inch, as large as a desk screen shows it
@@ -27,6 +33,18 @@ constexpr int kMargin = 8;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonWidths[] = {110, 150, 90};
 
+void RegisterPreviewClass(HINSTANCE instance) {
+  WNDCLASSEXW c{};
+  c.cbSize = sizeof c;
+  if (GetClassInfoExW(instance, kPreviewClassName, &c)) return;
+  c.cbSize = sizeof c;
+  c.lpfnWndProc = DefWindowProcW;
+  c.hInstance = instance;
+  c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  c.lpszClassName = kPreviewClassName;  // no brush: nothing is erased
+  RegisterClassExW(&c);
+}
+
 class ChartDialog {
  public:
   ChartDialog(HWND owner, BendingChart chart) : owner_(owner), chart_(std::move(chart)) {}
@@ -34,7 +52,10 @@ class ChartDialog {
   void Run();
 
  private:
-  static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
+  friend LRESULT CALLBACK WindowProcedure<ChartDialog>(HWND, UINT, WPARAM, LPARAM);
+  // From WM_NCCREATE: WM_SIZE comes inside CreateWindowExW, before the
+  // buttons are made.
+  void Attach(HWND handle) { handle_ = handle; }
   LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
   void Paint();
   void Place();
@@ -47,13 +68,15 @@ class ChartDialog {
   BendingChart chart_;
   HWND handle_ = nullptr;
   HWND buttons_[3] = {};
+  HWND preview_ = nullptr;
   HFONT font_ = nullptr;
   bool done_ = false;
 };
 
 void ChartDialog::Run() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterDialogClass(kClassName, Procedure);
+  RegisterDialogClass(kClassName, WindowProcedure<ChartDialog>);
+  RegisterPreviewClass(instance);
   const UINT dpi = GetDpiForWindow(owner_);
   const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX;
   RECT outer{0, 0, MulDiv(kPreviewWidth + 2 * kMargin, static_cast<int>(dpi), 96),
@@ -66,18 +89,24 @@ void ChartDialog::Run() {
   const RECT work = monitor.rcWork;
   const int width = std::min<int>(outer.right - outer.left, work.right - work.left);
   const int height = std::min<int>(outer.bottom - outer.top, work.bottom - work.top);
-  handle_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, kTitle, style,
-                            work.left + (work.right - work.left - width) / 2,
-                            work.top + (work.bottom - work.top - height) / 2, width, height, owner_,
-                            nullptr, instance, this);
+  const std::wstring title = Wide(chart_dialog::kTitle);
+  CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, title.c_str(), style,
+                  work.left + (work.right - work.left - width) / 2,
+                  work.top + (work.bottom - work.top - height) / 2, width, height, owner_, nullptr,
+                  instance, this);
   font_ = CreateMessageFont(dpi);
-  const wchar_t* const texts[] = {L"Imprimer…", L"Enregistrer en PDF…", L"Fermer"};
+  preview_ = CreateWindowExW(0, kPreviewClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                             handle_, nullptr, instance, nullptr);
+  NameForScreenReaders(preview_, chart_dialog::kPreviewName, chart_dialog::kPreviewDescription);
+  const std::string_view texts[] = {chart_dialog::kPrint, chart_dialog::kSaveAsPdf,
+                                    chart_dialog::kClose};
   const int ids[] = {kPrintButton, kSaveButton, IDCANCEL};
   for (int i = 0; i < 3; ++i) {
     buttons_[i] = CreateWindowExW(
-        0, L"BUTTON", texts[i], WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
-        handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids[i])), instance, nullptr);
+        0, L"BUTTON", Wide(texts[i]).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
+        0, 0, 0, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids[i])), instance, nullptr);
     SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    NameForScreenReaders(buttons_[i], texts[i], "");
   }
   Place();
   // Modal: the window waits until the dialog is closed.
@@ -109,6 +138,9 @@ void ChartDialog::Place() {
     MoveWindow(buttons_[i], x, client.bottom - margin - height, width, height, TRUE);
     x -= margin;
   }
+  const RECT preview = PreviewArea();
+  MoveWindow(preview_, preview.left, preview.top, preview.right - preview.left,
+             preview.bottom - preview.top, FALSE);
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
@@ -138,8 +170,9 @@ void ChartDialog::Paint() {
 }
 
 PageDocument ChartDialog::Document() {
-  return {Utf8(kTitle), "Enregistrer l'abaque en PDF", "Documents PDF", "abaque_de_pliage.pdf",
-          "Impossible d'imprimer l'abaque."};
+  return {std::string(chart_dialog::kTitle), std::string(chart_dialog::kSaveTitle),
+          std::string(chart_dialog::kPdfFilterName), std::string(chart_dialog::kSuggestedFile),
+          std::string(kPrinterFailed)};
 }
 
 void ChartDialog::Print() {
@@ -149,18 +182,7 @@ void ChartDialog::Print() {
 void ChartDialog::SaveAsPdf() {
   SavePagePdf(
       handle_, Document(), [this](PageCanvas& page) { PaintChartPage(page, chart_); },
-      [](const std::string& path) { return "Impossible d'enregistrer « " + path + " »."; });
-}
-
-LRESULT CALLBACK ChartDialog::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    static_cast<ChartDialog*>(create->lpCreateParams)->handle_ = handle;
-  }
-  auto* self = reinterpret_cast<ChartDialog*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(handle, message, wparam, lparam);
-  return self->Receive(message, wparam, lparam);
+      [](const std::string& path) { return chart_dialog::CannotSave(path); });
 }
 
 LRESULT ChartDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {

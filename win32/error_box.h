@@ -1,7 +1,8 @@
 // The error box: the system's message box with the application's title and
-// a stop sign, modal to the window once it is on screen. The user's own text
-// in it stands isolated, so that no character of it turns the sentence
-// around, and shows control characters as U+FFFD.
+// a stop sign, modal to the window once it is on screen. Its text follows
+// the window model's rule (window/shown_error_text.h), in characters the
+// message box's font shows, the quoted text cut in its middle until the box
+// stays within the work area.
 #pragma once
 
 #include <windows.h>
@@ -9,10 +10,17 @@
 #include <string>
 
 #include "window/application.h"
+#include "window/shown_error_text.h"
 
 namespace cintrelle::win32 {
 
-std::wstring ShownErrorText(const ErrorText& text);
+std::wstring ShownErrorText(const ErrorText& text,
+                            const ShowsCharacter& shows = ShowsEveryCharacter,
+                            std::size_t kept = kWholeQuotedText);
+
+// Whether the desktop's message font shows a character as meant (a format
+// character as nothing, any other as its own glyph).
+bool MessageFontShows(char32_t character);
 
 class MessageErrorBox : public ErrorBox {
  public:

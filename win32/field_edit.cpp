@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "win32/accessible_name.h"
 #include "win32/wide_text.h"
+#include "window/accessible_text.h"
 
 namespace cintrelle::win32 {
 
@@ -18,8 +20,9 @@ constexpr int kNarrowestStretch = 20;
 
 }  // namespace
 
-FieldEdit::FieldEdit(EditBox& field, const design::Control& control, HWND parent, int id)
-    : field_(field), control_(control) {
+FieldEdit::FieldEdit(EditBox& field, const design::Control& control, texts::Language language,
+                     HWND parent, int id)
+    : field_(field), control_(control), language_(language) {
   shown_ = Wide(field_.Text());
   handle_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", shown_.c_str(),
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0,
@@ -28,6 +31,7 @@ FieldEdit::FieldEdit(EditBox& field, const design::Control& control, HWND parent
   // A field's text may be of any length.
   SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
   SetWindowSubclass(handle_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+  Describe();
   field_.SetView(this);
 }
 
@@ -155,7 +159,21 @@ void FieldEdit::TextWritten() {
   SendMessageW(handle_, EM_SETSEL, 0, 0);
 }
 
-void FieldEdit::ColorWritten() { InvalidateRect(handle_, nullptr, TRUE); }
+void FieldEdit::ColorWritten() {
+  Describe();
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void FieldEdit::SetLanguage(texts::Language language) {
+  language_ = language;
+  Describe();
+}
+
+void FieldEdit::Describe() {
+  // A red or stale result says so first, as on Linux.
+  NameForScreenReaders(handle_, AccessibleName(control_.name, language_),
+                       AccessibleDescription(control_.name, field_.GetColor(), language_));
+}
 
 bool FieldEdit::Key(WPARAM key) {
   const bool control = Down(VK_CONTROL);
@@ -170,17 +188,68 @@ bool FieldEdit::Key(WPARAM key) {
     arrows_->Press(key == VK_UP ? Arrow::kNext : Arrow::kPrevious);
     return true;
   }
-  if (control && !shift && key == 'Z') {
-    Undo();
-    return true;
+  if (control && key >= 'A' && key <= 'Z') {
+    if (const CommandEntry* command =
+            CommandForKey(static_cast<char>(key), shift, CommandScope::kBox)) {
+      Run(command->id);
+      keyed_ = true;
+      return true;
+    }
   }
-  if (control && !shift && key == 'Y') {
-    Redo();
-    return true;
+  return false;
+}
+
+void FieldEdit::Run(CommandId command) {
+  switch (command) {
+    case CommandId::kUndo:
+      Undo();
+      return;
+    case CommandId::kRedo:
+      Redo();
+      return;
+    case CommandId::kCut:
+      SendMessageW(handle_, WM_CUT, 0, 0);
+      return;
+    case CommandId::kCopy:
+      SendMessageW(handle_, WM_COPY, 0, 0);
+      return;
+    case CommandId::kPaste:
+      SendMessageW(handle_, WM_PASTE, 0, 0);
+      return;
+    case CommandId::kDelete:
+      SendMessageW(handle_, WM_CLEAR, 0, 0);
+      return;
+    case CommandId::kSelectAll:
+      SendMessageW(handle_, EM_SETSEL, 0, -1);
+      return;
+    case CommandId::kCopyResults:
+    case CommandId::kOpenChart:
+    case CommandId::kOpenFlatLength:
+    case CommandId::kLoadCheck:
+    case CommandId::kShop:
+    case CommandId::kLanguage:
+      return;  // the window's (WindowCommands)
   }
-  if (control && !shift && key == 'A') {
-    SendMessageW(handle_, EM_SETSEL, 0, -1);
-    return true;
+}
+
+bool FieldEdit::Offers(CommandNeeds needs) const {
+  DWORD start = 0;
+  DWORD end = 0;
+  switch (needs) {
+    case CommandNeeds::kNothing:
+      return true;
+    case CommandNeeds::kUndoStep:
+      return CanUndo();
+    case CommandNeeds::kRedoStep:
+      return CanRedo();
+    case CommandNeeds::kSelection:
+      SendMessageW(handle_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+      return start != end;
+    case CommandNeeds::kFigure:
+      return GetWindowTextLengthW(handle_) > 0;
+    case CommandNeeds::kClipboardText:
+      return IsClipboardFormatAvailable(CF_UNICODETEXT) != 0;
   }
   return false;
 }
@@ -199,13 +268,15 @@ LRESULT CALLBACK FieldEdit::Procedure(HWND handle, UINT message, WPARAM wparam, 
       return code;
     }
     case WM_KEYDOWN:
+      self->keyed_ = false;
       if (self->Key(wparam)) return 0;
       break;
     case WM_CHAR:
-      // The characters of the keys handled above (Enter, Ctrl+Z, Ctrl+Y,
-      // Ctrl+A) would beep or undo once more.
+      // The characters of the keys handled above (Enter, a command's Ctrl
+      // key) would beep, or undo or paste once more.
       if (wparam == L'\r' || wparam == L'\n' || wparam == 0x1A || wparam == 0x19 ||
-          wparam == 0x01) {
+          wparam == 0x01 || (self->keyed_ && wparam < 0x20)) {
+        self->keyed_ = false;
         return 0;
       }
       break;

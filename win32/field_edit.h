@@ -7,9 +7,10 @@
 // far as a fifth of its width; beyond that it scrolls in the box as usual.
 //
 // Keys beside the control's own: Enter recalculates, Up and Down act as the
-// box's arrows when it has a spinner (Up being "suivant"), Ctrl+Z and Ctrl+Y
-// undo and redo as many edits as were made since the program last wrote the
-// box, Ctrl+A selects the whole text.
+// box's arrows when it has a spinner (Up being "suivant"), and the keys of
+// the box's commands in the window model's table (window/command_table.h):
+// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo as many edits as were made
+// since the program last wrote the box, Ctrl+A selects the whole text.
 #pragma once
 
 #include <windows.h>
@@ -18,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "texts/language.h"
 #include "win32/window_font.h"
+#include "window/command_table.h"
 #include "window/design.h"
 #include "window/fields.h"
 
@@ -26,7 +29,8 @@ namespace cintrelle::win32 {
 
 class FieldEdit : public EditView {
  public:
-  FieldEdit(EditBox& field, const design::Control& control, HWND parent, int id);
+  FieldEdit(EditBox& field, const design::Control& control, texts::Language language, HWND parent,
+            int id);
   ~FieldEdit() override;
   FieldEdit(const FieldEdit&) = delete;
   FieldEdit& operator=(const FieldEdit&) = delete;
@@ -34,6 +38,9 @@ class FieldEdit : public EditView {
   HWND Handle() const { return handle_; }
   EditBox& Field() const { return field_; }
   const design::Control& Design() const { return control_; }
+
+  // What screen readers are told of it, in `language`.
+  void SetLanguage(texts::Language language);
 
   // The fonts it shows its text in: the window's bold, or a narrower one.
   void SetFonts(WindowFonts& fonts);
@@ -53,6 +60,11 @@ class FieldEdit : public EditView {
   void Undo();
   void Redo();
 
+  // One of the box's own commands (undo, copy...); the window's do nothing.
+  void Run(CommandId command);
+  // Whether the box has what a command's entry needs.
+  bool Offers(CommandNeeds needs) const;
+
   void TextWritten() override;
   void ColorWritten() override;
 
@@ -64,9 +76,11 @@ class FieldEdit : public EditView {
   std::wstring ScreenText() const;
   void FitText();
   void ShowIn(HFONT font);
+  void Describe();
 
   EditBox& field_;
   const design::Control& control_;
+  texts::Language language_;
   HWND handle_;
   Spinner* arrows_ = nullptr;
   WindowFonts* fonts_ = nullptr;
@@ -74,6 +88,7 @@ class FieldEdit : public EditView {
   LRESULT margins_ = 0;     // the window's bold's, kept in every font
   bool writing_ = false;    // the program's own write is on its way to the screen
   bool restoring_ = false;  // an undo or redo is
+  bool keyed_ = false;      // the key just pressed ran a command: its character is spent
   std::wstring shown_;      // the text before the latest change
   std::vector<std::wstring> undo_;
   std::vector<std::wstring> redo_;

@@ -1,7 +1,6 @@
 #include "win32/flat_length_dialog.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "win32/accessible_name.h"
 #include "win32/clipboard.h"
 #include "win32/error_box.h"
 #include "win32/gdi_canvas.h"
@@ -42,27 +42,6 @@ constexpr int kButtonPadding = 24;
 constexpr int kSmallestButton = 75;
 constexpr int kComboArrow = 24;
 constexpr int kListRows = 3;  // a direction's list, dropped
-
-// What a screen reader says of a control: its name and description, by the
-// standard Dynamic Annotation.
-void NameControl(HWND control, std::string_view name, std::string_view description) {
-  static IAccPropServices* const services = [] {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    IAccPropServices* made = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices, reinterpret_cast<void**>(&made)))) {
-      return static_cast<IAccPropServices*>(nullptr);
-    }
-    return made;
-  }();
-  if (services == nullptr) return;
-  const std::wstring wide_name = Wide(name);
-  const std::wstring wide_description = Wide(description);
-  services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                           wide_name.c_str());
-  services->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                           PROPID_ACC_DESCRIPTION, wide_description.c_str());
-}
 
 // The keys of the rows, beside the dialog manager's: Insert or Ctrl++ adds a
 // flange, Ctrl+- removes one ("+" and "-" wherever the keyboard puts them),
@@ -260,7 +239,7 @@ FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(std::size_t bend) {
 }
 
 void FlatLengthDialog::Name(HWND control, const std::string& name, const std::string& description) {
-  NameControl(control, name, description);
+  NameForScreenReaders(control, name, description);
 }
 
 void FlatLengthDialog::Measure() {
@@ -437,6 +416,8 @@ void FlatLengthDialog::Renumber(std::size_t from) {
     SetWindowTextW(bends_[j].caption, Wide(texts.caption).c_str());
     Name(bends_[j].angle, texts.name, texts.description);
     Name(bends_[j].direction, texts.direction_name, texts.direction_description);
+    // Its caption ("sens") read as the whole name, as on Linux.
+    Name(bends_[j].direction_caption, texts.direction_name);
   }
 }
 

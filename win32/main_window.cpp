@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "win32/accessible_name.h"
 #include "win32/decimal_separator.h"
 #include "win32/hint.h"
 #include "win32/resource_ids.h"
 #include "win32/wide_text.h"
+#include "win32/window_procedure.h"
+#include "window/accessible_text.h"
 #include "window/design_texts.h"
 
 namespace cintrelle::win32 {
@@ -39,7 +42,7 @@ void RegisterClassOnce(HINSTANCE instance) {
   static const bool registered = [instance] {
     WNDCLASSEXW c{};
     c.cbSize = sizeof c;
-    c.lpfnWndProc = DefWindowProcW;  // until the window knows its object
+    c.lpfnWndProc = WindowProcedure<MainWindow>;
     c.hInstance = instance;
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     c.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(CINTRELLE_ICON), IMAGE_ICON,
@@ -64,9 +67,7 @@ MainWindow::MainWindow(CalculatorWindow& model, MessageErrorBox& error_box)
   handle_ = CreateWindowExW(
       0, kClassName, Wide(design::WindowCaption(model_.App().Language())).c_str(), kWindowStyle,
       design::kWindow.left, design::kWindow.top, design::kWindow.width, design::kWindow.height,
-      nullptr, nullptr, instance, nullptr);
-  SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
+      nullptr, nullptr, instance, this);
   commands_.SetWindow(handle_);
   commands_.OnLanguageChosen = [this](texts::Language language) { SetLanguage(language); };
   Build();
@@ -112,7 +113,12 @@ std::wstring MainWindow::Caption(const design::Control& label) const {
 void MainWindow::SetLanguage(texts::Language language) {
   model_.App().SetLanguage(language);
   SetWindowTextW(handle_, Wide(design::WindowCaption(language)).c_str());
-  for (const Label& label : labels_) SetWindowTextW(label.handle, Caption(*label.control).c_str());
+  for (const Label& label : labels_) {
+    SetWindowTextW(label.handle, Caption(*label.control).c_str());
+    NameLabel(label);
+  }
+  for (const auto& edit : edits_) edit->SetLanguage(language);
+  for (const Arrows& arrows : arrows_) NameArrows(arrows);
   if (hints_ != nullptr) DestroyWindow(hints_);
   AddHints();
   LoadPicture();
@@ -135,11 +141,12 @@ void MainWindow::Build() {
                                      WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0,
                                      0, 0, 0, handle_, menu_id, instance, nullptr);
         labels_.push_back({label, control});
+        NameLabel(labels_.back());
         break;
       }
       case design::Kind::Edit: {
-        auto edit =
-            std::make_unique<FieldEdit>(*model_.BoxNamed(control->name), *control, handle_, id);
+        auto edit = std::make_unique<FieldEdit>(*model_.BoxNamed(control->name), *control,
+                                                model_.App().Language(), handle_, id);
         edit->SetArrows(model_.SpinnerOf(control->name));
         edit->OnEnter = [this] { model_.PressEnter(); };
         edit->OnMenu = [this](FieldEdit& box, POINT at) { commands_.ShowMenu(box, at); };
@@ -157,10 +164,24 @@ void MainWindow::Build() {
         SendMessageW(arrows, UDM_SETRANGE32, 0, 2);
         SendMessageW(arrows, UDM_SETPOS32, 0, 1);
         arrows_.push_back({arrows, spinner, control});
+        NameArrows(arrows_.back());
         break;
       }
     }
   }
+}
+
+void MainWindow::NameLabel(const Label& label) const {
+  const texts::Language language = model_.App().Language();
+  NameForScreenReaders(label.handle, design::CaptionIn(*label.control, language),
+                       design::HintIn(*label.control, language));
+}
+
+void MainWindow::NameArrows(const Arrows& arrows) const {
+  const texts::Language language = model_.App().Language();
+  NameForScreenReaders(
+      arrows.handle, AccessibleName(arrows.control->name, language),
+      AccessibleDescription(arrows.control->name, arrows.control->background, language));
 }
 
 void MainWindow::AddHints() {
@@ -308,12 +329,6 @@ void MainWindow::LetGoLater(HWND arrows) {
   // the control takes the mouse only after this notification returns, and
   // would then keep it with nothing pressed, swallowing every later click.
   PostMessageW(handle_, kLetGoOfArrows, reinterpret_cast<WPARAM>(arrows), 0);
-}
-
-LRESULT CALLBACK MainWindow::Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(handle, message, wparam, lparam);
-  return self->Receive(message, wparam, lparam);
 }
 
 LRESULT MainWindow::Receive(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -20,6 +20,7 @@
 #include "win32/field_edit.h"
 #include "win32/window_commands.h"
 #include "win32/window_font.h"
+#include "win32/window_procedure.h"
 #include "win32/window_scale.h"
 #include "window/calculator_window.h"
 
@@ -59,10 +60,17 @@ class MainWindow {
     const design::Control* control;
   };
 
-  static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
+  friend LRESULT CALLBACK WindowProcedure<MainWindow>(HWND, UINT, WPARAM, LPARAM);
+  // From WM_NCCREATE, inside CreateWindowExW: the window's messages reach
+  // Receive while the constructor has still to build the controls.
+  void Attach(HWND handle) { handle_ = handle; }
   LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
   void Build();
   void AddHints();
+  // What screen readers are told of a caption and of a pair of arrows, in
+  // the window's language.
+  void NameLabel(const Label& label) const;
+  void NameArrows(const Arrows& arrows) const;
   void LoadPicture();
   std::wstring Caption(const design::Control& label) const;
   void Lay(UINT dpi, const RECT& work_area);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "calc/materials.h"
 #include "texts/catalogue.h"
@@ -16,133 +17,143 @@
 
 namespace cintrelle::win32 {
 
+namespace {
+
+int IdentifierOf(const CommandEntry& command) {
+  return kFirstCommand + static_cast<int>(&command - kCommandTable.data());
+}
+
+const CommandEntry* CommandOfIdentifier(int identifier) {
+  const int row = identifier - kFirstCommand;
+  if (row < 0 || static_cast<std::size_t>(row) >= kCommandTable.size()) return nullptr;
+  return &kCommandTable[static_cast<std::size_t>(row)];
+}
+
+void AddMaterials(HMENU menu, texts::Language language) {
+  HMENU materials = CreatePopupMenu();
+  int id = kFirstMaterial;
+  for (const Material& material : kMaterials) {
+    AppendMenuW(materials, MF_STRING, static_cast<UINT_PTR>(id++),
+                Wide(MaterialMenuLabel(material)).c_str());
+  }
+  AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(materials),
+              Wide(texts::Text(language, texts::Key::kMenuMaterial)).c_str());
+}
+
+// Each language in its own words, the window's checked.
+void AddLanguages(HMENU menu, const CommandEntry& command, texts::Language language) {
+  HMENU languages = CreatePopupMenu();
+  int id = kFirstLanguage;
+  for (const texts::Language choice : kMenuLanguages) {
+    const UINT check = choice == language ? MF_CHECKED : MF_UNCHECKED;
+    AppendMenuW(languages, MF_STRING | check, static_cast<UINT_PTR>(id++),
+                Wide(LanguageName(choice)).c_str());
+  }
+  AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(languages),
+              Wide(LabelIn(command, language)).c_str());
+}
+
+}  // namespace
+
 WindowCommands::WindowCommands(CalculatorWindow& model) : model_(model) {
-  ACCEL keys[] = {
-      {FVIRTKEY | FCONTROL | FSHIFT, 'C', kCopyResults},
-      {FVIRTKEY | FCONTROL, 'P', kOpenChart},
-      {FVIRTKEY | FCONTROL, 'D', kOpenFlatLength},
-  };
-  accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+  std::vector<ACCEL> keys;
+  for (const CommandEntry& command : kCommandTable) {
+    if (!command.shown || command.scope != CommandScope::kWindow) continue;
+    for (const CommandKey& key : command.keys) {
+      if (key.letter == 0) continue;
+      const auto modifiers = static_cast<BYTE>(FVIRTKEY | FCONTROL | (key.shift ? FSHIFT : 0));
+      keys.push_back(
+          {modifiers, static_cast<WORD>(key.letter), static_cast<WORD>(IdentifierOf(command))});
+    }
+  }
+  accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
 WindowCommands::~WindowCommands() { DestroyAcceleratorTable(accelerators_); }
 
-bool WindowCommands::Run(int command) {
+bool WindowCommands::Run(int identifier) {
+  const CommandEntry* command = CommandOfIdentifier(identifier);
+  if (command == nullptr || !command->shown || command->scope != CommandScope::kWindow) {
+    return false;
+  }
+  Run(command->id);
+  return true;
+}
+
+void WindowCommands::Run(CommandId command) {
   switch (command) {
-    case kCopyResults:
+    case CommandId::kCopyResults:
       CopyResults();
-      return true;
-    case kOpenChart:
+      return;
+    case CommandId::kOpenChart:
       ShowChart();
-      return true;
-    case kOpenFlatLength:
+      return;
+    case CommandId::kOpenFlatLength:
       ShowFlatLength();
-      return true;
-    default:
-      return false;
+      return;
+    case CommandId::kLoadCheck:
+    case CommandId::kShop:
+      return;  // not shown until their dialogs exist
+    case CommandId::kLanguage:
+      return;  // a submenu, no command of its own
+    case CommandId::kUndo:
+    case CommandId::kRedo:
+    case CommandId::kCut:
+    case CommandId::kCopy:
+    case CommandId::kPaste:
+    case CommandId::kDelete:
+    case CommandId::kSelectAll:
+      return;  // the box's own (FieldEdit::Run)
   }
 }
 
 void WindowCommands::ShowMenu(FieldEdit& edit, POINT at) {
-  HWND box = edit.Handle();
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const bool selected = start != end;
-  const bool has_text = GetWindowTextLengthW(box) > 0;
-  auto state = [](bool on) { return static_cast<UINT>(MF_STRING | (on ? MF_ENABLED : MF_GRAYED)); };
-
   const texts::Language language = model_.App().Language();
-  // An entry's label, then its keys after a tab.
-  auto label = [language](texts::Key key, std::string_view keys = {}) {
-    std::string text = texts::Text(language, key);
-    if (!keys.empty()) text += "\t" + std::string(keys);
-    return Wide(text);
-  };
   HMENU menu = CreatePopupMenu();
-  // The edit's own entries, as Windows names them.
-  AppendMenuW(menu, state(edit.CanUndo()), kUndo, label(texts::Key::kEditUndo, "Ctrl+Z").c_str());
-  AppendMenuW(menu, state(edit.CanRedo()), kRedo, label(texts::Key::kEditRedo, "Ctrl+Y").c_str());
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, state(selected), kCut, label(texts::Key::kEditCut, "Ctrl+X").c_str());
-  AppendMenuW(menu, state(selected), kCopy, label(texts::Key::kEditCopy, "Ctrl+C").c_str());
-  AppendMenuW(menu, state(IsClipboardFormatAvailable(CF_UNICODETEXT) != 0), kPaste,
-              label(texts::Key::kEditPaste, "Ctrl+V").c_str());
-  AppendMenuW(menu, state(selected), kDelete, label(texts::Key::kEditDelete).c_str());
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(menu, state(has_text), kSelectAll,
-              label(texts::Key::kEditSelectAll, "Ctrl+A").c_str());
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  HMENU languages = CreatePopupMenu();
-  auto checked = [language](texts::Language l) {
-    return static_cast<UINT>(MF_STRING | (l == language ? MF_CHECKED : MF_UNCHECKED));
-  };
-  AppendMenuW(languages, checked(texts::Language::kFrench), kLanguageFrench,
-              label(texts::Key::kLanguageFrench).c_str());
-  AppendMenuW(languages, checked(texts::Language::kEnglish), kLanguageEnglish,
-              label(texts::Key::kLanguageEnglish).c_str());
-  AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(languages),
-              label(texts::Key::kMenuLanguage).c_str());
-  if (OffersMaterials(edit.Design().name)) {
-    HMENU materials = CreatePopupMenu();
-    int id = kFirstMaterial;
-    for (const Material& material : kMaterials) {
-      AppendMenuW(materials, MF_STRING, static_cast<UINT_PTR>(id++),
-                  Wide(MaterialMenuLabel(material)).c_str());
+  const CommandEntry* previous = nullptr;
+  for (const CommandEntry& command : kCommandTable) {
+    if (!command.shown || command.menu != CommandMenu::kEveryBox) continue;
+    if (previous != nullptr && previous->group != command.group) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     }
-    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(materials),
-                label(texts::Key::kMenuMaterial).c_str());
+    if (MaterialsStandBefore(command) && OffersMaterials(edit.Design().name)) {
+      AddMaterials(menu, language);
+    }
+    previous = &command;
+    if (command.id == CommandId::kLanguage) {
+      AddLanguages(menu, command, language);
+      continue;
+    }
+    std::wstring label = Wide(LabelIn(command, language));
+    const std::string key = KeyText(command.keys[0], language);
+    if (!key.empty()) label += L"\t" + Wide(key);
+    const UINT state = edit.Offers(command.needs) ? MF_ENABLED : MF_GRAYED;
+    AppendMenuW(menu, MF_STRING | state, static_cast<UINT_PTR>(IdentifierOf(command)),
+                label.c_str());
   }
-  const std::string shift = texts::Text(language, texts::Key::kShiftKeyName);
-  AppendMenuW(menu, MF_STRING, kCopyResults,
-              label(texts::Key::kMenuCopyResults, "Ctrl+" + shift + "+C").c_str());
-  AppendMenuW(menu, MF_STRING, kOpenChart, label(texts::Key::kMenuBendingChart, "Ctrl+P").c_str());
-  AppendMenuW(menu, MF_STRING, kOpenFlatLength, label(texts::Key::kMenuFlatLength).c_str());
 
   const int chosen = static_cast<int>(
       TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
   DestroyMenu(menu);  // and its submenu
 
-  switch (chosen) {
-    case 0:
-      return;
-    case kUndo:
-      edit.Undo();
-      return;
-    case kRedo:
-      edit.Redo();
-      return;
-    case kCut:
-      SendMessageW(box, WM_CUT, 0, 0);
-      return;
-    case kCopy:
-      SendMessageW(box, WM_COPY, 0, 0);
-      return;
-    case kPaste:
-      SendMessageW(box, WM_PASTE, 0, 0);
-      return;
-    case kDelete:
-      SendMessageW(box, WM_CLEAR, 0, 0);
-      return;
-    case kSelectAll:
-      SendMessageW(box, EM_SETSEL, 0, -1);
-      return;
-    case kLanguageFrench:
-    case kLanguageEnglish:
-      if (OnLanguageChosen) {
-        OnLanguageChosen(chosen == kLanguageFrench ? texts::Language::kFrench
-                                                   : texts::Language::kEnglish);
-      }
-      return;
-    default:
-      break;
+  const int chosen_language = chosen - kFirstLanguage;
+  if (chosen_language >= 0 && static_cast<std::size_t>(chosen_language) < kMenuLanguages.size()) {
+    if (OnLanguageChosen)
+      OnLanguageChosen(kMenuLanguages[static_cast<std::size_t>(chosen_language)]);
+    return;
   }
   const int material = chosen - kFirstMaterial;
   if (material >= 0 && static_cast<std::size_t>(material) < kMaterials.size()) {
     model_.ChooseMaterial(kMaterials[static_cast<std::size_t>(material)]);
     return;
   }
-  Run(chosen);
+  const CommandEntry* command = CommandOfIdentifier(chosen);
+  if (command == nullptr) return;
+  if (command->scope == CommandScope::kBox) {
+    edit.Run(command->id);
+  } else {
+    Run(command->id);
+  }
 }
 
 void WindowCommands::CopyResults() { PutOnClipboard(window_, ResultsText(model_)); }

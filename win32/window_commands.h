@@ -1,9 +1,9 @@
-// The window's commands beside its boxes: the right-click menu (the edit's
-// own entries, then "Matériau" in the material's boxes, "Copier les
-// résultats", "Abaque de pliage…", "Développé…" and the "Langue" submenu,
-// in the window's language) and the window's
-// shortcuts Ctrl+Shift+C, Ctrl+P and Ctrl+D. Le développé's dialog is not
-// modal: one at a time, beside the window.
+// The window's commands on Windows, read from the window model's table
+// (window/command_table.h): every box's right-click menu (the edit's own
+// entries, then "Matériau" in the material's boxes, then the window's, each
+// with its key, and the "Langue" submenu, in the window's language) and the
+// window's keys as accelerators. Le développé's dialog is not modal: one at
+// a time, beside the window.
 #pragma once
 
 #include <windows.h>
@@ -15,24 +15,16 @@
 #include "win32/field_edit.h"
 #include "win32/flat_length_dialog.h"
 #include "window/calculator_window.h"
+#include "window/command_table.h"
 
 namespace cintrelle::win32 {
 
-enum Command : int {
-  kCopyResults = 40001,
-  kOpenChart,
-  kOpenFlatLength,
-  kUndo,
-  kRedo,
-  kCut,
-  kCopy,
-  kPaste,
-  kDelete,
-  kSelectAll,
-  kLanguageFrench,
-  kLanguageEnglish,
-  kFirstMaterial = 41000,
-};
+// Menu and accelerator identifiers: a command's is its row in the table
+// from kFirstCommand, a material's its row from kFirstMaterial, a
+// language's its place in the "Langue" submenu from kFirstLanguage.
+inline constexpr int kFirstCommand = 40001;
+inline constexpr int kFirstLanguage = 40900;
+inline constexpr int kFirstMaterial = 41000;
 
 class WindowCommands {
  public:
@@ -48,11 +40,7 @@ class WindowCommands {
 
   void ShowMenu(FieldEdit& edit, POINT at);
   // A window command (a shortcut); false for an identifier of none.
-  bool Run(int command);
-
-  void CopyResults();
-  void ShowChart();
-  void ShowFlatLength();
+  bool Run(int identifier);
 
   // A box of the window changed its text: the open dialogs that follow it.
   void BoxChanged(const EditBox& box);
@@ -61,6 +49,11 @@ class WindowCommands {
   bool DialogMessage(MSG& message);
 
  private:
+  void Run(CommandId command);
+  void CopyResults();
+  void ShowChart();
+  void ShowFlatLength();
+
   CalculatorWindow& model_;
   HWND window_ = nullptr;
   HACCEL accelerators_;

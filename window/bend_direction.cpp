@@ -2,10 +2,17 @@
 
 #include <cstddef>
 
+#include "texts/catalogue.h"
+
 namespace cintrelle {
 
 const char* DirectionText(BendDirection direction) {
   return direction == BendDirection::kUp ? "vers le haut" : "vers le bas";
+}
+
+std::string_view DirectionText(BendDirection direction, texts::Language language) {
+  return texts::Pattern(language, direction == BendDirection::kUp ? texts::Key::kDirectionUp
+                                                                  : texts::Key::kDirectionDown);
 }
 
 std::string_view DirectionLetter(BendDirection direction) {

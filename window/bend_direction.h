@@ -7,12 +7,15 @@
 #include <optional>
 #include <string_view>
 
+#include "texts/language.h"
+
 namespace cintrelle {
 
 enum class BendDirection { kUp, kDown };
 
-// "vers le haut", "vers le bas".
+// "vers le haut", "vers le bas"; and in a language.
 const char* DirectionText(BendDirection direction);
+std::string_view DirectionText(BendDirection direction, texts::Language language);
 
 // "h", "b".
 std::string_view DirectionLetter(BendDirection direction);

@@ -4,6 +4,7 @@
 
 #include "calc/materials.h"
 #include "calc/number_text.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle {
 
@@ -76,6 +77,9 @@ const ShopRow* MeasuredRowFor(const Shop& shop, const ShopRow& tools) {
 
 std::string_view DeductionSourceWord(bool measured) { return measured ? "mesure" : "calcul"; }
 
-std::string_view DeductionSourceText(bool measured) { return measured ? "mesuré" : "calculé"; }
+std::string_view DeductionSourceText(bool measured, texts::Language language) {
+  return texts::Pattern(language,
+                        measured ? texts::Key::kSourceMeasured : texts::Key::kSourceWorkedOut);
+}
 
 }  // namespace cintrelle

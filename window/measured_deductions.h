@@ -23,6 +23,8 @@
 
 #include "window/shop.h"
 
+#include "texts/language.h"
+
 namespace cintrelle {
 
 // The material's name as the table keeps it: a cited designation as the
@@ -73,6 +75,7 @@ const ShopRow* MeasuredRowFor(const Shop& shop, const ShopRow& tools);
 // A bend's source as scripts read it, in every language: "mesure" or
 // "calcul"; and as a person reads it: "mesuré" or "calculé".
 std::string_view DeductionSourceWord(bool measured);
-std::string_view DeductionSourceText(bool measured);
+std::string_view DeductionSourceText(bool measured,
+                                     texts::Language language = texts::Language::kFrench);
 
 }  // namespace cintrelle

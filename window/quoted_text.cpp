@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/utf8.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle {
 
@@ -13,7 +14,7 @@ constexpr std::size_t kKept = 30;
 
 }  // namespace
 
-std::string QuotedText(std::string_view text) {
+std::string QuotedText(std::string_view text, texts::Language language) {
   // The characters, each as it will be written.
   std::vector<std::string_view> characters;
   for (std::size_t i = 0; i < text.size();) {
@@ -27,7 +28,7 @@ std::string QuotedText(std::string_view text) {
       i += length;
     }
   }
-  std::string quoted = "« ";
+  std::string quoted;
   for (std::size_t c = 0; c < characters.size(); ++c) {
     if (characters.size() > 2 * kKept && c == kKept) {
       quoted += "…";
@@ -35,7 +36,7 @@ std::string QuotedText(std::string_view text) {
     }
     quoted += characters[c];
   }
-  return quoted + " »";
+  return texts::Text(language, texts::Key::kQuoted, {quoted});
 }
 
 }  // namespace cintrelle

@@ -5,6 +5,7 @@
 #include "calc/errors.h"
 #include "calc/real.h"
 #include "calc/utf8.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle {
 
@@ -109,13 +110,10 @@ const ShopTableSpec* TableNamed(std::string_view key) {
   return nullptr;
 }
 
-std::string TableKeys() {
-  std::string keys;
-  for (std::size_t i = 0; i < kTables.size(); ++i) {
-    if (i != 0) keys += i + 1 == kTables.size() ? " ou " : ", ";
-    keys += kTables[i].key;
-  }
-  return keys;
+std::string TableKeys(texts::Language language) {
+  std::vector<std::string> keys;
+  for (const ShopTableSpec& table : kTables) keys.emplace_back(table.key);
+  return texts::ListText(language, texts::ListKind::kOr, keys);
 }
 
 bool Shop::Empty() const {

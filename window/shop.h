@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "texts/language.h"
 
 namespace cintrelle {
 
@@ -68,8 +69,8 @@ std::span<const ShopTableSpec> ShopTables();
 const ShopTableSpec& SpecOf(ShopTable table);
 // By its key ("presses"); nullptr for any other word.
 const ShopTableSpec* TableNamed(std::string_view key);
-// The tables' keys as a French list: "presses, matrices, ... ou deltal_mesures".
-std::string TableKeys();
+// The tables' keys as a list of choices: "presses, matrices, ... ou deltal_mesures".
+std::string TableKeys(texts::Language language = texts::Language::kFrench);
 
 // Columns of each table, by position.
 namespace press {

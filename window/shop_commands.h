@@ -7,18 +7,19 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+
+#include "texts/catalogue_keys.h"
 
 namespace cintrelle {
 
 struct WindowCommand {
-  std::string_view label;
-  char key;  // with Ctrl
+  texts::Key label;  // in the catalogue
+  char key;          // with Ctrl
   bool shift;
 };
 
-inline constexpr WindowCommand kLoadCheckCommand = {"Contrôle de charge…", 'K', false};
-inline constexpr WindowCommand kShopCommand = {"Atelier…", 'K', true};
+inline constexpr WindowCommand kLoadCheckCommand = {texts::Key::kMenuLoadCheck, 'K', false};
+inline constexpr WindowCommand kShopCommand = {texts::Key::kMenuShop, 'K', true};
 
 inline constexpr std::array<WindowCommand, 2> kShopCommands = {kLoadCheckCommand, kShopCommand};
 

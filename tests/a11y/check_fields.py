@@ -11,7 +11,9 @@ Checks, at start-up:
   - the texts of the fields that start-up writes;
   - the deformation rate's description starts with the red-background warning
     (its background is red at start), the force's does not (it is not);
-  - each spinner arrow is one push button with a "Press" action.
+  - each spinner arrow is one push button with a "Press" action;
+  - every named object but the arrows, in order, has the name and description
+    that accessible_names.tsv gives, which the Windows window is held to too.
 Then presses "Epaisseur suivante" through its action, waits until the
 thickness changes and checks the fields the press rewrites. Then writes a
 die through the Editable Text interface (setTextContents, as a screen reader
@@ -19,14 +21,16 @@ or a dictation tool does) and checks that the calculation uses it.
 Last, opens Re's right-click menu with a click of the right button (xdotool),
 reads its entries and its "Matériau" submenu from the entry that takes the
 focus, opens "Abaque de pliage…" with the keyboard, reads the chart dialog's
-buttons and closes it with "Fermer". Then opens "Développé" with Ctrl+D,
-reads its rows and figures, writes a dimension through AT-SPI and reads the
+buttons and every named object of it against accessible_names.tsv, and
+closes it with "Fermer". Then opens "Développé" with Ctrl+D, reads
+every named object of it against accessible_names.tsv, its rows and figures, writes a dimension through AT-SPI and reads the
 figures follow, adds a row with Insert and closes the dialog with Escape.
 
 Every fault found is listed; the exit status is 1 when there is any.
 """
 
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -114,6 +118,9 @@ CHART_TITLE = "Abaque de pliage"
 CHART_BUTTONS = ["Imprimer…", "Enregistrer en PDF…", "Fermer"]
 PRESSED_ARROW = "Epaisseur suivante"
 PRESS = "Press"
+
+# The names and descriptions both platforms give each window, by its title.
+NAMES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "accessible_names.tsv")
 
 EDIT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
 MAX_OBJECTS = 2000  # a window of some seventy controls; guards against a cyclic tree
@@ -299,6 +306,43 @@ class FocusWatch:
         return None
 
 
+def expected_names(title):
+    """The lines of NAMES_FILE under [title]: a name, a tab, a description."""
+    lines, current = [], None
+    with open(NAMES_FILE, encoding="utf-8") as names:
+        for line in names.read().split("\n"):
+            if line.startswith("#") or not line:
+                continue
+            if line.startswith("[") and line.endswith("]"):
+                current = line[1:-1]
+            elif current == title:
+                lines.append(line)
+    return lines
+
+
+def announced_name(accessible):
+    """The name a screen reader announces: a combo box's is its label's (Qt
+    names it by its current text, which is its value), as Windows names it."""
+    if accessible.getRole() == pyatspi.ROLE_COMBO_BOX:
+        labels = labelled_by(accessible)
+        if labels:
+            return " ".join(labels)
+    return safe_name(accessible)
+
+
+def check_names(objects, title, faults, leave_out=()):
+    """Every named object, in order, as NAMES_FILE has it for the window `title`."""
+    seen = [f"{announced_name(a)}\t{a.description}" for a in objects
+            if announced_name(a) and a.getRole() not in leave_out]
+    expected = expected_names(title)
+    if seen == expected:
+        return
+    for i, (got, want) in enumerate(zip(seen + [None] * len(expected), expected + [None] * len(seen))):
+        if got != want:
+            faults.add(f"{title!r}: named object {i + 1} reads {got!r}, {NAMES_FILE} has {want!r}")
+            return
+
+
 def check_menu_and_chart(application, fields, wait, faults):
     if RE not in fields:
         faults.fatal(f"cannot open the right-click menu of {RE!r}: see above")
@@ -349,6 +393,7 @@ def check_menu_and_chart(application, fields, wait, faults):
     print("chart buttons:", names)
     if names != CHART_BUTTONS:
         faults.add(f"the chart's buttons read {names}, expected {CHART_BUTTONS}")
+    check_names(descendants(dialog, faults), CHART_TITLE, faults)
     close = [b for b in buttons if safe_name(b) == "Fermer"]
     if close:
         action, index = press_action(close[0])
@@ -381,6 +426,8 @@ def check_flat_length(application, fields, wait, faults):
     found = await_object(dialog, wait, f"a window named {FLAT_LENGTH_TITLE!r}", faults)
     if found.getRole() != pyatspi.ROLE_DIALOG:
         faults.add(f"{FLAT_LENGTH_TITLE!r} has role {found.getRoleName()!r}, expected 'dialog'")
+    check_names(descendants(found, faults), FLAT_LENGTH_TITLE, faults,
+                leave_out=(pyatspi.ROLE_LIST_ITEM,))
 
     def read():
         objects = descendants(found, faults)
@@ -444,6 +491,7 @@ def main():
                    "(the role a screen reader takes for an application's window)")
 
     objects = descendants(window, faults)
+    check_names(objects, TITLE, faults, leave_out=(pyatspi.ROLE_PUSH_BUTTON,))
 
     # The edit boxes.
     edits = [a for a in objects if a.getRole() in EDIT_ROLES]

@@ -19,6 +19,7 @@
 #include "cli/help_text.h"
 #include "cli/output_keys.h"
 #include "tests/support/row_name.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle {
 namespace {
@@ -315,6 +316,10 @@ std::string Flowing(std::string_view text) {
   return flowing;
 }
 
+std::string FrenchList(std::span<const std::string> items) {
+  return texts::ListText(texts::Language::kFrench, texts::ListKind::kAnd, items);
+}
+
 struct Document {
   const char* name;
   std::string synopses;
@@ -342,10 +347,10 @@ TEST_P(DocumentTest, ListsTheKeysAndColumnsInTheirOrder) {
   const bool readme = GetParam().name == std::string_view("README");
   for (const std::string& list :
        {Joined(cli::kOutputKeyNames, " "), Joined(cli::kFlatLengthKeyNames, " "),
-        readme ? Joined(part_columns, " ") : cli::FrenchList(part_columns),
+        readme ? Joined(part_columns, " ") : FrenchList(part_columns),
         readme ? Joined(flat_length_inputs, " ")
-               : cli::FrenchList(std::vector<std::string>(flat_length_inputs.begin(),
-                                                          flat_length_inputs.end()))}) {
+               : FrenchList(std::vector<std::string>(flat_length_inputs.begin(),
+                                                     flat_length_inputs.end()))}) {
     EXPECT_NE(text.find(readme ? '`' + list + '`' : list), std::string::npos) << list;
   }
 }

@@ -20,18 +20,25 @@ struct CommandRun {
   std::string err;
 };
 
-inline CommandRun RunWords(const std::vector<std::string>& words, const std::string& input = {},
-                           unsigned jobs = 1) {
+// In a session of the language the sources say (none: French).
+inline CommandRun RunWordsIn(const texts::LanguageSources& language,
+                             const std::vector<std::string>& words, const std::string& input = {},
+                             unsigned jobs = 1) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   const std::vector<std::string_view> views(words.begin(), words.end());
-  const cli::Environment environment{in, out, err, "9.9.9", {}, jobs};
+  const cli::Environment environment{in, out, err, "9.9.9", {}, jobs, {}, language};
   CommandRun run;
   run.status = cli::RunCommandLine(views, environment);
   run.out = out.str();
   run.err = err.str();
   return run;
+}
+
+inline CommandRun RunWords(const std::vector<std::string>& words, const std::string& input = {},
+                           unsigned jobs = 1) {
+  return RunWordsIn({}, words, input, jobs);
 }
 
 // The records of what the command line wrote as csv, each as its fields; a

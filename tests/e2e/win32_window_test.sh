@@ -14,14 +14,20 @@
 # xdotool: types a thickness at start-up, presses Enter, Up, an arrow
 # button, undoes and redoes, chooses a material from the right-click menu,
 # gets the error box from a bad die and closes it with Enter, opens the
-# chart with Ctrl+P. After each step the window's figures are read back
+# chart with Ctrl+P, presses every key of the window model's command table
+# (listed by list_window_commands.exe), gets the error box for a text of
+# 40,000 digits. After each step the window's figures are read back
 # through Ctrl+Shift+C from the clipboard (xclip), and the colours of a
 # result's box from a screenshot. Le développé opens with Ctrl+D beside a
 # window that still takes typing; its "Copier" text and its PDF's text
 # (page_text: in the order drawn, Qt's ligatures as letters) are the Linux
 # dialog's for the same part, byte for byte; a button that turns
 # itself off under the focus leaves Tab, typing and Escape working; on an
-# 800 x 600 screen it holds 30 flanges, whole, its rows scrolling.
+# 800 x 600 screen it holds 30 flanges, whole, its rows scrolling. The
+# names and descriptions of the window's, the chart's and le développé's
+# controls are read as a screen reader reads them (read_accessible_names.exe)
+# against tests/a11y/accessible_names.tsv, which the Linux window is held to
+# through AT-SPI.
 #
 # Screenshots are kept in e2e_win32_window_shots beside PROGRAM.exe, in the
 # Windows build's tree; the one that failed a check is named FAILED-<step>.png.
@@ -75,6 +81,13 @@ fi
 linux_program=${3:-$root/build/release/app/projet_cintrelle}
 [ -x "$linux_program" ] ||
   fail "no Linux program at $linux_program, whose développé the Windows one is held to: build it first"
+# The test's own Windows tools, built with the test suites.
+read_names="$(dirname "$program")/tests/read_accessible_names.exe"
+list_commands="$(dirname "$program")/tests/list_window_commands.exe"
+for tool in "$read_names" "$list_commands"; do
+  [ -f "$tool" ] || fail "no $tool: build it with bash scripts/build-windows.sh --tests"
+done
+names_file="$root/tests/a11y/accessible_names.tsv"
 
 require_tools 'Debian: xvfb openbox xdotool x11-utils xclip imagemagick poppler-utils' \
   Xvfb openbox xdotool xwininfo xprop xclip import convert pdftotext
@@ -139,7 +152,8 @@ pixel() {
     grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
 
-# The window's figures as Ctrl+Shift+C puts them on the clipboard.
+# What the clipboard holds after KEY (the window's figures as Ctrl+Shift+C
+# puts them there, by default).
 copied() {
   # xclip holds the emptied clipboard until the program takes it: kept away
   # from this function's output, which would wait for it otherwise. The
@@ -150,7 +164,7 @@ copied() {
     text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || text=x
   done
   [ -z "$text" ] || return 1
-  xdotool key --clearmodifiers ctrl+shift+c
+  xdotool key --clearmodifiers "${1:-ctrl+shift+c}"
   deadline=$((SECONDS + 10))
   while [ "$SECONDS" -lt "$deadline" ]; do
     text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) && [ -n "$text" ] && {
@@ -174,6 +188,19 @@ expect_colour() {
   local seen
   seen=$(pixel "$2" "$3")
   [ "$seen" = "$4" ] || fail "$1 shows $seen, not $4"
+}
+
+# expect_names TITLE: the controls of the window titled TITLE read, through
+# AccessibleObjectFromWindow, the names and descriptions of names_file.
+expect_names() {
+  local seen expected
+  seen=$(wine "$read_names" "$1" "$wait_limit" 2>/dev/null) ||
+    fail "the controls of '$1' cannot be read as a screen reader reads them: $seen"
+  expected=$(awk -v section="[$1]" '/^#/ || $0 == "" { next }
+    /^\[.*\]$/ { inside = ($0 == section); next } inside' "$names_file")
+  [ "$seen" = "$expected" ] ||
+    fail "'$1' reads otherwise to a screen reader than on Linux ($names_file):
+$(diff <(printf '%s\n' "$expected") <(printf '%s\n' "$seen") | tr '\t' '|')"
 }
 
 # Waits until no window titled $1 is visible, or fails.
@@ -351,6 +378,9 @@ expect_line $'Taux de déformation\t33\t%\tFond rouge : taux de déformation ég
 expect_colour 'the force' "$force_x" "$force_y" "$purple"
 expect_colour 'the deformation rate' "$rate_x" "$rate_y" "$red"
 
+step='accessible-names'
+expect_names "$title"
+
 step='whole-texts'
 every_text_whole
 
@@ -515,6 +545,7 @@ xdotool key ctrl+p
 chart=$(framed_window "$chart_title" "$wait_limit") || fail "Ctrl+P opened no chart"
 sleep 0.5
 shot chart
+expect_names "$chart_title"
 
 step='pdf'
 # "Fermer" has the focus; before it, "Enregistrer en PDF…".
@@ -636,6 +667,107 @@ copied_by Tab Tab Tab Tab Tab space || fail "nothing copied from the new dialog"
 xdotool key Escape
 wait_gone "$flat_title"
 
+step='command-keys'
+# Every key of the window model's command table, from the Re box: each
+# command's effect on the box, the clipboard or the window.
+commands_list=$(wine "$list_commands" 2>"$tmp/list.err" | tr -d '\r')
+[ -n "$commands_list" ] || fail "list_window_commands.exe listed no command: $(cat "$tmp/list.err")"
+# Re holds $1, typed over its text, the caret at its end.
+set_re() {
+  click_at 250 274
+  xdotool key Home shift+End
+  xdotool type --delay 60 "$1"
+}
+while IFS=$'\t' read -r name key; do
+  step="command-keys-$name-$key"
+  case $name in
+    undo)
+      set_re 355 && xdotool type --delay 60 '0' && xdotool key "$key"
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t355\tN/mm²' ;;
+    redo)
+      set_re 355 && xdotool type --delay 60 '0' && xdotool key ctrl+z "$key"
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t3550\tN/mm²' ;;
+    cut)
+      set_re 355 && xdotool key Home shift+End
+      [ "$(copied "$key")" = 355 ] || fail "$key put nothing of Re on the clipboard"
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t\tN/mm²' ;;
+    copy)
+      set_re 355 && xdotool key Home shift+End
+      [ "$(copied "$key")" = 355 ] || fail "$key put nothing of Re on the clipboard"
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t355\tN/mm²' ;;
+    paste)
+      set_re 355 && xdotool key Home shift+End
+      printf 300 | xclip -selection clipboard -i >/dev/null 2>&1
+      sleep 0.3
+      xdotool key "$key"
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t300\tN/mm²' ;;
+    select-all)
+      set_re 355 && xdotool key "$key" && xdotool type --delay 60 '4'
+      figures=$(copied) || fail "nothing copied"
+      expect_line $'Re\t4\tN/mm²' ;;
+    copy-results)
+      figures=$(copied "$key") || fail "$key put nothing on the clipboard"
+      expect_line $'Vé choisi\t25\tmm' ;;
+    chart)
+      xdotool key "$key"
+      framed_window "$chart_title" "$wait_limit" >/dev/null || fail "$key opened no chart"
+      xdotool key Escape
+      wait_gone "$chart_title" ;;
+    flat-length)
+      xdotool key "$key"
+      framed_window 'Développé' "$wait_limit" >/dev/null || fail "$key opened no flat length dialog"
+      xdotool key Escape
+      wait_gone 'Développé' ;;
+    *)
+      fail "no check for the command $name of the table ($key)" ;;
+  esac
+  note "$key: $name"
+done <<<"$commands_list"
+set_re 355
+
+step='long-error-text'
+# 40,000 digits pasted into the die: the box cuts them in its middle, stays
+# within the screen, and shows nothing its font cannot (the raster fonts'
+# message face draws an isolate as an empty box).
+head -c 40000 /dev/zero | tr '\0' 9 | xclip -selection clipboard -i >/dev/null 2>&1
+click_at 300 170
+xdotool key ctrl+a ctrl+v
+box=$(framed_window "$box_title" "$wait_limit") || fail "no error box for 40,000 digits"
+sleep 0.5
+shot long-error-text
+read -r box_x box_y box_w box_h frame_l frame_r frame_t frame_b _ <<<"$(window_place "$box")"
+if [ $((box_x - frame_l)) -lt 0 ] || [ $((box_y - frame_t)) -lt 0 ] ||
+   [ $((box_x + box_w + frame_r)) -gt 1280 ] || [ $((box_y + box_h + frame_b)) -gt 800 ]; then
+  fail "the error box runs off the 1280 x 800 screen: $box_w x $box_h at $box_x,$box_y"
+fi
+read=$(wine "$read_names" --texts "$box_title" "$wait_limit" 2>&1)
+message=$(grep -F "n'est pas une valeur entière correcte" <<<"$read")
+[ -n "$message" ] || fail "the error box's message cannot be read: $(head -c 300 <<<"$read")"
+grep -qF '…' <<<"$message" || grep -qF '...' <<<"$message" ||
+  fail "the 40,000 digits are not cut in their middle"
+# U+2068 and U+2069, the isolates, in UTF-8.
+grep -qE $'\xe2\x81(\xa8|\xa9)' <<<"$message" &&
+  fail "the box holds isolates that its font draws as empty boxes"
+# Wine takes seconds to paint so long a text, and a key before it lands
+# elsewhere: the mouse on its button until it is gone.
+close_boxes_with_the_mouse
+# The die back to 25, once the window has the focus again: a key before it
+# would land in the middle of the digits and call the box back.
+xdotool windowactivate --sync "$window" 2>/dev/null
+sleep 0.5
+click_at 300 170
+sleep 0.3
+xdotool key ctrl+a
+sleep 0.3
+xdotool type --delay 60 '25'
+figures=$(copied) || fail "nothing copied after the long text's box"
+expect_line $'Vé choisi\t25\tmm'
+
 step='close'
 close_window
 
@@ -703,6 +835,21 @@ fi
 sleep 1
 shot without-raster-fonts
 every_text_whole
+
+step='flat-length-names'
+# Le développé as the Linux test opens it: a thickness of 1.2, a die of 16.
+click_at 300 42
+xdotool key ctrl+a
+xdotool type --delay 60 '1.2'
+click_at 300 170
+xdotool key ctrl+a
+xdotool type --delay 60 '16'
+xdotool key ctrl+d
+framed_window "$flat_title" "$wait_limit" >/dev/null || fail "Ctrl+D opened no développé"
+sleep 0.5
+expect_names "$flat_title"
+xdotool key Escape
+wait_gone "$flat_title"
 
 step='long-figure'
 # A figure too wide for its box is drawn narrower, whole.

@@ -28,7 +28,8 @@ done <<<"$rules"
 toolkit_of() {
   case $1 in
     Q* ) echo Qt ;;
-    commctrl.h | commdlg.h | windowsx.h | shellapi.h | shlobj.h | uxtheme.h | dwmapi.h) echo Win32 ;;
+    commctrl.h | commdlg.h | windowsx.h | shellapi.h | shlobj.h | uxtheme.h | dwmapi.h | oleacc.h)
+      echo Win32 ;;
   esac
 }
 

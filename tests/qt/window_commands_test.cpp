@@ -1,6 +1,7 @@
 // What the window offers beside its boxes, on the real widgets: the
 // right-click menus and what assistive technologies read of them, the
-// "Matériau" submenu, Ctrl+Shift+C, Ctrl+P and Ctrl+D.
+// "Matériau" submenu, Ctrl+Shift+C, Ctrl+P and Ctrl+D, and every key of the
+// window model's command table doing its command.
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -20,8 +21,11 @@
 
 #include "calc/materials.h"
 #include "qt/chart_dialog.h"
+#include "qt/flat_length_dialog.h"
 #include "qt/qt_text.h"
+#include "qt/window_commands.h"
 #include "tests/qt/running_window.h"
+#include "window/command_table.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
 
@@ -186,6 +190,113 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(buttons, (QStringList{"Imprimer…", "Enregistrer en PDF…", "Fermer"}));
     QVERIFY(QFile::exists(path));
     QVERIFY(box.texts.empty());
+  }
+
+  void everyKeyOfTheCommandTableDoesItsCommand() {
+    for (const CommandEntry& command : kCommandTable) {
+      if (!command.shown) continue;
+      for (const QKeySequence& key : qt::KeySequencesOf(command)) {
+        const QString row = QString("%1 on %2").arg(qt::ToQString(command.name), key.toString());
+        RecordingErrorBox box;
+        Running r(box);
+        QLineEdit* re = r.Edit(&WindowFields::yield_strength);
+        Activate(r.window, re);
+        QClipboard* clipboard = QApplication::clipboard();
+        const auto press = [&] {
+          QTest::keyClick(r.window.windowHandle(), static_cast<Qt::Key>(key[0].key()),
+                          key[0].keyboardModifiers());
+        };
+        switch (command.id) {
+          case CommandId::kUndo:
+            clipboard->setText("300");
+            re->selectAll();
+            re->paste();
+            press();
+            QVERIFY2(re->text() == "235", qPrintable(row + ": " + re->text()));
+            break;
+          case CommandId::kRedo:
+            clipboard->setText("300");
+            re->selectAll();
+            re->paste();
+            re->undo();
+            press();
+            QVERIFY2(re->text() == "300", qPrintable(row + ": " + re->text()));
+            break;
+          case CommandId::kCut:
+            clipboard->clear();
+            re->selectAll();
+            press();
+            QVERIFY2(re->text().isEmpty() && clipboard->text() == "235", qPrintable(row));
+            break;
+          case CommandId::kCopy:
+            clipboard->clear();
+            re->selectAll();
+            press();
+            QVERIFY2(re->text() == "235" && clipboard->text() == "235", qPrintable(row));
+            break;
+          case CommandId::kPaste:
+            clipboard->setText("300");
+            re->selectAll();
+            press();
+            QVERIFY2(re->text() == "300", qPrintable(row + ": " + re->text()));
+            break;
+          case CommandId::kSelectAll:
+            re->deselect();
+            re->setCursorPosition(1);
+            press();
+            QVERIFY2(re->selectedText() == "235", qPrintable(row + ": " + re->selectedText()));
+            break;
+          case CommandId::kCopyResults:
+            clipboard->clear();
+            press();
+            QVERIFY2(clipboard->text() == qt::ToQString(ResultsText(r.model)), qPrintable(row));
+            break;
+          case CommandId::kOpenChart: {
+            bool chart = false;
+            WhenModal(press, [&](QWidget* modal) {
+              chart = dynamic_cast<qt::ChartDialog*>(modal) != nullptr;
+            });
+            QVERIFY2(chart, qPrintable(row));
+            break;
+          }
+          case CommandId::kOpenFlatLength: {
+            press();
+            qt::FlatLengthDialog* dialog = r.window.Commands().FlatLengthShown();
+            QVERIFY2(dialog != nullptr && dialog->isVisible(), qPrintable(row));
+            dialog->close();
+            break;
+          }
+          default:
+            QFAIL(qPrintable(row + ": no check for this command's key"));
+        }
+        QVERIFY2(box.texts.empty(), qPrintable(row));
+      }
+    }
+  }
+
+  void everyBoxsMenuListsTheTablesWindowCommandsWithTheirKeys() {
+    QStringList labels;
+    QList<QList<QKeySequence>> keys;
+    for (const CommandEntry& command : kCommandTable) {
+      // "Langue", a submenu without a key, stands before them.
+      if (!command.shown || command.scope != CommandScope::kWindow ||
+          command.menu != CommandMenu::kEveryBox || command.id == CommandId::kLanguage) {
+        continue;
+      }
+      labels << qt::ToQString(PlainLabel(LabelIn(command, texts::Language::kFrench)));
+      keys << qt::KeySequencesOf(command);
+    }
+    RecordingErrorBox box;
+    Running r(box);
+    for (const BoxRole& role : kBoxRoles) {
+      WithMenu(r.Edit(role.box), [&](QMenu& menu) {
+        const QStringList read = AccessibleNames(menu);
+        QCOMPARE(read.mid(read.size() - labels.size()), labels);
+        const QList<QAction*> entries = menu.actions().mid(menu.actions().size() - keys.size());
+        for (qsizetype i = 0; i < keys.size(); ++i)
+          QCOMPARE(entries.at(i)->shortcuts(), keys.at(i));
+      });
+    }
   }
 
   void aBadReGivesTheErrorBoxAndNoChart() {

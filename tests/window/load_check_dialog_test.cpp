@@ -1,5 +1,6 @@
 #include "window/load_check_dialog.h"
 #include "tests/window/window_fixture.h"
+#include "texts/catalogue.h"
 #include "window/results_text.h"
 #include "window/shop_commands.h"
 
@@ -153,8 +154,8 @@ TEST_F(LoadCheckDialogTest, CopiesItsRowsSeparatedByTabs) {
 // The menu's two commands: their own shortcuts, none of the window's
 // (Ctrl+Shift+C, Ctrl+P, Ctrl+D).
 TEST(ShopCommands, TakeShortcutsOfTheirOwn) {
-  EXPECT_EQ(kShopCommands[0].label, "Contrôle de charge…");
-  EXPECT_EQ(kShopCommands[1].label, "Atelier…");
+  EXPECT_EQ(texts::Text(texts::Language::kFrench, kShopCommands[0].label), "Contrôle de charge…");
+  EXPECT_EQ(texts::Text(texts::Language::kFrench, kShopCommands[1].label), "Atelier…");
   for (const WindowCommand& command : kShopCommands) {
     EXPECT_TRUE(command.key != 'C' && command.key != 'P' && command.key != 'D');
   }

@@ -173,6 +173,15 @@ for words in 'abaque --format csv' 'abaque --materiau S355JR --angle 120 --forma
   read -r -a list <<<"$words"
   compare "words_$compared" "${list[@]}" </dev/null
 done
+# In English, by --langue and by the session's language: Linux's bytes too.
+for words in 'calcule' 'calcul --format xml' 'calcul --epaisseur abc' 'calcul --materiau inox' \
+             'calcul --lot absent.csv' 'developpe --cotes 50,100 --angles 90 --sens x' \
+             'developpe --cotes 50,100,50 --angles 90,90 --sens h,b' 'materiaux' '--help' \
+             '--version' 'calcul --langue de'; do
+  read -r -a list <<<"$words"
+  compare "english_$compared" "${list[@]}" --langue en </dev/null
+  LANG=en_US.UTF-8 compare "english_session_$compared" "${list[@]}" </dev/null
+done
 # -o: a failing chart leaves the file as it was, a good one replaces it
 # whole, and no temporary file stays behind.
 echo keep >"$tmp/keep.csv"
