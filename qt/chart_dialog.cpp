@@ -22,18 +22,17 @@ namespace cintrelle::qt {
 
 namespace {
 
-const QString kTitle = ToQString(chart_dialog::kTitle);
-
 // The page at about 72 dots per inch: 842 x 595, as large as a desk screen
 // shows it whole.
 constexpr qreal kPreviewDotsPerMm = 72 / 25.4;
 
 }  // namespace
 
-ChartPreview::ChartPreview(const BendingChart& chart, QWidget* parent)
+ChartPreview::ChartPreview(const BendingChart& chart, const chart_dialog::Words& words,
+                           QWidget* parent)
     : QWidget(parent), chart_(chart) {
-  setAccessibleName(ToQString(chart_dialog::kPreviewName));
-  setAccessibleDescription(ToQString(chart_dialog::kPreviewDescription));
+  setAccessibleName(ToQString(words.preview_name));
+  setAccessibleDescription(ToQString(words.preview_description));
   setMinimumSize(297, 210);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -46,16 +45,19 @@ void ChartPreview::paintEvent(QPaintEvent* /*event*/) {
   PaintChartPage(painter, QRectF(rect()).adjusted(4, 4, -4, -4), chart_);
 }
 
-ChartDialog::ChartDialog(BendingChart chart, QWidget* parent)
-    : QDialog(parent), chart_(std::move(chart)) {
-  setWindowTitle(kTitle);
-  setAccessibleName(kTitle);
+ChartDialog::ChartDialog(BendingChart chart, texts::Language language, QWidget* parent)
+    : QDialog(parent),
+      chart_(std::move(chart)),
+      language_(language),
+      words_(chart_dialog::WordsIn(language)) {
+  setWindowTitle(ToQString(words_.title));
+  setAccessibleName(ToQString(words_.title));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new ChartPreview(chart_, this), 1);
+  layout->addWidget(new ChartPreview(chart_, words_, this), 1);
   auto* buttons = new QDialogButtonBox(this);
-  print_ = buttons->addButton(ToQString(chart_dialog::kPrint), QDialogButtonBox::ActionRole);
-  save_ = buttons->addButton(ToQString(chart_dialog::kSaveAsPdf), QDialogButtonBox::ActionRole);
-  close_ = buttons->addButton(ToQString(chart_dialog::kClose), QDialogButtonBox::RejectRole);
+  print_ = buttons->addButton(ToQString(words_.print), QDialogButtonBox::ActionRole);
+  save_ = buttons->addButton(ToQString(words_.save_as_pdf), QDialogButtonBox::ActionRole);
+  close_ = buttons->addButton(ToQString(words_.close), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(print_, &QPushButton::clicked, this, [this] { Print(); });
   connect(save_, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
@@ -70,12 +72,11 @@ ChartDialog::ChartDialog(BendingChart chart, QWidget* parent)
 
 void ChartDialog::SaveAsPdf() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  QString path =
-      QFileDialog::getSaveFileName(this, ToQString(chart_dialog::kSaveTitle),
-                                   QDir(folder.isEmpty() ? QDir::homePath() : folder)
-                                       .filePath(ToQString(chart_dialog::kSuggestedFile)),
-                                   ToQString(std::string(chart_dialog::kPdfFilterName) + " (" +
-                                             std::string(chart_dialog::kPdfFilterPattern) + ")"));
+  QString path = QFileDialog::getSaveFileName(
+      this, ToQString(words_.save_title),
+      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(ToQString(words_.suggested_file)),
+      ToQString(words_.pdf_filter_name + " (" + std::string(chart_dialog::kPdfFilterPattern) +
+                ")"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   SaveAsPdf(path);
@@ -84,16 +85,16 @@ void ChartDialog::SaveAsPdf() {
 bool ChartDialog::SaveAsPdf(const QString& path) {
   if (SaveChartPdf(chart_, path)) return true;
   QMessageBox::critical(
-      this, kTitle,
-      ToQString(chart_dialog::CannotSave(QDir::toNativeSeparators(path).toStdString())));
+      this, ToQString(words_.title),
+      ToQString(chart_dialog::CannotSave(QDir::toNativeSeparators(path).toStdString(), language_)));
   return false;
 }
 
 void ChartDialog::Print(const QString& module) {
   PrintPage(
-      this, kTitle,
+      this, ToQString(words_.title),
       [this](QPainter& painter, const QRectF& page) { PaintChartPage(painter, page, chart_); },
-      module);
+      language_, module);
 }
 
 }  // namespace cintrelle::qt

@@ -10,14 +10,16 @@
 #include <QWidget>
 
 #include "qt/page_printer.h"
+#include "texts/language.h"
 #include "window/bending_chart.h"
+#include "window/chart_dialog_text.h"
 
 namespace cintrelle::qt {
 
 // The page, scaled to the widget, as on paper.
 class ChartPreview : public QWidget {
  public:
-  ChartPreview(const BendingChart& chart, QWidget* parent);
+  ChartPreview(const BendingChart& chart, const chart_dialog::Words& words, QWidget* parent);
   QSize sizeHint() const override;
 
  protected:
@@ -29,7 +31,8 @@ class ChartPreview : public QWidget {
 
 class ChartDialog : public QDialog {
  public:
-  ChartDialog(BendingChart chart, QWidget* parent);
+  // In `language`, the window's.
+  ChartDialog(BendingChart chart, texts::Language language, QWidget* parent);
 
   const BendingChart& Chart() const { return chart_; }
   QPushButton* PrintButton() const { return print_; }
@@ -44,6 +47,8 @@ class ChartDialog : public QDialog {
 
  private:
   BendingChart chart_;
+  texts::Language language_;
+  chart_dialog::Words words_;
   QPushButton* print_;
   QPushButton* save_;
   QPushButton* close_;

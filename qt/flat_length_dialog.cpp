@@ -454,7 +454,7 @@ void FlatLengthDialog::Print(const QString& module) {
       [&sheet](QPainter& painter, const QRectF& page) {
         PaintFlatLengthPage(painter, page, sheet);
       },
-      module);
+      model_.Language(), module);
 }
 
 }  // namespace cintrelle::qt

@@ -126,7 +126,7 @@ void WindowCommands::CopyResultsToClipboard() {
 void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
-  ChartDialog dialog(std::move(*chart), window_);
+  ChartDialog dialog(std::move(*chart), model_.App().Language(), window_);
   dialog.exec();
 }
 

@@ -47,7 +47,11 @@ void RegisterPreviewClass(HINSTANCE instance) {
 
 class ChartDialog {
  public:
-  ChartDialog(HWND owner, BendingChart chart) : owner_(owner), chart_(std::move(chart)) {}
+  ChartDialog(HWND owner, BendingChart chart, texts::Language language)
+      : owner_(owner),
+        chart_(std::move(chart)),
+        language_(language),
+        words_(chart_dialog::WordsIn(language)) {}
 
   void Run();
 
@@ -60,12 +64,14 @@ class ChartDialog {
   void Paint();
   void Place();
   RECT PreviewArea() const;
-  static PageDocument Document();
+  PageDocument Document() const;
   void Print();
   void SaveAsPdf();
 
   HWND owner_;
   BendingChart chart_;
+  texts::Language language_;
+  chart_dialog::Words words_;
   HWND handle_ = nullptr;
   HWND buttons_[3] = {};
   HWND preview_ = nullptr;
@@ -89,7 +95,7 @@ void ChartDialog::Run() {
   const RECT work = monitor.rcWork;
   const int width = std::min<int>(outer.right - outer.left, work.right - work.left);
   const int height = std::min<int>(outer.bottom - outer.top, work.bottom - work.top);
-  const std::wstring title = Wide(chart_dialog::kTitle);
+  const std::wstring title = Wide(words_.title);
   CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, title.c_str(), style,
                   work.left + (work.right - work.left - width) / 2,
                   work.top + (work.bottom - work.top - height) / 2, width, height, owner_, nullptr,
@@ -97,9 +103,8 @@ void ChartDialog::Run() {
   font_ = CreateMessageFont(dpi);
   preview_ = CreateWindowExW(0, kPreviewClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                              handle_, nullptr, instance, nullptr);
-  NameForScreenReaders(preview_, chart_dialog::kPreviewName, chart_dialog::kPreviewDescription);
-  const std::string_view texts[] = {chart_dialog::kPrint, chart_dialog::kSaveAsPdf,
-                                    chart_dialog::kClose};
+  NameForScreenReaders(preview_, words_.preview_name, words_.preview_description);
+  const std::string_view texts[] = {words_.print, words_.save_as_pdf, words_.close};
   const int ids[] = {kPrintButton, kSaveButton, IDCANCEL};
   for (int i = 0; i < 3; ++i) {
     buttons_[i] = CreateWindowExW(
@@ -169,10 +174,9 @@ void ChartDialog::Paint() {
   EndPaint(handle_, &paint);
 }
 
-PageDocument ChartDialog::Document() {
-  return {std::string(chart_dialog::kTitle), std::string(chart_dialog::kSaveTitle),
-          std::string(chart_dialog::kPdfFilterName), std::string(chart_dialog::kSuggestedFile),
-          std::string(kPrinterFailed)};
+PageDocument ChartDialog::Document() const {
+  return {words_.title, words_.save_title, words_.pdf_filter_name, words_.suggested_file,
+          PrinterFailed(language_)};
 }
 
 void ChartDialog::Print() {
@@ -182,7 +186,7 @@ void ChartDialog::Print() {
 void ChartDialog::SaveAsPdf() {
   SavePagePdf(
       handle_, Document(), [this](PageCanvas& page) { PaintChartPage(page, chart_); },
-      [](const std::string& path) { return chart_dialog::CannotSave(path); });
+      [this](const std::string& path) { return chart_dialog::CannotSave(path, language_); });
 }
 
 LRESULT ChartDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -219,8 +223,8 @@ LRESULT ChartDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
 
 }  // namespace
 
-void ShowChartDialog(HWND owner, BendingChart chart) {
-  ChartDialog dialog(owner, std::move(chart));
+void ShowChartDialog(HWND owner, BendingChart chart, texts::Language language) {
+  ChartDialog dialog(owner, std::move(chart), language);
   dialog.Run();
 }
 

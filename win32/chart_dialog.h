@@ -6,10 +6,12 @@
 
 #include <windows.h>
 
+#include "texts/language.h"
 #include "window/bending_chart.h"
 
 namespace cintrelle::win32 {
 
-void ShowChartDialog(HWND owner, BendingChart chart);
+// In `language`, the window's.
+void ShowChartDialog(HWND owner, BendingChart chart, texts::Language language);
 
 }  // namespace cintrelle::win32

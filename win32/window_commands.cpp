@@ -161,7 +161,7 @@ void WindowCommands::CopyResults() { PutOnClipboard(window_, ResultsText(model_)
 void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
-  ShowChartDialog(window_, std::move(*chart));
+  ShowChartDialog(window_, std::move(*chart), model_.App().Language());
 }
 
 void WindowCommands::ShowFlatLength() {

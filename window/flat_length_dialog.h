@@ -142,6 +142,9 @@ class FlatLengthDialogModel {
   // Works the part out at once.
   explicit FlatLengthDialogModel(const CalculatorWindow& window);
 
+  // The window's language, which the dialog speaks.
+  texts::Language Language() const { return window_.App().Language(); }
+
   std::size_t Flanges() const { return rows_.dimensions.size(); }
   const std::string& Dimension(std::size_t flange) const { return rows_.dimensions.at(flange); }
   const std::string& Angle(std::size_t bend) const { return rows_.angles.at(bend); }

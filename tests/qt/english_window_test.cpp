@@ -6,6 +6,8 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/chart_dialog.h"
 #include "qt/main_window.h"
 #include "qt/program.h"
 #include "qt/qt_text.h"
@@ -85,6 +88,42 @@ std::vector<QString> MenuTexts(QMenu& menu) {
     const QString name = accessible->child(i)->text(QAccessible::Name);
     if (name != "Français") texts.push_back("read: " + name);
   }
+  return texts;
+}
+
+// Every text a dialog shows or tells assistive technologies: its title, its
+// buttons, and each widget's tooltip, name and description.
+std::vector<QString> DialogTexts(const QWidget& dialog) {
+  std::vector<QString> texts = {"title: " + dialog.windowTitle(),
+                                "name: " + dialog.accessibleName(),
+                                "description: " + dialog.accessibleDescription()};
+  for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+    const QString name = widget->objectName() + " " + widget->metaObject()->className();
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+      texts.push_back(name + " text: " + button->text());
+    }
+    texts.push_back(name + " tooltip: " + widget->toolTip());
+    texts.push_back(name + " accessible name: " + widget->accessibleName());
+    texts.push_back(name + " description: " + widget->accessibleDescription());
+  }
+  return texts;
+}
+
+// The texts of the modal dialog that a key of the window opens, closed again.
+std::vector<QString> ModalDialogTexts(QWidget& window, Qt::Key key) {
+  std::vector<QString> texts;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !texts.empty()) return;
+    texts = DialogTexts(*modal);
+    modal->close();
+  });
+  poll.start();
+  window.activateWindow();
+  QTest::keyClick(window.windowHandle(), key, Qt::ControlModifier);
+  poll.stop();
   return texts;
 }
 
@@ -196,6 +235,28 @@ class EnglishWindowTest : public QObject {
       QVERIFY(std::find(texts.begin(), texts.end(), "entry: Matériau") != texts.end());
       QVERIFY(std::find(texts.begin(), texts.end(), "read: Annuler\tCtrl+Z") != texts.end());
     });
+  }
+
+  // The chart's dialog opens in the window's language, switched or not; in
+  // French it says what it always said.
+  void theChartDialogSpeaksTheWindowsLanguage() {
+    qt::StartedWindow started(box_, "projet_cintrelle");
+    const std::vector<QString> french = ModalDialogTexts(started.window, Qt::Key_P);
+    QVERIFY(std::find(french.begin(), french.end(), "title: Abaque de pliage") != french.end());
+    for (const QString button : {"Imprimer…", "Enregistrer en PDF…", "Fermer"}) {
+      QVERIFY2(std::find_if(french.begin(), french.end(),
+                            [&](const QString& t) { return t.endsWith(" text: " + button); }) !=
+                   french.end(),
+               qPrintable(button));
+    }
+    QVERIFY(std::find(french.begin(), french.end(), "name: Abaque de pliage") != french.end());
+    started.window.SetLanguage(Language::kEnglish);
+    const std::vector<QString> english = ModalDialogTexts(started.window, Qt::Key_P);
+    QVERIFY(!english.empty());
+    QCOMPARE(english.front(), QString("title: Bending chart"));
+    QCOMPARE(FirstFrench(english), QString());
+    started.window.SetLanguage(Language::kFrench);
+    QCOMPARE(ModalDialogTexts(started.window, Qt::Key_P), french);
   }
 
   // A red result's description follows the language it turns red in.
