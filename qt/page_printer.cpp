@@ -21,8 +21,9 @@ Printed PrintPage(QWidget* parent, const QString& document, const PagePainter& p
   QLibrary library(module);
   const auto entry = reinterpret_cast<PrintEntry>(library.resolve(kPrintEntryName));
   if (entry == nullptr) {
-    QMessageBox::critical(parent, document,
-                          ToQString(PrintingUnavailable(library.errorString().toStdString(), language)));
+    QMessageBox::critical(
+        parent, document,
+        ToQString(PrintingUnavailable(library.errorString().toStdString(), language)));
     return Printed::kFailed;
   }
   switch (entry(parent, &document, &paint)) {
