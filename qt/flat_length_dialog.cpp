@@ -32,8 +32,6 @@ namespace cintrelle::qt {
 
 namespace {
 
-const QString kTitle = ToQString(kFlatLengthTitle);
-
 // A face that scales and turns: the window's own may have one size only.
 QFont ScalableFont(int pixels) {
   QFont font;
@@ -49,16 +47,20 @@ QFont ProfileFace(int pixels, bool bold) {
   return font;
 }
 
-QPushButton* MakeButton(std::string_view text, std::string_view description, QWidget* parent) {
-  auto* button = new QPushButton(ToQString(text), parent);
+QPushButton* MakeButton(QWidget* parent) {
+  auto* button = new QPushButton(parent);
   // Enter belongs to the boxes: no button presses itself on it.
   button->setAutoDefault(false);
   button->setDefault(false);
+  return button;
+}
+
+void ShowButtonWords(QPushButton* button, const std::string& text, const std::string& description) {
+  button->setText(ToQString(text));
   if (!description.empty()) {
     button->setToolTip(ToQString(description));
     button->setAccessibleDescription(ToQString(description));
   }
-  return button;
 }
 
 // An empty text clears the label, which then takes no line of its own.
@@ -73,7 +75,6 @@ void ShowText(QLabel* label, const QString& text) {
 }  // namespace
 
 ProfileView::ProfileView(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(ToQString(kProfileName));
   setMinimumSize(FlatLengthLayout::kProfileMinimumWidth, FlatLengthLayout::kProfileMinimumHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -99,10 +100,6 @@ void ProfileView::paintEvent(QPaintEvent* /*event*/) {
 
 FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* window)
     : QDialog(window), model_(calculator) {
-  setWindowTitle(kTitle);
-  setAccessibleName(kTitle);
-  setAccessibleDescription(ToQString(kFlatLengthDescription));
-
   figures_ = new QLabel(this);
   figures_->setTextFormat(Qt::PlainText);
   figures_->setWordWrap(true);
@@ -116,8 +113,8 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   rows_scroll_->setFocusPolicy(Qt::NoFocus);
   rows_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  add_ = MakeButton(kAddFlangeLabel, kAddFlangeHint, this);
-  remove_ = MakeButton(kRemoveFlangeLabel, kRemoveFlangeHint, this);
+  add_ = MakeButton(this);
+  remove_ = MakeButton(this);
   auto* add_action = new QAction(this);
   add_action->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
   auto* remove_action = new QAction(this);
@@ -140,7 +137,8 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   QPalette red = message_->palette();
   red.setColor(QPalette::WindowText, ToQColor(kFlatLengthMessageColor));
   message_->setPalette(red);
-  auto* total_caption = new QLabel(ToQString(kTotalCaption), this);
+  auto* total_caption = new QLabel(this);
+  total_caption_ = total_caption;
   total_ = new QLabel(this);
   total_->setTextFormat(Qt::PlainText);
   total_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -150,10 +148,11 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   total_->setFont(large);
   total_caption->setBuddy(total_);
 
-  copy_ = MakeButton(kCopySheetLabel, kCopySheetHint, this);
-  print_ = MakeButton(kPrintSheetLabel, {}, this);
-  save_ = MakeButton(kSaveSheetLabel, {}, this);
-  close_ = MakeButton(kCloseSheetLabel, {}, this);
+  copy_ = MakeButton(this);
+  print_ = MakeButton(this);
+  save_ = MakeButton(this);
+  close_ = MakeButton(this);
+  ShowWords();
   // In the order of the tabs, which a button box would rearrange.
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {copy_, print_, save_}) buttons->addWidget(button);
@@ -214,7 +213,7 @@ QLineEdit* FlatLengthDialog::MakeBox(const QString& text) {
 
 FlatLengthDialog::FlangeRow FlatLengthDialog::MakeFlange(std::size_t flange) {
   FlangeRow row{new QLabel, MakeBox(ToQString(model_.Dimension(flange))),
-                new QLabel(ToQString(kDimensionUnit))};
+                new QLabel(ToQString(model_.Words().dimension_unit))};
   row.caption->setBuddy(row.dimension);
   return row;
 }
@@ -222,15 +221,15 @@ FlatLengthDialog::FlangeRow FlatLengthDialog::MakeFlange(std::size_t flange) {
 FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(std::size_t bend) {
   BendRow row{new QLabel,
               MakeBox(ToQString(model_.Angle(bend))),
-              new QLabel(ToQString(kAngleUnit)),
-              new QLabel(ToQString(kDirectionCaption)),
+              new QLabel(ToQString(model_.Words().angle_unit)),
+              new QLabel(ToQString(model_.Words().direction_caption)),
               new QComboBox,
               new QLabel};
   row.caption->setBuddy(row.angle);
   // A combo box is read by its label and its choice.
   row.direction_caption->setBuddy(row.direction);
-  row.direction->addItem(ToQString(DirectionText(BendDirection::kUp)));
-  row.direction->addItem(ToQString(DirectionText(BendDirection::kDown)));
+  row.direction->addItem(ToQString(DirectionText(BendDirection::kUp, model_.Language())));
+  row.direction->addItem(ToQString(DirectionText(BendDirection::kDown, model_.Language())));
   row.direction->setCurrentIndex(model_.Direction(bend) == BendDirection::kUp ? 0 : 1);
   row.direction->installEventFilter(this);
   QComboBox* direction = row.direction;
@@ -278,15 +277,46 @@ void FlatLengthDialog::Relayout() {
                                 2 * rows_scroll_->frameWidth());
 }
 
+void FlatLengthDialog::ShowWords() {
+  const FlatLengthWords words = model_.Words();
+  setWindowTitle(ToQString(words.title));
+  setAccessibleName(ToQString(words.title));
+  setAccessibleDescription(ToQString(words.description));
+  profile_->setAccessibleName(ToQString(words.profile_name));
+  total_caption_->setText(ToQString(words.total_caption));
+  ShowButtonWords(add_, words.add_flange, words.add_flange_hint);
+  ShowButtonWords(remove_, words.remove_flange, words.remove_flange_hint);
+  ShowButtonWords(copy_, words.copy, words.copy_hint);
+  ShowButtonWords(print_, words.print, {});
+  ShowButtonWords(save_, words.save, {});
+  ShowButtonWords(close_, words.close, {});
+  for (const FlangeRow& row : flanges_) row.unit->setText(ToQString(words.dimension_unit));
+  for (const BendRow& row : bends_) {
+    row.unit->setText(ToQString(words.angle_unit));
+    row.direction_caption->setText(ToQString(words.direction_caption));
+    row.direction->setItemText(0, ToQString(DirectionText(BendDirection::kUp, model_.Language())));
+    row.direction->setItemText(1,
+                               ToQString(DirectionText(BendDirection::kDown, model_.Language())));
+  }
+}
+
+void FlatLengthDialog::ShowLanguage() {
+  ShowWords();
+  Renumber();
+  Display();
+}
+
 void FlatLengthDialog::Renumber() {
+  const texts::Language language = model_.Language();
   for (std::size_t i = 0; i < flanges_.size(); ++i) {
-    const FlatLengthDialogModel::FlangeTexts texts = FlatLengthDialogModel::FlangeTextsOf(i);
+    const FlatLengthDialogModel::FlangeTexts texts =
+        FlatLengthDialogModel::FlangeTextsOf(i, language);
     flanges_[i].caption->setText(ToQString(texts.caption));
     flanges_[i].dimension->setAccessibleName(ToQString(texts.name));
     flanges_[i].dimension->setAccessibleDescription(ToQString(texts.description));
   }
   for (std::size_t j = 0; j < bends_.size(); ++j) {
-    const FlatLengthDialogModel::BendTexts texts = FlatLengthDialogModel::BendTextsOf(j);
+    const FlatLengthDialogModel::BendTexts texts = FlatLengthDialogModel::BendTextsOf(j, language);
     bends_[j].caption->setText(ToQString(texts.caption));
     bends_[j].angle->setAccessibleName(ToQString(texts.name));
     bends_[j].angle->setAccessibleDescription(ToQString(texts.description));
@@ -428,10 +458,11 @@ void FlatLengthDialog::CopyToClipboard() const {
 
 void FlatLengthDialog::SaveAsPdf() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const FlatLengthWords words = model_.Words();
   QString path = QFileDialog::getSaveFileName(
-      this, ToQString(kSaveSheetTitle),
-      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(ToQString(kSuggestedSheetFile)),
-      ToQString(std::string(kPdfFilterName) + " (" + std::string(kPdfPattern) + ")"));
+      this, ToQString(words.save_title),
+      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(ToQString(words.suggested_file)),
+      ToQString(words.pdf_filter_name + " (" + std::string(kPdfPattern) + ")"));
   if (path.isEmpty()) return;
   if (!path.endsWith(ToQString(kPdfExtension), Qt::CaseInsensitive)) {
     path += ToQString(kPdfExtension);
@@ -441,8 +472,9 @@ void FlatLengthDialog::SaveAsPdf() {
 
 bool FlatLengthDialog::SaveAsPdf(const QString& path) {
   if (SaveFlatLengthPdf(model_.Sheet(), path)) return true;
-  QMessageBox::critical(this, kTitle,
-                        ToQString(SaveFailureText(QDir::toNativeSeparators(path).toStdString())));
+  QMessageBox::critical(
+      this, windowTitle(),
+      ToQString(SaveFailureText(QDir::toNativeSeparators(path).toStdString(), model_.Language())));
   return false;
 }
 

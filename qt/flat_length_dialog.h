@@ -84,6 +84,8 @@ class FlatLengthDialog : public QDialog {
 
   // Works the part out again from the rows and the window's boxes.
   void Refresh();
+  // Speaks the window's language, which the user has just switched.
+  void ShowLanguage();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,6 +113,8 @@ class FlatLengthDialog : public QDialog {
 
   using Stop = FlatLengthDialogModel::Stop;
 
+  // The texts that only the language changes.
+  void ShowWords();
   FlangeRow MakeFlange(std::size_t flange);
   BendRow MakeBend(std::size_t bend);
   QLineEdit* MakeBox(const QString& text);
@@ -118,6 +122,7 @@ class FlatLengthDialog : public QDialog {
   void Renumber();
   void ChainTabs();
   void FollowWindow(QWidget* window);
+  QLabel* total_caption_ = nullptr;
   void Display();
   // The row's box a widget is, if it is one.
   std::optional<Stop> StopOf(const QObject* widget) const;

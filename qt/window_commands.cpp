@@ -49,6 +49,8 @@ void WindowCommands::SetLanguage(texts::Language language) {
   for (const auto& [command, action] : menu_entries_) {
     if (action != nullptr) action->setText(ToQString(LabelIn(*command, language)));
   }
+  // Le développé is not modal: it may be open, and follows.
+  if (flat_length_ != nullptr) flat_length_->ShowLanguage();
 }
 
 void WindowCommands::AddTo(QMenu& menu, const QString& box) const {

@@ -134,10 +134,8 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
                                 std::max<int>(work.left, work.right - width));
   const int y = std::clamp<int>((beside.top + beside.bottom - height) / 2, work.top,
                                 std::max<int>(work.top, work.bottom - height));
-  const std::wstring title = Wide(kFlatLengthTitle);
-  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, title.c_str(), style, x, y,
+  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, nullptr, style, x, y,
                   width, height, owner_, nullptr, instance, this);
-  Name(handle_, std::string(kFlatLengthTitle), std::string(kFlatLengthDescription));
 
   // In the order of the tabs: the rows' pane, then the buttons.
   figures_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
@@ -146,38 +144,19 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
                   nullptr, instance, &pane_messages_);
   CreateWindowExW(WS_EX_CONTROLPARENT, kRowsClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                   pane_, nullptr, instance, &rows_messages_);
-  add_ = Make(handle_, L"BUTTON", std::string(kAddFlangeLabel), WS_TABSTOP | BS_PUSHBUTTON,
-              kAddButton);
-  remove_ = Make(handle_, L"BUTTON", std::string(kRemoveFlangeLabel), WS_TABSTOP | BS_PUSHBUTTON,
-                 kRemoveButton);
+  add_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kAddButton);
+  remove_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kRemoveButton);
   CreateWindowExW(0, kProfileClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_,
                   nullptr, instance, &profile_messages_);
   message_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
-  total_caption_ = Make(handle_, L"STATIC", std::string(kTotalCaption), SS_LEFT | SS_NOPREFIX);
+  total_caption_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   total_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   SendMessageW(total_, WM_SETFONT, reinterpret_cast<WPARAM>(total_font_), FALSE);
-  copy_ = Make(handle_, L"BUTTON", std::string(kCopySheetLabel), WS_TABSTOP | BS_PUSHBUTTON,
-               kCopyButton);
-  print_ = Make(handle_, L"BUTTON", std::string(kPrintSheetLabel), WS_TABSTOP | BS_PUSHBUTTON,
-                kPrintButton);
-  save_ = Make(handle_, L"BUTTON", std::string(kSaveSheetLabel), WS_TABSTOP | BS_PUSHBUTTON,
-               kSaveButton);
-  close_ =
-      Make(handle_, L"BUTTON", std::string(kCloseSheetLabel), WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
-  Name(profile_, std::string(kProfileName));
-  for (const auto& [button, label, hint] :
-       {std::tuple{add_, kAddFlangeLabel, kAddFlangeHint},
-        std::tuple{remove_, kRemoveFlangeLabel, kRemoveFlangeHint},
-        std::tuple{copy_, kCopySheetLabel, kCopySheetHint}}) {
-    Name(button, std::string(label), std::string(hint));
-  }
-  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, instance, nullptr);
-  SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  AddHint(hints_, handle_, add_, kAddFlangeHint);
-  AddHint(hints_, handle_, remove_, kRemoveFlangeHint);
-  AddHint(hints_, handle_, copy_, kCopySheetHint);
+  copy_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kCopyButton);
+  print_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kPrintButton);
+  save_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kSaveButton);
+  close_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+  ShowWords();
 
   for (std::size_t i = 0; i < model_.Flanges(); ++i) {
     flanges_.push_back(MakeFlange(i));
@@ -190,6 +169,59 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
   Layout();
   ShowWindow(handle_, SW_SHOW);
   FocusDimension(model_.CurrentFlange());
+}
+
+void FlatLengthDialog::ShowWords() {
+  const FlatLengthWords words = model_.Words();
+  SetWindowTextW(handle_, Wide(words.title).c_str());
+  Name(handle_, words.title, words.description);
+  SetWindowTextW(total_caption_, Wide(words.total_caption).c_str());
+  const std::string none;
+  for (const auto& [button, label, hint] :
+       {std::tuple{add_, &words.add_flange, &words.add_flange_hint},
+        std::tuple{remove_, &words.remove_flange, &words.remove_flange_hint},
+        std::tuple{copy_, &words.copy, &words.copy_hint}, std::tuple{print_, &words.print, &none},
+        std::tuple{save_, &words.save, &none}, std::tuple{close_, &words.close, &none}}) {
+    SetWindowTextW(button, Wide(*label).c_str());
+    if (!hint->empty()) Name(button, *label, *hint);
+  }
+  // The hints' window made again, in the language.
+  if (hints_ != nullptr) DestroyWindow(hints_);
+  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  AddHint(hints_, handle_, add_, words.add_flange_hint);
+  AddHint(hints_, handle_, remove_, words.remove_flange_hint);
+  AddHint(hints_, handle_, copy_, words.copy_hint);
+  for (const FlangeRow& row : flanges_)
+    SetWindowTextW(row.unit, Wide(words.dimension_unit).c_str());
+  for (const BendRow& row : bends_) {
+    SetWindowTextW(row.unit, Wide(words.angle_unit).c_str());
+    SetWindowTextW(row.direction_caption, Wide(words.direction_caption).c_str());
+    const LRESULT chosen = SendMessageW(row.direction, CB_GETCURSEL, 0, 0);
+    SendMessageW(row.direction, CB_RESETCONTENT, 0, 0);
+    AddDirections(row.direction);
+    SendMessageW(row.direction, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+  }
+}
+
+void FlatLengthDialog::AddDirections(HWND combo) const {
+  for (const BendDirection direction : {BendDirection::kUp, BendDirection::kDown}) {
+    SendMessageW(
+        combo, CB_ADDSTRING, 0,
+        reinterpret_cast<LPARAM>(Wide(DirectionText(direction, model_.Language())).c_str()));
+  }
+}
+
+void FlatLengthDialog::ShowLanguage() {
+  ShowWords();
+  Measure();
+  Renumber();
+  PlaceRows();
+  Display();
+  Layout();
 }
 
 FlatLengthDialog::~FlatLengthDialog() {
@@ -218,21 +250,18 @@ FlatLengthDialog::FlangeRow FlatLengthDialog::MakeFlange(std::size_t flange) {
   return {Make(rows_, L"STATIC", "", SS_LEFT | SS_NOPREFIX),
           Make(rows_, L"EDIT", model_.Dimension(flange), WS_TABSTOP | ES_AUTOHSCROLL, 0,
                WS_EX_CLIENTEDGE),
-          Make(rows_, L"STATIC", std::string(kDimensionUnit), SS_LEFT | SS_NOPREFIX)};
+          Make(rows_, L"STATIC", model_.Words().dimension_unit, SS_LEFT | SS_NOPREFIX)};
 }
 
 FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(std::size_t bend) {
   BendRow row{
       Make(rows_, L"STATIC", "", SS_LEFT | SS_NOPREFIX),
       Make(rows_, L"EDIT", model_.Angle(bend), WS_TABSTOP | ES_AUTOHSCROLL, 0, WS_EX_CLIENTEDGE),
-      Make(rows_, L"STATIC", std::string(kAngleUnit), SS_LEFT | SS_NOPREFIX),
-      Make(rows_, L"STATIC", std::string(kDirectionCaption), SS_LEFT | SS_NOPREFIX),
+      Make(rows_, L"STATIC", model_.Words().angle_unit, SS_LEFT | SS_NOPREFIX),
+      Make(rows_, L"STATIC", model_.Words().direction_caption, SS_LEFT | SS_NOPREFIX),
       Make(rows_, L"COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST),
       Make(rows_, L"STATIC", "", SS_LEFT | SS_NOPREFIX)};
-  for (const BendDirection direction : {BendDirection::kUp, BendDirection::kDown}) {
-    SendMessageW(row.direction, CB_ADDSTRING, 0,
-                 reinterpret_cast<LPARAM>(Wide(DirectionText(direction)).c_str()));
-  }
+  AddDirections(row.direction);
   SendMessageW(row.direction, CB_SETCURSEL, model_.Direction(bend) == BendDirection::kUp ? 0 : 1,
                0);
   return row;
@@ -249,13 +278,15 @@ void FlatLengthDialog::Measure() {
   line_height_ = TextSize(dc, L"Ag").cy;
   // The widest numbers the rows can have.
   const std::size_t most = FlatLengthDialogModel::kMostFlanges;
-  caption_width_ = std::max(width(FlatLengthDialogModel::FlangeTextsOf(most - 1).caption),
-                            width(FlatLengthDialogModel::BendTextsOf(most - 2).caption));
+  const texts::Language language = model_.Language();
+  const FlatLengthWords words = model_.Words();
+  caption_width_ = std::max(width(FlatLengthDialogModel::FlangeTextsOf(most - 1, language).caption),
+                            width(FlatLengthDialogModel::BendTextsOf(most - 2, language).caption));
   box_width_ = width("0") * FlatLengthLayout::kBoxFigures;
-  unit_width_ = std::max(width(kDimensionUnit), width(kAngleUnit));
-  direction_caption_width_ = width(kDirectionCaption);
-  direction_width_ = std::max(width(DirectionText(BendDirection::kUp)),
-                              width(DirectionText(BendDirection::kDown))) +
+  unit_width_ = std::max(width(words.dimension_unit), width(words.angle_unit));
+  direction_caption_width_ = width(words.direction_caption);
+  direction_width_ = std::max(width(DirectionText(BendDirection::kUp, language)),
+                              width(DirectionText(BendDirection::kDown, language))) +
                      Px(kComboArrow);
   deduction_width_ = width(FlatLengthLayout::kWidestDeduction);
   SelectObject(dc, before);
@@ -406,13 +437,15 @@ void FlatLengthDialog::ShowInPane(HWND control) {
 }
 
 void FlatLengthDialog::Renumber(std::size_t from) {
+  const texts::Language language = model_.Language();
   for (std::size_t i = from; i < flanges_.size(); ++i) {
-    const FlatLengthDialogModel::FlangeTexts texts = FlatLengthDialogModel::FlangeTextsOf(i);
+    const FlatLengthDialogModel::FlangeTexts texts =
+        FlatLengthDialogModel::FlangeTextsOf(i, language);
     SetWindowTextW(flanges_[i].caption, Wide(texts.caption).c_str());
     Name(flanges_[i].dimension, texts.name, texts.description);
   }
   for (std::size_t j = from; j < bends_.size(); ++j) {
-    const FlatLengthDialogModel::BendTexts texts = FlatLengthDialogModel::BendTextsOf(j);
+    const FlatLengthDialogModel::BendTexts texts = FlatLengthDialogModel::BendTextsOf(j, language);
     SetWindowTextW(bends_[j].caption, Wide(texts.caption).c_str());
     Name(bends_[j].angle, texts.name, texts.description);
     Name(bends_[j].direction, texts.direction_name, texts.direction_description);
@@ -445,7 +478,7 @@ void FlatLengthDialog::Display() {
   SetWindowTextW(message_, message.text.empty() ? L"" : ShownErrorText(message).c_str());
   Name(message_, model_.MessageName());
   shape_ = ProfileOf(model_.Sheet());
-  Name(profile_, std::string(kProfileName), model_.ProfileDescription(shape_.failure));
+  Name(profile_, model_.Words().profile_name, model_.ProfileDescription(shape_.failure));
   InvalidateRect(profile_, nullptr, FALSE);
   EnableWindow(add_, model_.CanAdd());
   EnableWindow(remove_, model_.CanRemove());
@@ -681,9 +714,10 @@ void FlatLengthDialog::DrawProfile(HDC dc, const RECT& area) {
   DeleteDC(buffer);
 }
 
-PageDocument FlatLengthDialog::Document() {
-  return {kFlatLengthDocument, std::string(kSaveSheetTitle), std::string(kPdfFilterName),
-          std::string(kSuggestedSheetFile), std::string(kPrinterFailure)};
+PageDocument FlatLengthDialog::Document() const {
+  FlatLengthWords words = model_.Words();
+  return {kFlatLengthDocument, std::move(words.save_title), std::move(words.pdf_filter_name),
+          std::move(words.suggested_file), std::move(words.printer_failure)};
 }
 
 void FlatLengthDialog::Print() {
@@ -696,7 +730,7 @@ void FlatLengthDialog::SaveAsPdf() {
   const FlatLengthSheet sheet = model_.Sheet();
   SavePagePdf(
       handle_, Document(), [&sheet](PageCanvas& page) { PaintFlatLengthPage(page, sheet); },
-      [](const std::string& path) { return SaveFailureText(path); });
+      [this](const std::string& path) { return SaveFailureText(path, model_.Language()); });
 }
 
 void FlatLengthDialog::Close() {

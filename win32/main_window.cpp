@@ -123,6 +123,7 @@ void MainWindow::SetLanguage(texts::Language language) {
   AddHints();
   LoadPicture();
   Lay(GetDpiForWindow(handle_), WorkAreaAt(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST)));
+  commands_.LanguageChanged();
 }
 
 void MainWindow::Build() {

@@ -172,6 +172,10 @@ void WindowCommands::ShowFlatLength() {
   flat_length_->Raise();
 }
 
+void WindowCommands::LanguageChanged() {
+  if (flat_length_ != nullptr && flat_length_->Open()) flat_length_->ShowLanguage();
+}
+
 void WindowCommands::BoxChanged(const EditBox& box) {
   if (flat_length_ != nullptr) flat_length_->WindowBoxChanged(box);
 }

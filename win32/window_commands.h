@@ -42,6 +42,8 @@ class WindowCommands {
   // A window command (a shortcut); false for an identifier of none.
   bool Run(int identifier);
 
+  // The window's language switched: the open dialogs that speak it.
+  void LanguageChanged();
   // A box of the window changed its text: the open dialogs that follow it.
   void BoxChanged(const EditBox& box);
   // A message of an open dialog that is not modal, taken from the message

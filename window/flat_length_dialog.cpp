@@ -6,6 +6,7 @@
 #include "calc/utf8.h"
 #include "texts/catalogue.h"
 #include "window/page_layout.h"
+#include "window/print_text.h"
 
 namespace cintrelle {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::string_view kEllipsis = "…";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-constexpr std::string_view kNoResult = "pas de résultat";
 
 // A character of a text as the screen takes it: its bytes, or U+FFFD for a
 // byte that starts no character, and how many UTF-16 units it holds.
@@ -61,8 +61,33 @@ std::string CutInItsMiddle(std::string_view text, std::size_t kept) {
   return cut;
 }
 
-std::string SaveFailureText(std::string_view path) {
-  return "Impossible d'enregistrer « " + std::string(path) + " ».";
+FlatLengthWords FlatLengthWordsIn(texts::Language language) {
+  auto text = [language](texts::Key key) { return texts::Text(language, key); };
+  using texts::Key;
+  return {.title = text(Key::kFlatLengthTitle),
+          .description = text(Key::kFlatLengthDescription),
+          .add_flange = text(Key::kFlatLengthAddFlange),
+          .add_flange_hint = text(Key::kFlatLengthAddFlangeHint),
+          .remove_flange = text(Key::kFlatLengthRemoveFlange),
+          .remove_flange_hint = text(Key::kFlatLengthRemoveFlangeHint),
+          .copy = text(Key::kFlatLengthCopy),
+          .copy_hint = text(Key::kFlatLengthCopyHint),
+          .print = text(Key::kDialogPrint),
+          .save = text(Key::kDialogSaveAsPdf),
+          .close = text(Key::kDialogClose),
+          .total_caption = text(Key::kFlatLengthTotalCaption),
+          .profile_name = text(Key::kFlatLengthProfileName),
+          .dimension_unit = "mm",
+          .angle_unit = text(Key::kUnitDegrees),
+          .direction_caption = text(Key::kFlatLengthDirectionCaption),
+          .save_title = text(Key::kFlatLengthSaveTitle),
+          .pdf_filter_name = text(Key::kPdfFilterName),
+          .suggested_file = text(Key::kFlatLengthSuggestedFile),
+          .printer_failure = PrinterFailed(language)};
+}
+
+std::string SaveFailureText(std::string_view path, texts::Language language) {
+  return SaveFailure(path, language);
 }
 
 FlatLengthDialogModel::FlatLengthDialogModel(const CalculatorWindow& window) : window_(window) {
@@ -147,34 +172,42 @@ bool FlatLengthDialogModel::Follows(const EditBox& box) const {
                      [&](const auto member) { return &(window_.*member) == &box; });
 }
 
-FlatLengthDialogModel::FlangeTexts FlatLengthDialogModel::FlangeTextsOf(std::size_t flange) {
+FlatLengthDialogModel::FlangeTexts FlatLengthDialogModel::FlangeTextsOf(std::size_t flange,
+                                                                        texts::Language language) {
   const std::string n = std::to_string(flange + 1);
-  return {"Cote " + n, "Cote " + n + " (mm)", "Cote extérieure de l'aile " + n};
+  return {texts::Text(language, texts::Key::kFlatLengthFlangeCaption, {n}),
+          texts::Text(language, texts::Key::kFlatLengthFlangeName, {n}),
+          texts::Text(language, texts::Key::kFlatLengthFlangeDescription, {n})};
 }
 
-FlatLengthDialogModel::BendTexts FlatLengthDialogModel::BendTextsOf(std::size_t bend) {
+FlatLengthDialogModel::BendTexts FlatLengthDialogModel::BendTextsOf(std::size_t bend,
+                                                                    texts::Language language) {
   const std::string n = std::to_string(bend + 1);
-  return {"Pli " + n, "Angle du pli " + n + " (d°)",
-          "Angle entre les deux faces intérieures du pli " + n + ", entre les cotes " + n + " et " +
-              std::to_string(bend + 2),
-          "Sens du pli " + n, "Pour le dessin seulement : vers le haut ou vers le bas"};
+  const std::string next = std::to_string(bend + 2);
+  return {texts::Text(language, texts::Key::kFlatLengthBendCaption, {n}),
+          texts::Text(language, texts::Key::kFlatLengthBendName, {n}),
+          texts::Text(language, texts::Key::kFlatLengthBendDescription, {n, next}),
+          texts::Text(language, texts::Key::kFlatLengthDirectionName, {n}),
+          texts::Text(language, texts::Key::kFlatLengthDirectionDescription)};
 }
 
 std::string FlatLengthDialogModel::FiguresLine() const {
   const std::string radius = Worked() ? sheet_.RadiusText() : window_.inner_radius.Text();
-  const auto figure = [](const EditBox WindowFields::*member, const std::string& text) {
-    return BoxFigure(member, CutInItsMiddle(text, kQuotedShown));
+  const auto figure = [this](const EditBox WindowFields::*member, const std::string& text) {
+    return BoxFigure(member, CutInItsMiddle(text, kQuotedShown), Language());
   };
-  return "Fenêtre : " + figure(&WindowFields::thickness, sheet_.thickness) + ", " +
-         figure(&WindowFields::chosen_die, sheet_.die) + ", " +
-         figure(&WindowFields::inner_radius, radius);
+  return texts::Text(
+      Language(), texts::Key::kFlatLengthFigures,
+      {figure(&WindowFields::thickness, sheet_.thickness),
+       figure(&WindowFields::chosen_die, sheet_.die), figure(&WindowFields::inner_radius, radius)});
 }
 
 std::string FlatLengthDialogModel::FiguresName() const {
   const std::string radius = Worked() ? sheet_.RadiusText() : window_.inner_radius.Text();
-  return "Fenêtre : " + BoxFigure(&WindowFields::thickness, sheet_.thickness) + ", " +
-         BoxFigure(&WindowFields::chosen_die, sheet_.die) + ", " +
-         BoxFigure(&WindowFields::inner_radius, radius);
+  return texts::Text(Language(), texts::Key::kFlatLengthFigures,
+                     {BoxFigure(&WindowFields::thickness, sheet_.thickness, Language()),
+                      BoxFigure(&WindowFields::chosen_die, sheet_.die, Language()),
+                      BoxFigure(&WindowFields::inner_radius, radius, Language())});
 }
 
 std::string FlatLengthDialogModel::DeductionText(std::size_t bend) const {
@@ -183,9 +216,10 @@ std::string FlatLengthDialogModel::DeductionText(std::size_t bend) const {
 }
 
 std::string FlatLengthDialogModel::DeductionName(std::size_t bend) const {
-  const std::string caption = "DeltaL du pli " + std::to_string(bend + 1) + " : ";
-  if (!Worked()) return caption + std::string(kNoResult);
-  return caption + sheet_.part->deduction_texts.at(bend) + " mm";
+  const std::string figure = Worked() ? sheet_.part->deduction_texts.at(bend) + " mm"
+                                      : texts::Text(Language(), texts::Key::kFlatLengthNoResult);
+  return texts::Text(Language(), texts::Key::kFlatLengthDeductionName,
+                     {std::to_string(bend + 1), figure});
 }
 
 std::string FlatLengthDialogModel::TotalText() const {
@@ -193,7 +227,8 @@ std::string FlatLengthDialogModel::TotalText() const {
 }
 
 std::string FlatLengthDialogModel::TotalName() const {
-  return std::string(kTotalCaption) + " " + (Worked() ? TotalText() : std::string(kNoResult));
+  return Words().total_caption + " " +
+         (Worked() ? TotalText() : texts::Text(Language(), texts::Key::kFlatLengthNoResult));
 }
 
 ErrorText FlatLengthDialogModel::MessageShown() const {
@@ -210,22 +245,24 @@ ErrorText FlatLengthDialogModel::MessageShown() const {
 
 std::string FlatLengthDialogModel::ProfileDescription(std::string_view profile_failure) const {
   if (!profile_failure.empty()) return std::string(profile_failure);
-  if (!Worked()) return "Pas de profil : une entrée n'est pas correcte.";
+  const texts::Language language = Language();
+  if (!Worked()) return texts::Text(language, texts::Key::kFlatLengthNoProfile);
   std::vector<std::string> dimensions;
   std::vector<std::string> bends;
   const FlatLength& part = *sheet_.part;
   for (std::size_t i = 0; i < part.dimensions.size(); ++i) {
     dimensions.push_back(sheet_.Written(part.dimensions[i]));
     if (i < part.angles.size()) {
-      bends.push_back(sheet_.Written(part.angles[i]) + " d° " +
-                      DirectionText(sheet_.rows.directions[i]));
+      bends.push_back(texts::Text(
+          language, texts::Key::kFlatLengthProfileBend,
+          {sheet_.Written(part.angles[i]), DirectionText(sheet_.rows.directions[i], language)}));
     }
   }
-  const auto listed = [](const std::vector<std::string>& items) {
-    return texts::ListText(texts::Language::kFrench, texts::ListKind::kAnd, items);
+  const auto listed = [language](const std::vector<std::string>& items) {
+    return texts::ListText(language, texts::ListKind::kAnd, items);
   };
-  return "Profil à l'échelle : cotes " + listed(dimensions) + " mm ; plis de " + listed(bends) +
-         ".";
+  return texts::Text(language, texts::Key::kFlatLengthProfileToScale,
+                     {listed(dimensions), listed(bends)});
 }
 
 }  // namespace cintrelle

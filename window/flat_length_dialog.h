@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/language.h"
 #include "window/application.h"
 #include "window/bend_direction.h"
 #include "window/calculator_window.h"
@@ -39,39 +40,38 @@
 
 namespace cintrelle {
 
-// The dialog's own words.
-inline constexpr std::string_view kFlatLengthTitle = "Développé";
-inline constexpr std::string_view kFlatLengthDescription =
-    "Longueur à plat d'une pièce de plusieurs plis, sur l'épaisseur, le vé et le rayon de la "
-    "fenêtre.";
-inline constexpr std::string_view kAddFlangeLabel = "Ajouter une cote";
-inline constexpr std::string_view kAddFlangeHint =
-    "Ajoute un pli et une cote après la cote en cours (Inser ou Ctrl++).";
-inline constexpr std::string_view kRemoveFlangeLabel = "Supprimer la cote";
-inline constexpr std::string_view kRemoveFlangeHint =
-    "Supprime la cote en cours et son pli (Ctrl+-) ; une pièce garde au moins deux cotes.";
-inline constexpr std::string_view kCopySheetLabel = "Copier";
-inline constexpr std::string_view kCopySheetHint =
-    "Copie les cotes, les plis et le développé, une ligne par ligne, séparés par des "
-    "tabulations.";
-inline constexpr std::string_view kPrintSheetLabel = "Imprimer…";
-inline constexpr std::string_view kSaveSheetLabel = "Enregistrer en PDF…";
-inline constexpr std::string_view kCloseSheetLabel = "Fermer";
-inline constexpr std::string_view kTotalCaption = "Développé :";
-inline constexpr std::string_view kProfileName = "Profil de la pièce";
-inline constexpr std::string_view kDimensionUnit = "mm";
-inline constexpr std::string_view kAngleUnit = "d°";
-inline constexpr std::string_view kDirectionCaption = "sens";
-// The desktop's save dialog: its title, the kind of file and the name offered.
-inline constexpr std::string_view kSaveSheetTitle = "Enregistrer le développé en PDF";
-inline constexpr std::string_view kPdfFilterName = "Documents PDF";
+// The dialog's own words, in a language.
+struct FlatLengthWords {
+  std::string title;
+  std::string description;
+  std::string add_flange;
+  std::string add_flange_hint;
+  std::string remove_flange;
+  std::string remove_flange_hint;
+  std::string copy;
+  std::string copy_hint;
+  std::string print;
+  std::string save;
+  std::string close;
+  std::string total_caption;  // "Développé :"
+  std::string profile_name;
+  std::string dimension_unit;  // "mm"
+  std::string angle_unit;      // "d°"
+  std::string direction_caption;
+  // The desktop's save dialog: its title, the kind of file and the name
+  // offered; what a printer that fails says.
+  std::string save_title;
+  std::string pdf_filter_name;
+  std::string suggested_file;
+  std::string printer_failure;
+};
+FlatLengthWords FlatLengthWordsIn(texts::Language language);
+
 inline constexpr std::string_view kPdfPattern = "*.pdf";
 inline constexpr std::string_view kPdfExtension = ".pdf";
-inline constexpr std::string_view kSuggestedSheetFile = "developpe.pdf";
-inline constexpr std::string_view kPrinterFailure = "L'imprimante n'a pas pu être utilisée.";
 
 // "Impossible d'enregistrer « C:\pièces\a.pdf »."
-std::string SaveFailureText(std::string_view path);
+std::string SaveFailureText(std::string_view path, texts::Language language);
 
 // The window's boxes the part is worked out on, and those its page shows:
 // a change of any of them works the part out again.
@@ -142,8 +142,9 @@ class FlatLengthDialogModel {
   // Works the part out at once.
   explicit FlatLengthDialogModel(const CalculatorWindow& window);
 
-  // The window's language, which the dialog speaks.
+  // The window's language, which the dialog speaks, and its words in it.
   texts::Language Language() const { return window_.App().Language(); }
+  FlatLengthWords Words() const { return FlatLengthWordsIn(Language()); }
 
   std::size_t Flanges() const { return rows_.dimensions.size(); }
   const std::string& Dimension(std::size_t flange) const { return rows_.dimensions.at(flange); }
@@ -212,8 +213,10 @@ class FlatLengthDialogModel {
   const FlatLengthSheet& Sheet() const { return sheet_; }
   bool Worked() const { return sheet_.part.has_value(); }
 
-  static FlangeTexts FlangeTextsOf(std::size_t flange);
-  static BendTexts BendTextsOf(std::size_t bend);
+  static FlangeTexts FlangeTextsOf(std::size_t flange,
+                                   texts::Language language = texts::Language::kFrench);
+  static BendTexts BendTextsOf(std::size_t bend,
+                               texts::Language language = texts::Language::kFrench);
 
   // "Fenêtre : Epaisseur 2 mm, Vé choisi 16 mm, Rayon interieur Ri 2.6 mm",
   // each text cut in its middle; whole, for assistive technologies.

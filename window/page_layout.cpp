@@ -16,13 +16,11 @@ void DrawFitted(PageCanvas& canvas, const PageBox& cell, std::string_view text, 
   canvas.Text(cell.Adjusted(padding, 0, -padding, 0), text, style, place);
 }
 
-PageFigure PageFigureOf(const EditBox WindowFields::*member, const std::string& text) {
+PageFigure PageFigureOf(const EditBox WindowFields::*member, const std::string& text,
+                        texts::Language language) {
   for (const BoxRole& role : kBoxRoles) {
-    // The pages are French for now, as the command line's.
-    if (role.box == member) {
-      return {CaptionOf(role, texts::Language::kFrench) + " ", text,
-              " " + UnitOf(role, texts::Language::kFrench)};
-    }
+    if (role.box == member)
+      return {CaptionOf(role, language) + " ", text, " " + UnitOf(role, language)};
   }
   return {{}, text, {}};
 }

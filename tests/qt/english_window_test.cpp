@@ -3,7 +3,9 @@
 // reads French; switched back, it is the French window to the byte.
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "qt/chart_dialog.h"
+#include "qt/flat_length_dialog.h"
 #include "qt/main_window.h"
 #include "qt/program.h"
 #include "qt/qt_text.h"
@@ -101,6 +104,14 @@ std::vector<QString> DialogTexts(const QWidget& dialog) {
     const QString name = widget->objectName() + " " + widget->metaObject()->className();
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
       texts.push_back(name + " text: " + button->text());
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      texts.push_back(name + " text: " + label->text());
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+      for (int i = 0; i < combo->count(); ++i) {
+        texts.push_back(name + " choice: " + combo->itemText(i));
+      }
     }
     texts.push_back(name + " tooltip: " + widget->toolTip());
     texts.push_back(name + " accessible name: " + widget->accessibleName());
@@ -257,6 +268,35 @@ class EnglishWindowTest : public QObject {
     QCOMPARE(FirstFrench(english), QString());
     started.window.SetLanguage(Language::kFrench);
     QCOMPARE(ModalDialogTexts(started.window, Qt::Key_P), french);
+  }
+
+  // Le développé, open beside the window, follows its language both ways:
+  // in English nothing of it is French, each text as a dialog opened in
+  // English has it; back in French, as it was.
+  void theFlatLengthDialogFollowsTheWindowsLanguage() {
+    qt::StartedWindow english(box_, "projet_cintrelle", Language::kEnglish);
+    english.window.activateWindow();
+    QTest::keyClick(english.window.windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    qt::FlatLengthDialog* opened_english = english.window.Commands().FlatLengthShown();
+    QVERIFY(opened_english != nullptr);
+    const std::vector<QString> as_english = DialogTexts(*opened_english);
+
+    qt::StartedWindow started(box_, "projet_cintrelle");
+    started.window.activateWindow();
+    QTest::keyClick(started.window.windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    qt::FlatLengthDialog* dialog = started.window.Commands().FlatLengthShown();
+    QVERIFY(dialog != nullptr);
+    const std::vector<QString> french = DialogTexts(*dialog);
+    QCOMPARE(dialog->windowTitle(), QString("Développé"));
+    QVERIFY(!FirstFrench(french).isEmpty());
+    started.window.SetLanguage(Language::kEnglish);
+    QCOMPARE(dialog->windowTitle(), QString("Flat blank length"));
+    QCOMPARE(FirstFrench(DialogTexts(*dialog)), QString());
+    QCOMPARE(DialogTexts(*dialog), as_english);
+    started.window.SetLanguage(Language::kFrench);
+    QCOMPARE(DialogTexts(*dialog), french);
+    dialog->close();
+    opened_english->close();
   }
 
   // A red result's description follows the language it turns red in.
