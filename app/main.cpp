@@ -6,6 +6,7 @@
 #include "calc/floating_point.h"
 #include "calc/program_identity.h"
 #include "cli/command_line.h"
+#include "cli/shop_tables.h"
 #include "cli/standard_streams.h"
 #include "cli/usable_cores.h"
 #include "qt/chart_pdf.h"
@@ -15,7 +16,9 @@
 int main(int argc, char* argv[]) {
   cintrelle::InitialiseFloatingPoint();
   const std::vector<std::string_view> words(argv + 1, argv + argc);
-  if (cintrelle::cli::WantsWindow(words)) return cintrelle::qt::RunProgram(argc, argv);
+  if (cintrelle::cli::WantsWindow(words)) {
+    return cintrelle::qt::RunProgram(argc, argv, cintrelle::cli::ShopTableCsvCodec());
+  }
   cintrelle::cli::StandardStreams streams;
   const cintrelle::cli::Environment environment{
       .in = streams.In(),

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -564,15 +563,7 @@ int Shop(const Arguments& arguments, const Context& context) {
 // Today, for a calibration's note: the program's local date.
 std::string Today(const Environment& env) {
   if (!env.today.empty()) return std::string(env.today);
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  if (localtime_s(&local, &now) != 0) return {};
-#else
-  if (localtime_r(&now, &local) == nullptr) return {};
-#endif
-  char text[16];
-  return std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0 ? std::string() : text;
+  return LocalDate();
 }
 
 int Calibrate(const Arguments& arguments, const Context& context) {

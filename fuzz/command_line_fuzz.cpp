@@ -127,7 +127,13 @@ void Check(std::string_view input) {
   }
   if (input.empty()) words.clear();
   const std::vector<std::string_view> views(words.begin(), words.end());
-  const std::variant<cli::Arguments, cli::UsageError> parsed = cli::ParseArguments(views);
+  // As the program reads them: --langue taken out first, its fault a usage
+  // error like any other.
+  const cli::LanguageOption language = cli::ReadLanguageOption(views, texts::Language::kFrench);
+  const std::variant<cli::Arguments, cli::UsageError> parsed =
+      language.error ? std::variant<cli::Arguments, cli::UsageError>(*language.error)
+                     : cli::ParseArguments(language.rest, {},
+                                           language.language.value_or(texts::Language::kFrench));
   const auto* arguments = std::get_if<cli::Arguments>(&parsed);
   if (arguments != nullptr) {
     // Never a file of the machine's.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -22,11 +24,17 @@
 #include <string>
 #include <utility>
 
+#include "qt/calibration_dialog.h"
+#include "qt/dialog_button.h"
 #include "qt/error_box_dialog.h"
+#include "qt/flange_convention_help.h"
 #include "qt/flat_length_page.h"
 #include "qt/qt_canvas.h"
 #include "qt/qt_text.h"
+#include "window/flange_convention.h"
+#include "window/flange_convention_picture.h"
 #include "window/flat_length_page.h"
+#include "window/shop_file.h"
 
 namespace cintrelle::qt {
 
@@ -39,20 +47,6 @@ QFont ScalableFont(int pixels) {
   font.setFamilies({"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
   font.setPixelSize(pixels);
   return font;
-}
-
-QFont ProfileFace(int pixels, bool bold) {
-  QFont font = ScalableFont(pixels);
-  if (bold) font.setBold(true);
-  return font;
-}
-
-QPushButton* MakeButton(QWidget* parent) {
-  auto* button = new QPushButton(parent);
-  // Enter belongs to the boxes: no button presses itself on it.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
 }
 
 void ShowButtonWords(QPushButton* button, const std::string& text, const std::string& description) {
@@ -73,6 +67,22 @@ void ShowText(QLabel* label, const QString& text) {
 }
 
 }  // namespace
+
+QLabel* MakeMessageLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  QPalette red = label->palette();
+  red.setColor(QPalette::WindowText, ToQColor(kFlatLengthMessageColor));
+  label->setPalette(red);
+  return label;
+}
+
+QFont ProfileFace(int pixels, bool bold) {
+  QFont font = ScalableFont(pixels);
+  if (bold) font.setBold(true);
+  return font;
+}
 
 ProfileView::ProfileView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(FlatLengthLayout::kProfileMinimumWidth, FlatLengthLayout::kProfileMinimumHeight);
@@ -99,10 +109,53 @@ void ProfileView::paintEvent(QPaintEvent* /*event*/) {
 }
 
 FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* window)
-    : QDialog(window), model_(calculator) {
+    : QDialog(window), model_(calculator, DefaultShopPath()), window_(window) {
   figures_ = new QLabel(this);
   figures_->setTextFormat(Qt::PlainText);
   figures_->setWordWrap(true);
+  apply_ = MakeDialogButton({}, {}, this);
+  connect(apply_, &QPushButton::clicked, this, &FlatLengthDialog::ApplyToWindow);
+
+  // The part's own entries, and its files.
+  auto* reference_caption = new QLabel(this);
+  reference_caption_ = reference_caption;
+  reference_ = new QLineEdit(this);
+  reference_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) *
+                            FlatLengthLayout::kReferenceFigures);
+  reference_caption->setBuddy(reference_);
+  connect(reference_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { model_.TypeReference(text.toStdString()); });
+  auto* material_caption = new QLabel(this);
+  material_caption_ = material_caption;
+  material_ = new QComboBox(this);
+  material_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  material_->setMinimumContentsLength(FlatLengthLayout::kReferenceFigures);
+  material_caption->setBuddy(material_);
+  FillMaterials();
+  connect(material_, &QComboBox::activated, this, [this](int index) {
+    model_.ChooseMaterial(static_cast<std::size_t>(index));
+    Display();
+  });
+  calibrate_ = MakeDialogButton({}, {}, this);
+  open_part_ = MakeDialogButton({}, {}, this);
+  save_part_ = MakeDialogButton({}, {}, this);
+  connect(calibrate_, &QPushButton::clicked, this, &FlatLengthDialog::Calibrate);
+  connect(open_part_, &QPushButton::clicked, this, [this] { OpenPart(); });
+  connect(save_part_, &QPushButton::clicked, this, [this] { SavePart(); });
+  auto* open_action = new QAction(this);
+  open_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  auto* save_action = new QAction(this);
+  save_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  auto* help_action = new QAction(this);
+  help_action->setShortcut(QKeySequence(Qt::Key_F1));
+  addAction(open_action);
+  addAction(save_action);
+  addAction(help_action);
+  connect(open_action, &QAction::triggered, this, [this] { OpenPart(); });
+  connect(save_action, &QAction::triggered, this, [this] {
+    if (save_part_->isEnabled()) SavePart();
+  });
+  connect(help_action, &QAction::triggered, this, &FlatLengthDialog::ShowHelp);
 
   auto* rows_widget = new QWidget(this);
   rows_ = new QGridLayout(rows_widget);
@@ -113,8 +166,8 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   rows_scroll_->setFocusPolicy(Qt::NoFocus);
   rows_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  add_ = MakeButton(this);
-  remove_ = MakeButton(this);
+  add_ = MakeDialogButton({}, {}, this);
+  remove_ = MakeDialogButton({}, {}, this);
   auto* add_action = new QAction(this);
   add_action->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
   auto* remove_action = new QAction(this);
@@ -131,12 +184,10 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   connect(remove_, &QPushButton::clicked, this, &FlatLengthDialog::RemoveFlange);
 
   profile_ = new ProfileView(this);
-  message_ = new QLabel(this);
-  message_->setTextFormat(Qt::PlainText);
-  message_->setWordWrap(true);
-  QPalette red = message_->palette();
-  red.setColor(QPalette::WindowText, ToQColor(kFlatLengthMessageColor));
-  message_->setPalette(red);
+  convention_ = new QLabel(this);
+  convention_->setTextFormat(Qt::PlainText);
+  convention_->setWordWrap(true);
+  message_ = MakeMessageLabel(this);
   auto* total_caption = new QLabel(this);
   total_caption_ = total_caption;
   total_ = new QLabel(this);
@@ -148,15 +199,20 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   total_->setFont(large);
   total_caption->setBuddy(total_);
 
-  copy_ = MakeButton(this);
-  print_ = MakeButton(this);
-  save_ = MakeButton(this);
-  close_ = MakeButton(this);
+  copy_ = MakeDialogButton({}, {}, this);
+  print_ = MakeDialogButton({}, {}, this);
+  save_ = MakeDialogButton({}, {}, this);
+  close_ = MakeDialogButton({}, {}, this);
+  export_ = MakeDialogButton({}, {}, this);
+  help_ = MakeDialogButton({}, {}, this);
   ShowWords();
+  connect(export_, &QPushButton::clicked, this, [this] { ExportBlank(); });
+  connect(help_, &QPushButton::clicked, this, &FlatLengthDialog::ShowHelp);
   // In the order of the tabs, which a button box would rearrange.
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {copy_, print_, save_}) buttons->addWidget(button);
+  for (QPushButton* button : {copy_, print_, save_, export_}) buttons->addWidget(button);
   buttons->addStretch(1);
+  buttons->addWidget(help_);
   buttons->addWidget(close_);
   connect(copy_, &QPushButton::clicked, this, &FlatLengthDialog::CopyToClipboard);
   connect(print_, &QPushButton::clicked, this, [this] { Print(); });
@@ -172,6 +228,7 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   left->addLayout(row_buttons);
   auto* right = new QVBoxLayout;
   right->addWidget(profile_, 1);
+  right->addWidget(convention_);
   right->addWidget(message_);
   auto* total_line = new QHBoxLayout;
   total_line->addWidget(total_caption);
@@ -180,8 +237,20 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   auto* body = new QHBoxLayout;
   body->addLayout(left);
   body->addLayout(right, 1);
+  auto* figures_line = new QHBoxLayout;
+  figures_line->addWidget(figures_, 1);
+  figures_line->addWidget(apply_);
+  auto* part_line = new QHBoxLayout;
+  for (QWidget* widget : std::initializer_list<QWidget*>{reference_caption, reference_,
+                                                         material_caption, material_, calibrate_}) {
+    part_line->addWidget(widget);
+  }
+  part_line->addStretch(1);
+  part_line->addWidget(open_part_);
+  part_line->addWidget(save_part_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(figures_);
+  layout->addLayout(figures_line);
+  layout->addLayout(part_line);
   layout->addLayout(body, 1);
   layout->addLayout(buttons);
 
@@ -240,8 +309,8 @@ FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(std::size_t bend) {
     }
   });
   row.deduction->setTextFormat(Qt::PlainText);
-  row.deduction->setMinimumWidth(row.deduction->fontMetrics().horizontalAdvance(
-      ToQString(FlatLengthLayout::kWidestDeduction)));
+  row.deduction->setMinimumWidth(
+      row.deduction->fontMetrics().horizontalAdvance(ToQString(model_.WidestDeduction())));
   return row;
 }
 
@@ -290,6 +359,22 @@ void FlatLengthDialog::ShowWords() {
   ShowButtonWords(print_, words.print, {});
   ShowButtonWords(save_, words.save, {});
   ShowButtonWords(close_, words.close, {});
+  reference_caption_->setText(ToQString(words.reference_caption));
+  reference_->setAccessibleName(ToQString(words.reference_caption));
+  reference_->setAccessibleDescription(ToQString(words.reference_hint));
+  reference_->setToolTip(ToQString(words.reference_hint));
+  material_caption_->setText(ToQString(words.material_caption));
+  material_->setAccessibleName(ToQString(words.material_caption));
+  material_->setAccessibleDescription(ToQString(words.material_hint));
+  material_->setToolTip(ToQString(words.material_hint));
+  if (material_->count() > 0) material_->setItemText(0, ToQString(words.no_material));
+  ShowButtonWords(calibrate_, words.calibrate, {});
+  ShowButtonWords(open_part_, words.open_part, words.open_part_hint);
+  ShowButtonWords(save_part_, words.save_part, words.save_part_hint);
+  ShowButtonWords(apply_, words.apply_part, words.apply_part_hint);
+  ShowButtonWords(export_, words.export_blank, words.export_blank_hint);
+  ShowButtonWords(help_, words.help, words.help_hint);
+  convention_->setText(ToQString(words.flange_convention));
   for (const FlangeRow& row : flanges_) row.unit->setText(ToQString(words.dimension_unit));
   for (const BendRow& row : bends_) {
     row.unit->setText(ToQString(words.angle_unit));
@@ -327,9 +412,9 @@ void FlatLengthDialog::Renumber() {
 }
 
 void FlatLengthDialog::ChainTabs() {
-  std::vector<QWidget*> stops;
+  std::vector<QWidget*> stops = {apply_, reference_, material_, calibrate_, open_part_, save_part_};
   for (const Stop stop : model_.RowStops()) stops.push_back(WidgetOf(stop));
-  for (QWidget* button : {add_, remove_, copy_, print_, save_, close_}) {
+  for (QWidget* button : {add_, remove_, copy_, print_, save_, export_, help_, close_}) {
     stops.push_back(button);
   }
   for (std::size_t k = 1; k < stops.size(); ++k) setTabOrder(stops[k - 1], stops[k]);
@@ -367,6 +452,12 @@ void FlatLengthDialog::Display() {
   figures_->setText(ToQString(model_.FiguresLine()));
   figures_->setAccessibleName(ToQString(model_.FiguresName()));
   for (std::size_t j = 0; j < bends_.size(); ++j) {
+    // Wider once the shop holds a measured deduction, which a bend may say.
+    const int deduction_width =
+        bends_[j].deduction->fontMetrics().horizontalAdvance(ToQString(model_.WidestDeduction()));
+    if (bends_[j].deduction->minimumWidth() != deduction_width) {
+      bends_[j].deduction->setMinimumWidth(deduction_width);
+    }
     ShowText(bends_[j].deduction, ToQString(model_.DeductionText(j)));
     bends_[j].deduction->setAccessibleName(ToQString(model_.DeductionName(j)));
   }
@@ -381,6 +472,10 @@ void FlatLengthDialog::Display() {
   print_->setEnabled(model_.CanPrint());
   save_->setEnabled(model_.CanPrint());
   copy_->setEnabled(model_.CanCopy());
+  save_part_->setEnabled(model_.CanSavePart());
+  export_->setEnabled(model_.CanSavePart());
+  calibrate_->setEnabled(model_.CanCalibrate());
+  apply_->setVisible(model_.OnPartValues());
 }
 
 std::optional<FlatLengthDialog::Stop> FlatLengthDialog::StopOf(const QObject* widget) const {
@@ -442,12 +537,7 @@ void FlatLengthDialog::RemoveFlange() {
   for (QWidget* widget : bends_[removed->bend].Widgets()) gone.push_back(widget);
   flanges_.erase(flanges_.begin() + static_cast<std::ptrdiff_t>(removed->flange));
   bends_.erase(bends_.begin() + static_cast<std::ptrdiff_t>(removed->bend));
-  for (QWidget* widget : gone) {
-    widget->removeEventFilter(this);
-    widget->disconnect(this);
-    widget->hide();
-    widget->deleteLater();
-  }
+  Discard(gone);
   Relayout();
   FocusDimension(focus);
 }
@@ -456,18 +546,153 @@ void FlatLengthDialog::CopyToClipboard() const {
   QGuiApplication::clipboard()->setText(ToQString(model_.CopyText()));
 }
 
-void FlatLengthDialog::SaveAsPdf() {
+QString FlatLengthDialog::AskWhere(std::string_view title, std::string_view suggested,
+                                   std::string_view filter, std::string_view pattern,
+                                   std::string_view extension, bool opening) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const FlatLengthWords words = model_.Words();
-  QString path = QFileDialog::getSaveFileName(
-      this, ToQString(words.save_title),
-      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(ToQString(words.suggested_file)),
-      ToQString(words.pdf_filter_name + " (" + std::string(kPdfPattern) + ")"));
-  if (path.isEmpty()) return;
-  if (!path.endsWith(ToQString(kPdfExtension), Qt::CaseInsensitive)) {
-    path += ToQString(kPdfExtension);
+  const QString start =
+      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(ToQString(suggested));
+  const QString filters = ToQString(std::string(filter) + " (" + std::string(pattern) + ")");
+  if (opening) {
+    return QFileDialog::getOpenFileName(this, ToQString(title), QFileInfo(start).path(), filters);
   }
-  SaveAsPdf(path);
+  QString path = QFileDialog::getSaveFileName(this, ToQString(title), start, filters);
+  if (!path.isEmpty() && !path.endsWith(ToQString(extension), Qt::CaseInsensitive)) {
+    path += ToQString(extension);
+  }
+  return path;
+}
+
+void FlatLengthDialog::SayFailure(const std::string& text) {
+  QMessageBox::critical(this, ToQString(model_.Words().title), ToQString(text));
+}
+
+void FlatLengthDialog::SaveAsPdf() {
+  const FlatLengthWords words = model_.Words();
+  const QString path = AskWhere(words.save_title, words.suggested_file, words.pdf_filter_name,
+                                kPdfPattern, kPdfExtension, false);
+  if (!path.isEmpty()) SaveAsPdf(path);
+}
+
+void FlatLengthDialog::SavePart() {
+  const FlatLengthWords words = model_.Words();
+  const QString path = AskWhere(words.save_part_title, words.suggested_part_file,
+                                words.part_filter_name, kPartPattern, kPartExtension, false);
+  if (!path.isEmpty()) SavePart(path);
+}
+
+bool FlatLengthDialog::SavePart(const QString& path) {
+  const std::optional<std::string> failure = model_.SavePart(path.toStdString());
+  if (failure) SayFailure(*failure);
+  return !failure;
+}
+
+void FlatLengthDialog::OpenPart() {
+  const FlatLengthWords words = model_.Words();
+  const QString path = AskWhere(words.open_part_title, words.suggested_part_file,
+                                words.part_filter_name, kPartPattern, kPartExtension, true);
+  if (!path.isEmpty()) OpenPart(path);
+}
+
+bool FlatLengthDialog::OpenPart(const QString& path) {
+  if (const std::optional<std::string> refusal = model_.OpenPart(path.toStdString())) {
+    SayFailure(*refusal);
+    return false;
+  }
+  Rebuild();
+  return true;
+}
+
+void FlatLengthDialog::ExportBlank() {
+  const FlatLengthWords words = model_.Words();
+  const QString path = AskWhere(words.export_blank_title, words.suggested_blank_file,
+                                words.dxf_filter_name, kDxfPattern, kDxfExtension, false);
+  if (!path.isEmpty()) ExportBlank(path);
+}
+
+bool FlatLengthDialog::ExportBlank(const QString& path) {
+  const std::optional<std::string> failure = model_.ExportBlank(path.toStdString());
+  if (failure) SayFailure(*failure);
+  return !failure;
+}
+
+void FlatLengthDialog::ApplyToWindow() {
+  if (window_ == nullptr) return;
+  QLineEdit* last = nullptr;
+  for (const FlatLengthDialogModel::Typing& typing : model_.TypingsForWindow()) {
+    auto* box = window_->findChild<QLineEdit*>(ToQString(typing.box));
+    if (box == nullptr) continue;
+    // Typed over the box's whole text, as the user types it.
+    box->selectAll();
+    box->insert(ToQString(typing.text));
+    last = box;
+  }
+  if (last == nullptr) return;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(last, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(last, &release);
+  const bool had_focus = apply_->hasFocus();
+  Refresh();
+  // The button hides itself: the focus goes back to the rows.
+  if (had_focus) FocusDimension(model_.CurrentFlange());
+}
+
+void FlatLengthDialog::Calibrate() {
+  if (!model_.CanCalibrate()) return;
+  CalibrationDialog calibration(model_.Fields(), model_.Sheet().format, model_.ShopPath(),
+                                model_.CalibrationStart(), this);
+  calibration.exec();
+  if (!calibration.Saved()) return;
+  model_.ReloadShop();
+  FillMaterials();
+  // A DeltaL may now say it is measured: its column widens.
+  Relayout();
+}
+
+void FlatLengthDialog::ShowHelp() {
+  FlangeConventionHelp help(this);
+  help.exec();
+}
+
+void FlatLengthDialog::FillMaterials() {
+  const QSignalBlocker quiet(material_);
+  material_->clear();
+  for (const FlatLengthDialogModel::MaterialEntry& entry : model_.MaterialEntries()) {
+    material_->addItem(ToQString(entry.label));
+  }
+  material_->setCurrentIndex(static_cast<int>(model_.MaterialIndex()));
+}
+
+void FlatLengthDialog::Discard(const std::vector<QWidget*>& widgets) {
+  for (QWidget* widget : widgets) {
+    widget->removeEventFilter(this);
+    widget->disconnect(this);
+    widget->hide();
+    widget->deleteLater();
+  }
+}
+
+void FlatLengthDialog::DropRows() {
+  for (const FlangeRow& row : flanges_) Discard(row.Widgets());
+  for (const BendRow& row : bends_) Discard(row.Widgets());
+  flanges_.clear();
+  bends_.clear();
+}
+
+void FlatLengthDialog::Rebuild() {
+  DropRows();
+  for (std::size_t i = 0; i < model_.Flanges(); ++i) {
+    flanges_.push_back(MakeFlange(i));
+    if (i + 1 < model_.Flanges()) bends_.push_back(MakeBend(i));
+  }
+  {
+    const QSignalBlocker quiet(reference_);
+    reference_->setText(ToQString(model_.Reference()));
+  }
+  FillMaterials();
+  Relayout();
+  FocusDimension(model_.CurrentFlange());
 }
 
 bool FlatLengthDialog::SaveAsPdf(const QString& path) {

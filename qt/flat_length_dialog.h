@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,13 @@
 #include "window/part_profile.h"
 
 namespace cintrelle::qt {
+
+// The face the profile's dimensions are written in: one that scales and
+// turns, whatever the window's.
+QFont ProfileFace(int pixels, bool bold);
+
+// A label for a dialog's failure, in its red, its lines wrapped.
+QLabel* MakeMessageLabel(QWidget* parent);
 
 // The profile as large as the widget shows it.
 class ProfileView : public QWidget {
@@ -67,6 +75,15 @@ class FlatLengthDialog : public QDialog {
   QPushButton* PrintButton() const { return print_; }
   QPushButton* SaveButton() const { return save_; }
   QPushButton* CloseButton() const { return close_; }
+  QLineEdit* ReferenceBox() const { return reference_; }
+  QComboBox* MaterialBox() const { return material_; }
+  QPushButton* CalibrateButton() const { return calibrate_; }
+  QPushButton* OpenPartButton() const { return open_part_; }
+  QPushButton* SavePartButton() const { return save_part_; }
+  QPushButton* ExportButton() const { return export_; }
+  QPushButton* ApplyButton() const { return apply_; }
+  QPushButton* HelpButton() const { return help_; }
+  QLabel* Convention() const { return convention_; }
 
   // What the dialog shows, as last worked out.
   const FlatLengthSheet& Sheet() const { return model_.Sheet(); }
@@ -81,6 +98,19 @@ class FlatLengthDialog : public QDialog {
   // Saves to the named file; a failure is said in a message box.
   bool SaveAsPdf(const QString& path);
   void Print(const QString& module = PrintModulePath());
+  // Each asks where with the desktop's file dialog, then saves, opens or
+  // exports; a failure or a refusal is said in a message box.
+  void SavePart();
+  bool SavePart(const QString& path);
+  void OpenPart();
+  bool OpenPart(const QString& path);
+  void ExportBlank();
+  bool ExportBlank(const QString& path);
+  // Types the part's thickness, radius and die into the window's boxes, as
+  // the user would, then Enter.
+  void ApplyToWindow();
+  void Calibrate();
+  void ShowHelp();
 
   // Works the part out again from the rows and the window's boxes.
   void Refresh();
@@ -123,6 +153,18 @@ class FlatLengthDialog : public QDialog {
   void ChainTabs();
   void FollowWindow(QWidget* window);
   QLabel* total_caption_ = nullptr;
+  QLabel* reference_caption_ = nullptr;
+  QLabel* material_caption_ = nullptr;
+  // All the rows made again from the model's: a part opened.
+  void Rebuild();
+  void DropRows();
+  // Hidden at once, deleted once their events are done.
+  void Discard(const std::vector<QWidget*>& widgets);
+  void FillMaterials();
+  // The path the user chose, with the extension added when it has none.
+  QString AskWhere(std::string_view title, std::string_view suggested, std::string_view filter,
+                   std::string_view pattern, std::string_view extension, bool opening);
+  void SayFailure(const std::string& text);
   void Display();
   // The row's box a widget is, if it is one.
   std::optional<Stop> StopOf(const QObject* widget) const;
@@ -147,6 +189,16 @@ class FlatLengthDialog : public QDialog {
   QPushButton* print_;
   QPushButton* save_;
   QPushButton* close_;
+  QLineEdit* reference_;
+  QComboBox* material_;
+  QPushButton* calibrate_;
+  QPushButton* open_part_;
+  QPushButton* save_part_;
+  QPushButton* export_;
+  QPushButton* apply_;
+  QPushButton* help_;
+  QLabel* convention_;
+  QWidget* window_;
 };
 
 }  // namespace cintrelle::qt

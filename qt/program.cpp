@@ -94,7 +94,7 @@ StartedWindow::StartedWindow(ErrorBox& box, const std::string& title, texts::Lan
   window.ShowAtStart();
 }
 
-int RunProgram(int argc, char* argv[]) {
+int RunProgram(int argc, char* argv[], TableCsvCodec shop_codec) {
   const std::unique_ptr<QApplication> qt = OpenDisplay(argc, argv);
   // Ties the running window to its desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral(CINTRELLE_APP_ID));
@@ -106,6 +106,7 @@ int RunProgram(int argc, char* argv[]) {
   StartedWindow started(
       box, ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()), language);
   box.SetWindow(&started.window);
+  started.window.Commands().SetShopCodec(std::move(shop_codec));
   return QApplication::exec();
 }
 

@@ -7,6 +7,7 @@
 #include "qt/main_window.h"
 #include "window/application.h"
 #include "window/calculator_window.h"
+#include "window/shop_editor.h"
 
 namespace cintrelle::qt {
 
@@ -31,7 +32,8 @@ struct StartedWindow {
 
 // Opens the display (without one: a French message and status 1), sets up
 // the look, starts the window and runs the message loop; returns the exit
-// status when the window is closed. Nothing is saved.
-int RunProgram(int argc, char* argv[]);
+// status when the window is closed. Nothing is saved but what "Atelier…"
+// changes, whose tables' CSV files `shop_codec` reads and writes.
+int RunProgram(int argc, char* argv[], TableCsvCodec shop_codec = {});
 
 }  // namespace cintrelle::qt

@@ -12,6 +12,7 @@
 #include "texts/catalogue.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
+#include "window/shop_file.h"
 
 namespace cintrelle::qt {
 
@@ -106,8 +107,11 @@ void WindowCommands::Run(CommandId command) {
       ShowFlatLength();
       return;
     case CommandId::kLoadCheck:
+      ShowLoadCheck();
+      return;
     case CommandId::kShop:
-      return;  // not shown until their dialogs exist
+      ShowShop();
+      return;
     case CommandId::kLanguage:
       return;  // a submenu, no command of its own
     case CommandId::kUndo:
@@ -129,6 +133,7 @@ void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
   ChartDialog dialog(std::move(*chart), model_.App().Language(), window_);
+  dialog.OfferRuleChoice(model_, model_.Format());
   dialog.exec();
 }
 
@@ -141,6 +146,27 @@ void WindowCommands::ShowFlatLength() {
   flat_length_->show();
   flat_length_->raise();
   flat_length_->activateWindow();
+}
+
+void WindowCommands::ShowLoadCheck() {
+  // One at a time; the shop is read as it opens, never before.
+  if (load_check_ == nullptr) {
+    load_check_ = new LoadCheckDialog(model_, DefaultShopPath(), window_);
+    load_check_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  load_check_->show();
+  load_check_->raise();
+  load_check_->activateWindow();
+}
+
+void WindowCommands::ShowShop() {
+  if (shop_ == nullptr) {
+    shop_ = new ShopEditorDialog(DefaultShopPath(), model_.Format(), shop_codec_, window_);
+    shop_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  shop_->show();
+  shop_->raise();
+  shop_->activateWindow();
 }
 
 }  // namespace cintrelle::qt

@@ -1,17 +1,26 @@
 #include "win32/chart_dialog.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "win32/accessible_name.h"
+#include "win32/control_text.h"
+#include "win32/error_box.h"
 #include "win32/gdi_canvas.h"
+#include "win32/hint.h"
 #include "win32/modal_dialog.h"
 #include "win32/page_output.h"
 #include "win32/wide_text.h"
 #include "win32/window_procedure.h"
 #include "window/chart_dialog_text.h"
 #include "window/chart_page.h"
+#include "window/chart_rule_choice.h"
 #include "window/print_text.h"
 #include "window/printed_page.h"
 
@@ -32,6 +41,13 @@ constexpr int kPreviewHeight = 595;
 constexpr int kMargin = 8;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonWidths[] = {110, 150, 90};
+// The choice of the force, above the page.
+constexpr int kRuleChoice = 1003;
+constexpr int kMaterialChoice = 1004;
+constexpr int kRmBox = 1005;
+constexpr int kChoiceHeight = 23;
+constexpr int kListWidths[] = {230, 150, 80};  // the rule, the material, Rm
+constexpr int kListRows = 14;                  // a list, dropped
 
 void RegisterPreviewClass(HINSTANCE instance) {
   WNDCLASSEXW c{};
@@ -47,11 +63,16 @@ void RegisterPreviewClass(HINSTANCE instance) {
 
 class ChartDialog {
  public:
-  ChartDialog(HWND owner, BendingChart chart, texts::Language language)
+  ChartDialog(HWND owner, BendingChart chart, texts::Language language, const WindowFields* window,
+              const NumberFormat& format)
       : owner_(owner),
         chart_(std::move(chart)),
         language_(language),
-        words_(chart_dialog::WordsIn(language)) {}
+        words_(chart_dialog::WordsIn(language)) {
+    if (window != nullptr) {
+      choice_ = std::make_unique<ChartRuleChoice>(*window, format, language);
+    }
+  }
 
   void Run();
 
@@ -63,6 +84,10 @@ class ChartDialog {
   LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
   void Paint();
   void Place();
+  void MakeChoice(HINSTANCE instance);
+  void ShowChoice();
+  void ChoiceCommand(int id, int code);
+  int ChoiceHeight() const;
   RECT PreviewArea() const;
   PageDocument Document() const;
   void Print();
@@ -75,6 +100,13 @@ class ChartDialog {
   HWND handle_ = nullptr;
   HWND buttons_[3] = {};
   HWND preview_ = nullptr;
+  std::unique_ptr<ChartRuleChoice> choice_;
+  HWND rule_ = nullptr;
+  HWND material_ = nullptr;
+  HWND rm_ = nullptr;
+  HWND message_ = nullptr;
+  std::array<HWND, 3> captions_{};
+  HWND hints_ = nullptr;
   HFONT font_ = nullptr;
   bool done_ = false;
 };
@@ -113,11 +145,95 @@ void ChartDialog::Run() {
     SendMessageW(buttons_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     NameForScreenReaders(buttons_[i], texts[i], "");
   }
+  if (choice_) MakeChoice(instance);
   Place();
   // Modal: the window waits until the dialog is closed.
-  RunModal(owner_, handle_, buttons_[2], done_);
+  RunModal(owner_, handle_, choice_ ? rule_ : buttons_[2], done_);
   DestroyWindow(handle_);
   DeleteObject(font_);
+}
+
+void ChartDialog::MakeChoice(HINSTANCE instance) {
+  const auto make = [&](const wchar_t* kind, DWORD style, int id) {
+    HWND control =
+        CreateWindowExW(kind == std::wstring_view(L"EDIT") ? WS_EX_CLIENTEDGE : 0, kind, L"",
+                        WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, handle_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    return control;
+  };
+  // In the order screen readers meet them on Linux: the lists, the box,
+  // then their captions.
+  const auto list = [&](int id, const std::vector<std::string>& entries) {
+    HWND control = make(L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, id);
+    for (const std::string& entry : entries) {
+      SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry).c_str()));
+    }
+    SendMessageW(control, CB_SETCURSEL, 0, 0);
+    return control;
+  };
+  const ChartRuleWords words = ChartRuleWordsIn(language_);
+  rule_ = list(kRuleChoice, choice_->RuleChoices());
+  material_ = list(kMaterialChoice, choice_->MaterialChoices());
+  rm_ = make(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, kRmBox);
+  message_ = make(L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
+  NameForScreenReaders(rule_, words.rule_name, words.rule_hint);
+  NameForScreenReaders(material_, words.material_name, words.material_hint);
+  NameForScreenReaders(rm_, words.rm_name, words.rm_hint);
+  const std::array<std::pair<std::string, std::string>, 3> captions = {
+      std::pair{words.rule_caption, words.rule_name},
+      {words.material_caption, words.material_name},
+      {words.rm_caption, words.rm_name}};
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    captions_[i] = make(L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
+    SetWindowTextW(captions_[i], Wide(captions[i].first).c_str());
+    NameForScreenReaders(captions_[i], captions[i].second, "");
+  }
+  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, instance, nullptr);
+  SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  AddHint(hints_, handle_, rule_, words.rule_hint);
+  AddHint(hints_, handle_, material_, words.material_hint);
+  AddHint(hints_, handle_, rm_, words.rm_hint);
+  ShowChoice();
+}
+
+void ChartDialog::ShowChoice() {
+  EnableWindow(material_, choice_->TensileChosen());
+  EnableWindow(rm_, choice_->TensileChosen());
+  const ErrorText& error = choice_->Error();
+  SetWindowTextW(message_, error.text.empty() ? L"" : ShownErrorText(error).c_str());
+  // A page only for an Rm that reads; the last one stays in sight meanwhile.
+  if (const BendingChart* chart = choice_->Chart()) chart_ = *chart;
+  EnableWindow(buttons_[0], choice_->Chart() != nullptr);
+  EnableWindow(buttons_[1], choice_->Chart() != nullptr);
+  Place();
+}
+
+void ChartDialog::ChoiceCommand(int id, int code) {
+  const auto chosen = [](HWND list) {
+    return static_cast<std::size_t>(std::max<LRESULT>(0, SendMessageW(list, CB_GETCURSEL, 0, 0)));
+  };
+  if (id == kRuleChoice && code == CBN_SELCHANGE) {
+    choice_->ChooseRule(chosen(rule_));
+  } else if (id == kMaterialChoice && code == CBN_SELCHANGE) {
+    choice_->ChooseMaterial(chosen(material_));
+  } else if (id == kRmBox && code == EN_CHANGE) {
+    choice_->TypeRm(Utf8(ControlText(rm_)));
+  } else {
+    return;
+  }
+  ShowChoice();
+}
+
+// The choice's row and its message above the page; none without the choice.
+int ChartDialog::ChoiceHeight() const {
+  if (!choice_ || rule_ == nullptr) return 0;
+  const int dpi = static_cast<int>(GetDpiForWindow(handle_));
+  int height = MulDiv(kChoiceHeight + kMargin, dpi, 96);
+  if (GetWindowTextLengthW(message_) > 0) height += MulDiv(kChoiceHeight, dpi, 96);
+  return height;
 }
 
 RECT ChartDialog::PreviewArea() const {
@@ -126,7 +242,7 @@ RECT ChartDialog::PreviewArea() const {
   const int dpi = static_cast<int>(GetDpiForWindow(handle_));
   const int margin = MulDiv(kMargin, dpi, 96);
   const int buttons = MulDiv(kButtonHeight, dpi, 96);
-  return {client.left + margin, client.top + margin, client.right - margin,
+  return {client.left + margin, client.top + margin + ChoiceHeight(), client.right - margin,
           client.bottom - 2 * margin - buttons};
 }
 
@@ -146,6 +262,27 @@ void ChartDialog::Place() {
   const RECT preview = PreviewArea();
   MoveWindow(preview_, preview.left, preview.top, preview.right - preview.left,
              preview.bottom - preview.top, FALSE);
+  if (choice_ && rule_ != nullptr) {
+    const int row = MulDiv(kChoiceHeight, dpi, 96);
+    HDC dc = GetDC(handle_);
+    HGDIOBJ before = SelectObject(dc, font_);
+    const int line = TextSize(dc, L"Ag").cy;
+    int left = margin;
+    const std::array<HWND, 3> controls = {rule_, material_, rm_};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const int caption = TextSize(dc, ControlText(captions_[i])).cx + margin / 2;
+      MoveWindow(captions_[i], left, margin + (row - line) / 2, caption, line, TRUE);
+      left += caption;
+      const int width = MulDiv(kListWidths[i], dpi, 96);
+      // A list's height holds its entries, dropped.
+      MoveWindow(controls[i], left, margin, width,
+                 i + 1 < controls.size() ? row + kListRows * line : row, TRUE);
+      left += width + 2 * margin;
+    }
+    MoveWindow(message_, margin, margin + row + margin / 2, client.right - 2 * margin, line, TRUE);
+    SelectObject(dc, before);
+    ReleaseDC(handle_, dc);
+  }
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
@@ -209,7 +346,15 @@ LRESULT ChartDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
           done_ = true;
           return 0;
         default:
-          break;
+          if (choice_) ChoiceCommand(LOWORD(wparam), HIWORD(wparam));
+          return 0;
+      }
+    case WM_CTLCOLORSTATIC:
+      if (message_ != nullptr && reinterpret_cast<HWND>(lparam) == message_) {
+        auto dc = reinterpret_cast<HDC>(wparam);
+        SetTextColor(dc, ToColorRef(kChartRuleMessageColor));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
       }
       break;
     case WM_CLOSE:
@@ -223,8 +368,9 @@ LRESULT ChartDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
 
 }  // namespace
 
-void ShowChartDialog(HWND owner, BendingChart chart, texts::Language language) {
-  ChartDialog dialog(owner, std::move(chart), language);
+void ShowChartDialog(HWND owner, BendingChart chart, texts::Language language,
+                     const WindowFields* window, const NumberFormat& format) {
+  ChartDialog dialog(owner, std::move(chart), language, window, format);
   dialog.Run();
 }
 

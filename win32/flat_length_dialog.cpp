@@ -10,6 +10,7 @@
 
 #include "win32/accessible_name.h"
 #include "win32/clipboard.h"
+#include "win32/control_text.h"
 #include "win32/error_box.h"
 #include "win32/gdi_canvas.h"
 #include "win32/hint.h"
@@ -67,28 +68,6 @@ RowKey RowKeyOf(const MSG& message) {
   return RowKey::kNone;
 }
 
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-SIZE TextSize(HDC dc, const std::wstring& text) {
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  return size;
-}
-
-// The height a text takes, wrapped to a width, in the font selected.
-int WrappedHeight(HDC dc, const std::wstring& text, int width) {
-  if (text.empty()) return 0;
-  RECT room{0, 0, std::max(width, 1), 0};
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room,
-            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
-  return room.bottom;
-}
-
 HFONT LargeBold(HFONT font, int factor) {
   LOGFONTW face{};
   GetObjectW(font, sizeof face, &face);
@@ -97,8 +76,6 @@ HFONT LargeBold(HFONT font, int factor) {
   face.lfWeight = FW_BOLD;
   return CreateFontIndirectW(&face);
 }
-
-COLORREF ToColorRef(Color c) { return RGB(c.r, c.g, c.b); }
 
 }  // namespace
 
@@ -117,25 +94,13 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
   // As large as the Linux dialog, within the work area of the window's
   // monitor, over the window's middle.
   const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX;
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT work = monitor.rcWork;
-  RECT outer{0, 0, Px(FlatLengthLayout::kWidth), Px(FlatLengthLayout::kHeight)};
-  AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
-                           static_cast<UINT>(dpi_));
-  const int width = std::min<int>(outer.right - outer.left,
-                                  work.right - work.left - FlatLengthLayout::kScreenMarginX);
-  const int height = std::min<int>(outer.bottom - outer.top,
-                                   work.bottom - work.top - FlatLengthLayout::kScreenMarginY);
-  RECT beside{};
-  GetWindowRect(owner_, &beside);
-  const int x = std::clamp<int>((beside.left + beside.right - width) / 2, work.left,
-                                std::max<int>(work.left, work.right - width));
-  const int y = std::clamp<int>((beside.top + beside.bottom - height) / 2, work.top,
-                                std::max<int>(work.top, work.bottom - height));
-  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, nullptr, style, x, y,
-                  width, height, owner_, nullptr, instance, this);
+  const RECT place =
+      PlaceOverOwner(owner_, FlatLengthLayout::kWidth, FlatLengthLayout::kHeight, style,
+                     WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, static_cast<UINT>(dpi_),
+                     FlatLengthLayout::kScreenMarginX, FlatLengthLayout::kScreenMarginY);
+  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, nullptr, style, place.left,
+                  place.top, place.right - place.left, place.bottom - place.top, owner_, nullptr,
+                  instance, this);
 
   // In the order of the tabs: the rows' pane, then the buttons.
   figures_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
@@ -230,20 +195,11 @@ FlatLengthDialog::~FlatLengthDialog() {
   DeleteObject(font_);
 }
 
-void FlatLengthDialog::Raise() const {
-  if (handle_ == nullptr) return;
-  ShowWindow(handle_, SW_SHOWNORMAL);
-  SetForegroundWindow(handle_);
-  SetActiveWindow(handle_);
-}
+void FlatLengthDialog::Raise() const { RaiseDialog(handle_); }
 
 HWND FlatLengthDialog::Make(HWND parent, const wchar_t* kind, const std::string& text, DWORD style,
                             int id, DWORD ex_style) {
-  HWND control = CreateWindowExW(
-      ex_style, kind, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  return control;
+  return MakeControl(parent, kind, text, style, font_, id, ex_style);
 }
 
 FlatLengthDialog::FlangeRow FlatLengthDialog::MakeFlange(std::size_t flange) {

@@ -14,6 +14,7 @@
 #include "win32/wide_text.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
+#include "window/shop_file.h"
 
 namespace cintrelle::win32 {
 
@@ -92,8 +93,11 @@ void WindowCommands::Run(CommandId command) {
       ShowFlatLength();
       return;
     case CommandId::kLoadCheck:
+      ShowLoadCheck();
+      return;
     case CommandId::kShop:
-      return;  // not shown until their dialogs exist
+      ShowShop();
+      return;
     case CommandId::kLanguage:
       return;  // a submenu, no command of its own
     case CommandId::kUndo:
@@ -161,7 +165,7 @@ void WindowCommands::CopyResults() { PutOnClipboard(window_, ResultsText(model_)
 void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
-  ShowChartDialog(window_, std::move(*chart), model_.App().Language());
+  ShowChartDialog(window_, std::move(*chart), model_.App().Language(), &model_, model_.Format());
 }
 
 void WindowCommands::ShowFlatLength() {
@@ -176,12 +180,32 @@ void WindowCommands::LanguageChanged() {
   if (flat_length_ != nullptr && flat_length_->Open()) flat_length_->ShowLanguage();
 }
 
+void WindowCommands::ShowLoadCheck() {
+  // The shop is read as it opens, never before.
+  if (load_check_ == nullptr || !load_check_->Open()) {
+    load_check_ = std::make_unique<LoadCheckDialog>(window_, model_, DefaultShopPath());
+  }
+  load_check_->Raise();
+}
+
+void WindowCommands::ShowShop() {
+  // No CSV reader in the window program: the shop's tables are edited here,
+  // imported and exported by the command line (projet_cintrelle atelier).
+  if (shop_ == nullptr || !shop_->Open()) {
+    shop_ = std::make_unique<ShopEditorDialog>(window_, DefaultShopPath(), model_.Format());
+  }
+  shop_->Raise();
+}
+
 void WindowCommands::BoxChanged(const EditBox& box) {
   if (flat_length_ != nullptr) flat_length_->WindowBoxChanged(box);
+  if (load_check_ != nullptr) load_check_->WindowBoxChanged(box);
 }
 
 bool WindowCommands::DialogMessage(MSG& message) {
-  return flat_length_ != nullptr && flat_length_->TakeMessage(message);
+  return (flat_length_ != nullptr && flat_length_->TakeMessage(message)) ||
+         (load_check_ != nullptr && load_check_->TakeMessage(message)) ||
+         (shop_ != nullptr && shop_->TakeMessage(message));
 }
 
 }  // namespace cintrelle::win32

@@ -2,8 +2,8 @@
 // (window/command_table.h): every box's right-click menu (the edit's own
 // entries, then "Matériau" in the material's boxes, then the window's, each
 // with its key, and the "Langue" submenu, in the window's language) and the
-// window's keys as accelerators. Le développé's dialog is not modal: one at
-// a time, beside the window.
+// window's keys as accelerators. Le développé's dialog and l'atelier's two
+// are not modal: one of each at a time, beside the window.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +14,8 @@
 #include "texts/language.h"
 #include "win32/field_edit.h"
 #include "win32/flat_length_dialog.h"
+#include "win32/load_check_dialog.h"
+#include "win32/shop_editor_dialog.h"
 #include "window/calculator_window.h"
 #include "window/command_table.h"
 
@@ -55,11 +57,15 @@ class WindowCommands {
   void CopyResults();
   void ShowChart();
   void ShowFlatLength();
+  void ShowLoadCheck();
+  void ShowShop();
 
   CalculatorWindow& model_;
   HWND window_ = nullptr;
   HACCEL accelerators_;
   std::unique_ptr<FlatLengthDialog> flat_length_;
+  std::unique_ptr<LoadCheckDialog> load_check_;
+  std::unique_ptr<ShopEditorDialog> shop_;
 };
 
 }  // namespace cintrelle::win32

@@ -10,19 +10,10 @@
 #include "calc/thickness_steps.h"
 #include "window/application.h"
 #include "window/recalculation.h"
+#include "window/scratch_window.h"
 #include "window/shop.h"
 
 namespace cintrelle {
-
-namespace {
-
-// The scratch window shows nothing: it has no screen and no handler.
-class NoErrorBox : public ErrorBox {
- public:
-  void Show(const std::string& /*caption*/, const ErrorText& /*text*/) override {}
-};
-
-}  // namespace
 
 std::string BendingChart::FirstError() const {
   for (const std::vector<ChartCell>& row : cells) {
@@ -53,10 +44,8 @@ BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat&
   chart.bend_angle = window.bend_angle.Text();
   chart.bent_length = window.bent_length.Text();
 
-  NoErrorBox box;
-  Application application(box, "");
-  Form form(application);
-  WindowFields scratch(form);
+  ScratchWindow scratch_window;
+  WindowFields& scratch = scratch_window.fields;
   scratch.yield_strength.SetText(chart.yield_strength);
   scratch.elongation.SetText(chart.elongation);
   scratch.bend_angle.SetText(chart.bend_angle);

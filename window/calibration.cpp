@@ -1,5 +1,6 @@
 #include "window/calibration.h"
 
+#include <ctime>
 #include <exception>
 #include <utility>
 
@@ -84,6 +85,22 @@ Calibration WorkOutCalibration(const WindowFields& window, const Shop& shop,
     c.earlier_measured = CutText(ReadReal((*earlier)[measured::kDeduction], point), 10, format);
   }
   return c;
+}
+
+std::string ShopFileLine(const std::filesystem::path& shop_file) {
+  return "Atelier : " + ShownPath(shop_file);
+}
+
+std::string LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  if (localtime_s(&local, &now) != 0) return {};
+#else
+  if (localtime_r(&now, &local) == nullptr) return {};
+#endif
+  char text[16];
+  return std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0 ? std::string() : text;
 }
 
 std::vector<ResultsRow> CalibrationRows(const Calibration& c) {

@@ -37,8 +37,15 @@
 namespace cintrelle {
 
 // The développé dialog's entry, and the dialog's title.
-inline constexpr std::string_view kCalibrateLabel = "Étalonner…";
 inline constexpr std::string_view kCalibrationTitle = "Étalonner";
+inline constexpr std::string_view kCalibrationDescription =
+    "Une pièce d'essai d'un pli, pliée sur les outils de la fenêtre : son flan, ses deux cotes "
+    "extérieures mesurées et l'angle obtenu donnent le DeltaL mesuré de l'atelier.";
+inline constexpr std::string_view kBlankCaption = "Flan";
+inline constexpr std::string_view kMeasuredAngleCaption = "Angle du pli";
+inline constexpr std::string_view kCalibrationSaveLabel = "Enregistrer dans l'atelier";
+// "Atelier : /home/marc/.config/calculateur-pliage/atelier.json"
+std::string ShopFileLine(const std::filesystem::path& shop_file);
 
 // As typed, in the window's format; the material of either table.
 struct CalibrationInputs {
@@ -62,6 +69,10 @@ struct Calibration {
 Calibration WorkOutCalibration(const WindowFields& window, const Shop& shop,
                                const CalibrationInputs& inputs, const NumberFormat& format,
                                std::string_view date);
+
+// Today in the program's local time, for the note: "2025-03-14"; empty
+// when the system cannot say.
+std::string LocalDate();
 
 // Caption, figure, unit: the tools, the test piece, the measured ΔL, the
 // formula's, and the earlier value when there is one.

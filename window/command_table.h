@@ -11,8 +11,9 @@
 // the focus is, and stand after the box's in every box's right-click menu,
 // "Matériau" (Re and A% only) first among them. Between the two, "Langue":
 // the window's language, a submenu of the languages, each named in its own
-// words. L'atelier's two (window/shop_commands.h) wait for their dialogs: in
-// the table, not shown.
+// words. L'atelier's two open its dialogs (window/load_check_dialog.h,
+// window/shop_editor.h): Ctrl+K for the load (charge), Ctrl+Shift+K for the
+// shop's tables.
 #pragma once
 
 #include <array>
@@ -21,7 +22,6 @@
 
 #include "texts/catalogue_keys.h"
 #include "texts/language.h"
-#include "window/shop_commands.h"
 
 namespace cintrelle {
 
@@ -181,22 +181,22 @@ inline constexpr std::array<CommandEntry, 13> kCommandTable = {{
      true},
     {CommandId::kLoadCheck,
      "load-check",
-     kLoadCheckCommand.label,
+     texts::Key::kMenuLoadCheck,
      CommandScope::kWindow,
-     {{{kLoadCheckCommand.key, kLoadCheckCommand.shift}}},
+     {{{'K', false}}},
      CommandMenu::kEveryBox,
      5,
      CommandNeeds::kNothing,
-     false},
+     true},
     {CommandId::kShop,
      "shop",
-     kShopCommand.label,
+     texts::Key::kMenuShop,
      CommandScope::kWindow,
-     {{{kShopCommand.key, kShopCommand.shift}}},
+     {{{'K', true}}},
      CommandMenu::kEveryBox,
      5,
      CommandNeeds::kNothing,
-     false},
+     true},
 }};
 
 const CommandEntry& CommandOf(CommandId id);

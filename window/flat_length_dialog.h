@@ -21,10 +21,20 @@
 // Not modal: the user may try another die or thickness in the window and
 // see the flat length follow, as a user keeps a calculator's tape beside the
 // keys. The window keeps one at a time.
+//
+// Around the rows: the part's reference and material (either table: the
+// shop's measured deductions for it apply, and each bend says when its ΔL
+// is measured), the part saved and opened again (window/part_file.h), its
+// flat blank exported as a DXF (window/flat_blank_dxf.h), and "Étalonner…"
+// (window/calibration.h). A part opened whose thickness, die or radius are
+// not the window's is worked out on its own, and says so, until the window
+// has them: "Appliquer à la fenêtre" types them into the window's boxes.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +44,12 @@
 #include "window/application.h"
 #include "window/bend_direction.h"
 #include "window/calculator_window.h"
+#include "window/calibration.h"
 #include "window/colors.h"
 #include "window/flat_length_sheet.h"
+#include "window/part_file.h"
+#include "window/scratch_window.h"
+#include "window/shop_file.h"
 #include "window/window_fields.h"
 
 namespace cintrelle {
@@ -64,11 +78,40 @@ struct FlatLengthWords {
   std::string pdf_filter_name;
   std::string suggested_file;
   std::string printer_failure;
+  // The part's own entries, its files and its help.
+  std::string reference_caption;
+  std::string reference_hint;
+  std::string material_caption;
+  std::string material_hint;
+  std::string no_material;
+  std::string open_part;
+  std::string open_part_hint;
+  std::string save_part;
+  std::string save_part_hint;
+  std::string export_blank;
+  std::string export_blank_hint;
+  std::string apply_part;
+  std::string apply_part_hint;
+  std::string open_part_title;
+  std::string save_part_title;
+  std::string part_filter_name;
+  std::string suggested_part_file;
+  std::string export_blank_title;
+  std::string dxf_filter_name;
+  std::string suggested_blank_file;
+  std::string calibrate;
+  std::string help;
+  std::string help_hint;
+  std::string flange_convention;
 };
 FlatLengthWords FlatLengthWordsIn(texts::Language language);
 
 inline constexpr std::string_view kPdfPattern = "*.pdf";
 inline constexpr std::string_view kPdfExtension = ".pdf";
+inline constexpr std::string_view kPartPattern = "*.json";
+inline constexpr std::string_view kPartExtension = ".json";
+inline constexpr std::string_view kDxfPattern = "*.dxf";
+inline constexpr std::string_view kDxfExtension = ".dxf";
 
 // "Impossible d'enregistrer « C:\pièces\a.pdf »."
 std::string SaveFailureText(std::string_view path, texts::Language language);
@@ -90,8 +133,12 @@ struct FlatLengthLayout {
   static constexpr int kBoxFigures = 12;
   // The flat length, this many times the dialog's text.
   static constexpr int kTotalSizeFactor = 3;
-  // The widest DeltaL a bend shows, which sizes its column.
+  // The widest DeltaL a bend shows, which sizes its column; with a shop
+  // that holds measured deductions, one that says so.
   static constexpr std::string_view kWidestDeduction = "DeltaL -999.9 mm";
+  static constexpr std::string_view kWidestMeasuredDeduction = "DeltaL -999.9 mm mesuré";
+  // The reference box holds this many figures.
+  static constexpr int kReferenceFigures = 14;
   static constexpr int kProfileMinimumWidth = 240;
   static constexpr int kProfileMinimumHeight = 160;
   static constexpr int kProfileWidth = 420;
@@ -139,8 +186,22 @@ class FlatLengthDialogModel {
     std::string direction_description;
   };
 
-  // Works the part out at once.
-  explicit FlatLengthDialogModel(const CalculatorWindow& window);
+  // An entry of the material's list: the first is none.
+  struct MaterialEntry {
+    std::string designation;  // empty: none
+    std::string label;        // "S235JR — Re 235, A 24 %"
+  };
+
+  // A text to type into a box of the window, by its design name.
+  struct Typing {
+    std::string_view box;
+    std::string text;
+  };
+
+  // Works the part out at once, with the measured deductions of the shop
+  // kept in `shop_file` (none when empty, or when there is no such file).
+  explicit FlatLengthDialogModel(const CalculatorWindow& window,
+                                 std::filesystem::path shop_file = {});
 
   // The window's language, which the dialog speaks, and its words in it.
   texts::Language Language() const { return window_.App().Language(); }
@@ -205,6 +266,55 @@ class FlatLengthDialogModel {
 
   // Works the part out again from the rows and the window's boxes.
   void Refresh();
+  // Reads the shop's file again (a calibration saved into it), then Refresh.
+  void ReloadShop();
+  const std::filesystem::path& ShopPath() const { return shop_.Path(); }
+
+  // What the part is worked out on: the window's boxes, or a copy of them
+  // with the part's own thickness, die and radius.
+  const WindowFields& Fields() const;
+
+  // The reference, kept in the part's file and written on its blank.
+  const std::string& Reference() const { return reference_; }
+  void TypeReference(std::string text);
+
+  // The cited table's materials, then the shop's own.
+  const std::vector<MaterialEntry>& MaterialEntries() const { return materials_; }
+  std::size_t MaterialIndex() const;
+  void ChooseMaterial(std::size_t entry);
+  const std::string& Material() const { return rows_.material; }
+
+  // The part as its file keeps it: the texts typed, "." in the numbers.
+  // Only a part worked out is saved, or exported.
+  bool CanSavePart() const { return Worked(); }
+  PartFile PartToSave() const;
+  // Nothing when saved whole; else the sentence that says why not.
+  std::optional<std::string> SavePart(const std::string& path) const;
+  // Takes the part a file holds, or leaves everything as it was and says
+  // why: a damaged or foreign file, more flanges than a part has here, a
+  // material neither table has.
+  std::optional<std::string> OpenPart(const std::string& path);
+
+  // The flat blank as a DXF, on the window's bent length; throws the
+  // window's Exception when the bent length does not read or a figure
+  // lies beyond the file's numbers.
+  std::string BlankDxf() const;
+  // Nothing when written whole; else what went wrong, said as the error box
+  // says it.
+  std::optional<std::string> ExportBlank(const std::string& path) const;
+
+  // A part opened whose thickness, die or radius are not the window's: the
+  // dialog works on the part's until the window has them.
+  bool OnPartValues() const { return part_values_.has_value(); }
+  // What to type into the window, in order, Enter in the last box after:
+  // the thickness, the radius (a die of the table writes its own), the die.
+  std::vector<Typing> TypingsForWindow() const;
+
+  // "Étalonner…" needs a folder for the shop's file.
+  bool CanCalibrate() const { return !shop_.Path().empty(); }
+  // What the calibration opens with: the material and first angle, and the
+  // flanges of a part of one bend.
+  CalibrationInputs CalibrationStart() const;
   // Whether a change of this box of the window asks for a Refresh: one of
   // kFlatLengthFollowed.
   bool Follows(const EditBox& box) const;
@@ -219,13 +329,18 @@ class FlatLengthDialogModel {
                                texts::Language language = texts::Language::kFrench);
 
   // "Fenêtre : Epaisseur 2 mm, Vé choisi 16 mm, Rayon interieur Ri 2.6 mm",
-  // each text cut in its middle; whole, for assistive technologies.
+  // each text cut in its middle; whole, for assistive technologies. On the
+  // part's own values: "Pièce : Epaisseur 3 mm, … (la fenêtre : Epaisseur 2
+  // mm, …)".
   std::string FiguresLine() const;
   std::string FiguresName() const;
   // "DeltaL -4 mm", empty without a part; "DeltaL du pli 1 : -4 mm" or
-  // "DeltaL du pli 1 : pas de résultat".
+  // "DeltaL du pli 1 : pas de résultat". A measured one says so: "DeltaL
+  // -4.1 mm mesuré", "DeltaL du pli 1 : -4.1 mm, mesuré".
   std::string DeductionText(std::size_t bend) const;
   std::string DeductionName(std::size_t bend) const;
+  // What sizes the DeltaL column.
+  std::string WidestDeduction() const;
   // "191.9 mm", empty without a part; "Développé : 191.9 mm" or
   // "Développé : pas de résultat".
   std::string TotalText() const;
@@ -247,9 +362,25 @@ class FlatLengthDialogModel {
   std::string CopyText() const { return SheetText(sheet_); }
 
  private:
+  // The thickness, die and radius of a part opened, in the window's format.
+  struct PartValues {
+    std::string thickness, die, radius;
+  };
+  bool WindowHas(const PartValues& values) const;
+  // Thickness, V-die and radius, each with its caption and unit.
+  std::vector<std::string> FiguresOf(const WindowFields& fields, bool whole) const;
+  std::string FiguresText(bool whole) const;
+  void MakeMaterialEntries();
+
   const CalculatorWindow& window_;
+  ShopFile shop_;
   PartRows rows_;
+  std::string reference_;
   std::size_t current_ = 0;
+  std::optional<PartValues> part_values_;
+  // Behind a pointer: the model is moved, the boxes are not.
+  std::unique_ptr<ScratchWindow> scratch_ = std::make_unique<ScratchWindow>();
+  std::vector<MaterialEntry> materials_;
   FlatLengthSheet sheet_;
 };
 

@@ -6,6 +6,7 @@
 #include "calc/materials.h"
 #include "window/application.h"
 #include "window/load_check_text.h"
+#include "window/shop_file.h"
 
 namespace cintrelle {
 
@@ -17,7 +18,28 @@ std::vector<std::string> Names(std::string_view first, const std::vector<ShopRow
   return names;
 }
 
+ShopFile ReadShop(const std::filesystem::path& path) {
+  ShopFile file(path);
+  if (!path.empty()) file.Load();
+  return file;
+}
+
 }  // namespace
+
+std::string NoShopFileText(const std::filesystem::path& file) {
+  const std::string checked =
+      " : la presse et les outils sont inconnus, la force sur Rm est "
+      "calculée ; « Atelier… » les définit.";
+  if (file.empty()) return "Aucun dossier pour l'atelier" + checked;
+  return "Aucun atelier (« " + ShownPath(file) + " » n'existe pas)" + checked;
+}
+
+std::string UnreadableShopText(const std::string& problem) {
+  // The file's reason starts a sentence here.
+  std::string text = problem;
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  return text + ". La presse et les outils sont inconnus, la force sur Rm est calculée.";
+}
 
 LoadCheckDialog::LoadCheckDialog(const WindowFields& window, const NumberFormat& format, Shop shop,
                                  std::string shop_problem)
@@ -25,6 +47,21 @@ LoadCheckDialog::LoadCheckDialog(const WindowFields& window, const NumberFormat&
       format_(format),
       shop_(std::move(shop)),
       shop_problem_(std::move(shop_problem)) {
+  if (!shop_problem_.empty()) shop_note_ = UnreadableShopText(shop_problem_);
+  Refresh();
+}
+
+LoadCheckDialog::LoadCheckDialog(const WindowFields& window, const NumberFormat& format,
+                                 const std::filesystem::path& shop_file)
+    : window_(window), format_(format) {
+  const ShopFile file = ReadShop(shop_file);
+  if (file.ReadOnly()) {
+    shop_problem_ = file.Problem();
+    shop_note_ = UnreadableShopText(shop_problem_);
+  } else {
+    shop_ = file.Content();
+    if (!file.Exists()) shop_note_ = NoShopFileText(shop_file);
+  }
   Refresh();
 }
 
@@ -93,14 +130,25 @@ std::vector<LoadCheckDialog::Line> LoadCheckDialog::Lines() const {
   if (!check_) return lines;
   for (const CheckLine* line :
        {&check_->press_check, &check_->length_check, &check_->die_check, &check_->punch_check}) {
-    lines.push_back({std::string(StateText(line->state)), StateColor(line->state), line->sentence});
+    const std::string state(StateText(line->state));
+    lines.push_back(
+        {state, StateColor(line->state), line->sentence, line->sentence + " : " + state});
   }
   return lines;
 }
 
 LoadCheckDialog::Line LoadCheckDialog::Verdict() const {
-  if (!check_) return {{}, kGray, error_.text};
-  return {std::string(StateText(check_->verdict)), StateColor(check_->verdict), "Verdict"};
+  if (!check_) return {{}, kGray, error_.text, error_.text};
+  const std::string state(StateText(check_->verdict));
+  return {state, StateColor(check_->verdict), std::string(kVerdictCaption),
+          std::string(kVerdictCaption) + " : " + state};
+}
+
+std::vector<ResultsRow> LoadCheckDialog::FigureRows() const {
+  if (!check_) return {};
+  std::vector<ResultsRow> rows = LoadCheckRows(*check_);
+  rows.resize(kLoadCheckFigureRows);
+  return rows;
 }
 
 std::vector<std::string> LoadCheckDialog::Notes() const {

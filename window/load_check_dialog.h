@@ -12,10 +12,13 @@
 // not read) shows its message once, in place of every figure.
 //
 // The shop is read when the dialog opens, never before: start-up reads
-// nothing of it.
+// nothing of it. Without a shop file (or with one it cannot read) the dialog
+// says so and still checks what it can: the press and tools are unknown,
+// the forces from a typed Rm are worked out.
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +28,7 @@
 #include "window/application.h"
 #include "window/colors.h"
 #include "window/load_check.h"
+#include "window/results_text.h"
 #include "window/shop.h"
 #include "window/window_fields.h"
 
@@ -35,6 +39,41 @@ inline constexpr std::string_view kNoToolChoice = "aucun";
 inline constexpr std::string_view kDieOfTheWindowChoice = "celle du vé choisi";
 inline constexpr std::string_view kNoMaterialChoice = "aucun (Rm saisie)";
 inline constexpr std::string_view kCopyLabel = "Copier";
+inline constexpr std::string_view kLoadCheckDescription =
+    "La force du pli de la fenêtre tenue contre la presse et les outils de l'atelier.";
+inline constexpr std::string_view kPressCaption = "Presse :";
+inline constexpr std::string_view kDieCaption = "Matrice :";
+inline constexpr std::string_view kPunchCaption = "Poinçon :";
+inline constexpr std::string_view kCheckMaterialCaption = "Matériau :";
+inline constexpr std::string_view kRmCaption = "Rm (N/mm²) :";
+// What assistive technologies read of the choices, beside their captions.
+inline constexpr std::string_view kPressName = "Presse";
+inline constexpr std::string_view kPressHint =
+    "La presse de l'atelier sur laquelle le pli est fait.";
+inline constexpr std::string_view kDieName = "Matrice";
+inline constexpr std::string_view kDieHint =
+    "La matrice de l'atelier ; par défaut, celle du vé choisi dans la fenêtre.";
+inline constexpr std::string_view kPunchName = "Poinçon";
+inline constexpr std::string_view kPunchHint = "Le poinçon de l'atelier.";
+inline constexpr std::string_view kCheckMaterialName = "Matériau";
+inline constexpr std::string_view kCheckMaterialHint =
+    "Un matériau de la table ou de l'atelier, dont la Rm est prise.";
+inline constexpr std::string_view kRmName = "Rm saisie";
+inline constexpr std::string_view kRmHint =
+    "Résistance à la traction en N/mm² ; saisie, elle l'emporte sur celle du matériau.";
+inline constexpr std::string_view kCopyCheckHint =
+    "Copie le contrôle, une ligne par ligne, ses cases séparées par des tabulations.";
+inline constexpr std::string_view kCloseCheckLabel = "Fermer";
+inline constexpr std::string_view kVerdictCaption = "Verdict";
+inline constexpr std::string_view kSuitableDiesCaption = "Matrices qui conviennent :";
+inline constexpr std::string_view kNotesName = "Notes";
+// The failure's colour, as le développé's.
+inline constexpr Color kLoadCheckMessageColor{176, 0, 0};
+
+// Why the dialog has no shop: no file yet (the path it would be), none at
+// all (no folder for it), or one it cannot read (its reason).
+std::string NoShopFileText(const std::filesystem::path& file);
+std::string UnreadableShopText(const std::string& problem);
 
 // The window's boxes the check reads.
 inline constexpr std::array<EditBox WindowFields::*, 5> kLoadCheckFollowed = {
@@ -48,10 +87,15 @@ class LoadCheckDialog {
     std::string state;  // "correct", "attention", "dépassé", "inconnu"
     Color color;
     std::string sentence;
+    // The line as a screen reader says it: "Longueur utile : ... : correct".
+    std::string name;
   };
 
   LoadCheckDialog(const WindowFields& window, const NumberFormat& format, Shop shop,
                   std::string shop_problem = {});
+  // Reads the shop's file now: the dialog is opened.
+  LoadCheckDialog(const WindowFields& window, const NumberFormat& format,
+                  const std::filesystem::path& shop_file);
 
   // The choices of each list, in order: the first means none (for the die,
   // the one of the window's V).
@@ -73,6 +117,9 @@ class LoadCheckDialog {
 
   // Why the shop could not be read; empty when it was (or there is none).
   const std::string& ShopProblem() const { return shop_problem_; }
+  // What the dialog says of the shop above the checks: that there is no
+  // file, or why it could not be read; empty when it was read.
+  const std::string& ShopNote() const { return shop_note_; }
   // The failure's message as the error box would show it; empty when the
   // check was worked out.
   const std::string& Error() const { return error_.text; }
@@ -85,12 +132,18 @@ class LoadCheckDialog {
   // The press, length, die and punch lines; empty when it failed.
   std::vector<Line> Lines() const;
   Line Verdict() const;
+  // Rm, the forces and the load per metre: caption, figure, unit; empty
+  // when it failed.
+  std::vector<ResultsRow> FigureRows() const;
   // The notes and the dies that suit, as they are shown.
   std::vector<std::string> Notes() const;
   std::string SuitableDies() const;
   // What Copier puts on the clipboard: the rows, cells separated by tabs;
   // the error's line when it failed.
   std::string CopyText() const;
+
+  // The window whose boxes the check reads.
+  const WindowFields& Window() const { return window_; }
 
   // What the command line is given for the same check.
   const LoadCheckInputs& Inputs() const { return inputs_; }
@@ -102,6 +155,7 @@ class LoadCheckDialog {
   NumberFormat format_;
   Shop shop_;
   std::string shop_problem_;
+  std::string shop_note_;
   LoadCheckInputs inputs_;
   std::optional<LoadCheck> check_;
   ErrorText error_;

@@ -10,6 +10,11 @@ std::string MaterialMenuLabel(const Material& material) {
          ", A " + IntegerText(material.elongation) + " %";
 }
 
+std::string ShopMaterialMenuLabel(const ShopRow& material) {
+  return material[shop_material::kName] + " — Re " + material[shop_material::kYield] + ", A " +
+         material[shop_material::kElongation] + " %";
+}
+
 bool OffersMaterials(std::string_view box_name) {
   const BoxRole* role = BoxRoleNamed(box_name);
   return role != nullptr &&

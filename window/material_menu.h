@@ -8,10 +8,13 @@
 #include <string_view>
 
 #include "calc/materials.h"
+#include "window/shop.h"
 
 namespace cintrelle {
 
 std::string MaterialMenuLabel(const Material& material);
+// A material of the shop's own, in the same words.
+std::string ShopMaterialMenuLabel(const ShopRow& material);
 
 // Only the material's own boxes offer the submenu.
 bool OffersMaterials(std::string_view box_name);

@@ -8,6 +8,18 @@
 
 namespace cintrelle {
 
+std::string ImportTitle(const ShopTableSpec& table) {
+  return "Importer la table « " + std::string(table.caption) + " »";
+}
+
+std::string ExportTitle(const ShopTableSpec& table) {
+  return "Exporter la table « " + std::string(table.caption) + " »";
+}
+
+std::string SuggestedCsvFile(const ShopTableSpec& table) {
+  return std::string(table.key) + std::string(kCsvExtension);
+}
+
 ShopEditor::ShopEditor(std::filesystem::path file, const NumberFormat& format, TableCsvCodec codec)
     : file_(std::move(file)), format_(format), codec_(std::move(codec)) {
   file_.Load();

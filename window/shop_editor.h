@@ -23,6 +23,7 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "window/application.h"
+#include "window/colors.h"
 #include "window/shop.h"
 #include "window/shop_file.h"
 
@@ -33,6 +34,27 @@ inline constexpr std::string_view kAddRowLabel = "Ajouter une ligne";
 inline constexpr std::string_view kRemoveRowLabel = "Supprimer la ligne";
 inline constexpr std::string_view kImportLabel = "Importer…";
 inline constexpr std::string_view kExportLabel = "Exporter…";
+inline constexpr std::string_view kCloseShopLabel = "Fermer";
+inline constexpr std::string_view kShopEditorDescription =
+    "Les presses, matrices, poinçons et matériaux de l'atelier ; chaque case est enregistrée "
+    "dès qu'elle est changée.";
+inline constexpr std::string_view kAddRowHint =
+    "Va à la ligne nouvelle, en fin de table : elle est ajoutée dès que sa première case est "
+    "saisie (Inser).";
+inline constexpr std::string_view kRemoveRowHint = "Supprime la ligne en cours (Ctrl+Suppr).";
+inline constexpr std::string_view kImportHint =
+    "Remplace la table affichée par celle d'un fichier CSV, lu et vérifié en entier d'abord.";
+inline constexpr std::string_view kExportHint = "Enregistre la table affichée en fichier CSV.";
+inline constexpr std::string_view kCsvFilterName = "Fichiers CSV";
+inline constexpr std::string_view kCsvPattern = "*.csv";
+inline constexpr std::string_view kCsvExtension = ".csv";
+inline constexpr Color kShopEditorMessageColor{176, 0, 0};
+
+// The desktop's file dialogs: "Importer la table « Matrices »", and the
+// name an export offers, "matrices.csv".
+std::string ImportTitle(const ShopTableSpec& table);
+std::string ExportTitle(const ShopTableSpec& table);
+std::string SuggestedCsvFile(const ShopTableSpec& table);
 
 // A table read from, or written to, a CSV file: the rows, or why not. A
 // file is written for the window's number format (a French session's
@@ -52,6 +74,8 @@ class ShopEditor {
   ShopEditor(std::filesystem::path file, const NumberFormat& format, TableCsvCodec codec = {});
 
   bool ReadOnly() const { return file_.ReadOnly(); }
+  // The program reads and writes CSV files: import and export are offered.
+  bool HasCsv() const { return codec_.read && codec_.write; }
   // What the user must read: the file's fault (read-only), the last refusal
   // or failed save, another program's changes read in; empty otherwise.
   const std::string& Message() const { return message_.text; }

@@ -106,16 +106,23 @@ ARROWS = ["Epaisseur suivante", "Epaisseur précédente", "Vé suivant", "Vé pr
 RE = "Re (N/mm²)"
 MENU_ENTRIES = ["Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer",
                 "Tout sélectionner", "Langue", "Matériau", "Copier les résultats",
-                "Abaque de pliage…", "Développé…"]
+                "Abaque de pliage…", "Développé…", "Contrôle de charge…", "Atelier…"]
 MATERIALS = "Matériau"
 FIRST_MATERIAL = "S235JR — Re 235, A 24 %"
 MATERIAL_COUNT = 12
 MATERIAL_FORM = re.compile(r"^\S.* — Re \d+, A \d+ %$")
 CHART_ENTRY = "Abaque de pliage…"
-FLAT_LENGTH_ENTRY = "Développé…"
+LAST_ENTRY = "Atelier…"
 FLAT_LENGTH_TITLE = "Développé"
 CHART_TITLE = "Abaque de pliage"
 CHART_BUTTONS = ["Imprimer…", "Enregistrer en PDF…", "Fermer"]
+LOAD_CHECK_TITLE = "Contrôle de charge"
+LOAD_CHECK_CHOICES = ["Presse", "Matrice", "Poinçon", "Matériau"]
+LOAD_CHECK_BUTTONS = ["Copier", "Fermer"]
+RM_BOX = "Rm saisie"
+SHOP_TITLE = "Atelier"
+SHOP_TABLES = ["Presses", "Matrices", "Poinçons", "Matériaux"]
+SHOP_BUTTONS = ["Ajouter une ligne", "Supprimer la ligne", "Importer…", "Exporter…", "Fermer"]
 PRESSED_ARROW = "Epaisseur suivante"
 PRESS = "Press"
 
@@ -340,7 +347,11 @@ def check_names(objects, title, faults, leave_out=()):
     for i, (got, want) in enumerate(zip(seen + [None] * len(expected), expected + [None] * len(seen))):
         if got != want:
             faults.add(f"{title!r}: named object {i + 1} reads {got!r}, {NAMES_FILE} has {want!r}")
-            return
+            break
+    # The whole list as read, so that a changed window's section can be checked line by line.
+    print(f"[{title}] as read:", file=sys.stderr)
+    for line in seen:
+        print(line, file=sys.stderr)
 
 
 def check_menu_and_chart(application, fields, wait, faults):
@@ -363,9 +374,9 @@ def check_menu_and_chart(application, fields, wait, faults):
     print("menu:", names)
     if names != MENU_ENTRIES:
         faults.add(f"the right-click menu of {RE!r} reads {names}, expected {MENU_ENTRIES}")
-    if entry_name(item) != FLAT_LENGTH_ENTRY:
+    if entry_name(item) != LAST_ENTRY:
         faults.add(f"the menu's last entry reads {entry_name(item)!r}, "
-                   f"expected {FLAT_LENGTH_ENTRY!r}")
+                   f"expected {LAST_ENTRY!r}")
     materials = [e for e in entries if entry_name(e) == MATERIALS]
     submenus = children(materials[0]) if materials else []
     labels = [entry_name(e) for e in children(submenus[0])] if submenus else []
@@ -376,7 +387,7 @@ def check_menu_and_chart(application, fields, wait, faults):
         faults.add(f"the {MATERIALS!r} submenu reads {labels}: expected {MATERIAL_COUNT} "
                    f"entries like {FIRST_MATERIAL!r}, that one first")
 
-    keys("Up")  # "Abaque de pliage…"
+    keys("Up", "Up", "Up")  # "Abaque de pliage…"
     keys("Return")
 
     def chart_dialog():
@@ -393,7 +404,8 @@ def check_menu_and_chart(application, fields, wait, faults):
     print("chart buttons:", names)
     if names != CHART_BUTTONS:
         faults.add(f"the chart's buttons read {names}, expected {CHART_BUTTONS}")
-    check_names(descendants(dialog, faults), CHART_TITLE, faults)
+    check_names(descendants(dialog, faults), CHART_TITLE, faults,
+                leave_out=(pyatspi.ROLE_LIST_ITEM,))
     close = [b for b in buttons if safe_name(b) == "Fermer"]
     if close:
         action, index = press_action(close[0])
@@ -445,9 +457,11 @@ def check_flat_length(application, fields, wait, faults):
             faults.add(f"no text object named {name!r} in {FLAT_LENGTH_TITLE!r}")
         elif text_of(texts[name]) != want:
             faults.add(f"{name!r} reads {text_of(texts[name])!r}, expected {want!r}")
+    # The part's material, then each bend's direction.
     senses = [labelled_by(c) for c in combos]
-    if senses != [["Sens du pli 1"]]:
-        faults.add(f"the direction's combo box is labelled {senses}, expected [['Sens du pli 1']]")
+    if senses != [["Matériau"], ["Sens du pli 1"]]:
+        faults.add(f"the combo boxes are labelled {senses}, "
+                   "expected [['Matériau'], ['Sens du pli 1']]")
     # The bend's DeltaL is the window's own, for the same thickness, die and angle.
     deltal = f"DeltaL du pli 1 : {text_of(fields['DeltaL (mm)'])} mm"
     if deltal not in labels:
@@ -475,6 +489,76 @@ def check_flat_length(application, fields, wait, faults):
     print("développé after Insert:", sorted(name for name in read()[0]))
     keys("Escape")
     await_object(lambda: None if dialog() else True, wait, f"{FLAT_LENGTH_TITLE!r} closed", faults)
+
+
+def named_dialog(application, title):
+    for child in children(application):
+        if safe_name(child) == title and showing(child):
+            return child
+    return None
+
+
+def check_load_check(application, fields, wait, faults):
+    """The load check: Ctrl+K from the window, without a shop file, its choices and Rm named."""
+    click(fields[RE], 1)
+    keys("ctrl+k")
+    found = await_object(lambda: named_dialog(application, LOAD_CHECK_TITLE), wait,
+                         f"a window named {LOAD_CHECK_TITLE!r}", faults)
+    if found.getRole() != pyatspi.ROLE_DIALOG:
+        faults.add(f"{LOAD_CHECK_TITLE!r} has role {found.getRoleName()!r}, expected 'dialog'")
+
+    def read():
+        objects = descendants(found, faults)
+        texts = {safe_name(a): a for a in objects if a.getRole() in EDIT_ROLES}
+        labels = [safe_name(a) or "" for a in objects if a.getRole() == pyatspi.ROLE_LABEL]
+        # A combo box is read by its label and its choice.
+        combos = [labelled_by(a) for a in objects if a.getRole() == pyatspi.ROLE_COMBO_BOX]
+        buttons = [safe_name(a) for a in objects if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        return texts, labels, combos, buttons
+
+    texts, labels, combos, buttons = read()
+    print("load check:", combos, sorted(texts), buttons)
+    if combos != [[name] for name in LOAD_CHECK_CHOICES]:
+        faults.add(f"the load check's choices are named {combos}, expected {LOAD_CHECK_CHOICES}")
+    if buttons != LOAD_CHECK_BUTTONS:
+        faults.add(f"the load check's buttons read {buttons}, expected {LOAD_CHECK_BUTTONS}")
+    if not any(label.startswith("Aucun atelier (") for label in labels):
+        faults.add(f"no label saying there is no shop file among {labels}")
+    if RM_BOX not in texts:
+        faults.add(f"no text object named {RM_BOX!r} in {LOAD_CHECK_TITLE!r}")
+    else:
+        texts[RM_BOX].queryEditableText().setTextContents("450")
+        await_object(lambda: True if "450" in read()[1] else None, wait,
+                     "the Rm typed through AT-SPI among the figures", faults)
+        if "Verdict : inconnu" not in read()[1]:
+            faults.add(f"no label 'Verdict : inconnu' among {read()[1]}")
+    keys("Escape")
+    await_object(lambda: None if named_dialog(application, LOAD_CHECK_TITLE) else True, wait,
+                 f"{LOAD_CHECK_TITLE!r} closed", faults)
+
+
+def check_shop_editor(application, fields, wait, faults):
+    """L'atelier: Ctrl+Shift+K from the window, its tables and buttons named."""
+    click(fields[RE], 1)
+    keys("ctrl+shift+k")
+    found = await_object(lambda: named_dialog(application, SHOP_TITLE), wait,
+                         f"a window named {SHOP_TITLE!r}", faults)
+    objects = descendants(found, faults)
+    tabs = [safe_name(a) for a in objects if a.getRole() == pyatspi.ROLE_PAGE_TAB]
+    tables = [safe_name(a) for a in objects if a.getRole() == pyatspi.ROLE_TABLE]
+    # The tab bar's own scroll arrows come first.
+    buttons = [safe_name(a) for a in objects if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    buttons = buttons[-len(SHOP_BUTTONS):]
+    print("shop:", tabs, tables, buttons)
+    if tabs != SHOP_TABLES:
+        faults.add(f"the shop's tabs read {tabs}, expected {SHOP_TABLES}")
+    if not tables or tables[0] != SHOP_TABLES[0]:
+        faults.add(f"the shop's table shown is named {tables}, expected {SHOP_TABLES[0]!r}")
+    if buttons != SHOP_BUTTONS:
+        faults.add(f"the shop's buttons read {buttons}, expected {SHOP_BUTTONS}")
+    keys("Escape")
+    await_object(lambda: None if named_dialog(application, SHOP_TITLE) else True, wait,
+                 f"{SHOP_TITLE!r} closed", faults)
 
 
 def main():
@@ -570,6 +654,8 @@ def main():
 
     check_menu_and_chart(application, fields, wait, faults)
     check_flat_length(application, fields, wait, faults)
+    check_load_check(application, fields, wait, faults)
+    check_shop_editor(application, fields, wait, faults)
 
     faults.finish()
 

@@ -71,10 +71,10 @@ menu_open() { xdotool search --onlyvisible --class projet_cintrelle 2>/dev/null 
 await "Re's right-click menu" menu_open
 sleep 0.3
 shot 1-menu
-# From the top the menu wraps to its last entries: "Développé…",
-# "Abaque de pliage…", "Copier les résultats", "Matériau"; S355JR is the
-# third material.
-xdotool key Up Up Up Up Right
+# From the top the menu wraps to its last entries: "Atelier…",
+# "Contrôle de charge…", "Développé…", "Abaque de pliage…", "Copier les
+# résultats", "Matériau"; S355JR is the third material.
+xdotool key Up Up Up Up Up Up Right
 sleep 0.3
 shot 2-materials
 xdotool key Down Down Return

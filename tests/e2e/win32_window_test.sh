@@ -29,6 +29,10 @@
 # against tests/a11y/accessible_names.tsv, which the Linux window is held to
 # through AT-SPI. In an English session (LANG=en_US.UTF-8), the window, le
 # développé and the chart read English, nothing French.
+# through AT-SPI. The load check opens with Ctrl+K on a shop in the prefix's
+# %APPDATA%, follows the window, and its "Copier" text is the Linux dialog's
+# for the same check; the shop's editor opens with Ctrl+Shift+K and saves a
+# cell typed in place.
 #
 # Screenshots are kept in e2e_win32_window_shots beside PROGRAM.exe, in the
 # Windows build's tree; the one that failed a check is named FAILED-<step>.png.
@@ -448,9 +452,10 @@ step='materials'
 click_at 250 274 3  # the Re box's menu
 sleep 0.7
 shot menu
-# From the bottom: "Développé…", "Abaque de pliage…", "Copier les
-# résultats", "Matériau"; into it, the third material.
-xdotool key Up Up Up Up Right
+# From the bottom: "Atelier…", "Contrôle de charge…", "Développé…",
+# "Abaque de pliage…", "Copier les résultats", "Matériau"; into it, the
+# third material.
+xdotool key Up Up Up Up Up Up Right
 sleep 0.5
 xdotool key Down Down
 sleep 0.3
@@ -549,9 +554,10 @@ shot chart
 expect_names "$chart_title"
 
 step='pdf'
-# "Fermer" has the focus; before it, "Enregistrer en PDF…".
+# The choice of the force has the focus; its material and Rm are off until
+# Rm is chosen: "Imprimer…", then "Enregistrer en PDF…".
 save_pdf_by "Enregistrer l'abaque en PDF" "Z:${tmp//\//\\}\\abaque.pdf" "$tmp/abaque.pdf" \
-  shift+Tab space
+  Tab Tab space
 head -c 8 "$tmp/abaque.pdf" | grep -q '^%PDF-1' || fail "abaque.pdf is no PDF"
 if command -v pdftotext >/dev/null 2>&1; then
   page=$(pdftotext -layout "$tmp/abaque.pdf" -) || fail "pdftotext cannot read abaque.pdf"
@@ -565,10 +571,29 @@ xdotool key Escape
 wait_gone "$chart_title"
 note "chart $chart closed"
 
+step='chart-rm'
+# The force from Rm: chosen with the keys, Rm 750 typed, and the page's
+# foot says so.
+xdotool key ctrl+p
+framed_window "$chart_title" "$wait_limit" >/dev/null || fail "Ctrl+P opened no chart again"
+sleep 0.5
+xdotool key Down Tab Tab
+xdotool type --delay 60 '750'
+sleep 0.5
+shot chart-rm
+save_pdf_by "Enregistrer l'abaque en PDF" "Z:${tmp//\//\\}\\abaque-rm.pdf" "$tmp/abaque-rm.pdf" \
+  Tab Tab space
+if command -v pdftotext >/dev/null 2>&1; then
+  pdftotext "$tmp/abaque-rm.pdf" - | tr '\n' ' ' | grep -qF 'traction Rm = 750 N/mm²' ||
+    fail "the page's foot does not say Rm 750: $(pdftotext "$tmp/abaque-rm.pdf" - | tail -n 5)"
+fi
+xdotool key Escape
+wait_gone "$chart_title"
+
 step='flat-length'
 click_at 300 170 3
 sleep 0.5
-xdotool key Up Return  # the last entry: "Développé…"
+xdotool key Up Up Up Return  # after it: "Contrôle de charge…", "Atelier…"
 flat=$(framed_window 'Développé' "$wait_limit") || fail "no flat length dialog"
 # Cote 1, angle 1 (90), cote 2, angle 2 (90), cote 3.
 xdotool type --delay 60 '50'
@@ -668,6 +693,36 @@ copied_by Tab Tab Tab Tab Tab space || fail "nothing copied from the new dialog"
 xdotool key Escape
 wait_gone "$flat_title"
 
+# --- The load check and the shop's editor ----------------------------------------
+
+# The shop where each program looks for it: the prefix's %APPDATA% here, the
+# Linux program's XDG_CONFIG_HOME below.
+write_shop() {
+  mkdir -p "$1"
+  cat >"$1/atelier.json" <<'JSON'
+{
+  "version": 1,
+  "presses": [{"nom": "PPE 100", "capacite": 100, "longueur_utile": 3100, "marge": 20}],
+  "matrices": [{"nom": "V16 88°", "ve": 16, "angle": 88, "charge": 60},
+               {"nom": "V12", "ve": 12, "angle": 88, "charge": 50}],
+  "poincons": [{"nom": "P88", "rayon": 0.8, "angle": 88, "charge": 100}]
+}
+JSON
+}
+# The check typed in the dialog with the focus in the press's list: the
+# first press, Rm 750, then "Copier".
+type_the_check() {
+  xdotool key Down Tab Tab Tab Tab
+  xdotool type --delay 60 '750'
+  copied_by Tab space
+}
+readonly check_title='Contrôle de charge'
+readonly shop_title='Atelier'
+appdata=$(find "$WINEPREFIX/drive_c/users" -mindepth 3 -maxdepth 3 -type d -name Roaming | head -n 1)
+[ -n "$appdata" ] || fail "no AppData\\Roaming in the prefix"
+windows_shop="$appdata/Calculateur de pliage"
+write_shop "$windows_shop"
+
 step='command-keys'
 # Every key of the window model's command table, from the Re box: each
 # command's effect on the box, the clipboard or the window.
@@ -724,6 +779,16 @@ while IFS=$'\t' read -r name key; do
       framed_window 'Développé' "$wait_limit" >/dev/null || fail "$key opened no flat length dialog"
       xdotool key Escape
       wait_gone 'Développé' ;;
+    load-check)
+      xdotool key "$key"
+      framed_window "$check_title" "$wait_limit" >/dev/null || fail "$key opened no load check"
+      xdotool key Escape
+      wait_gone "$check_title" ;;
+    shop)
+      xdotool key "$key"
+      framed_window "$shop_title" "$wait_limit" >/dev/null || fail "$key opened no shop's editor"
+      xdotool key Escape
+      wait_gone "$shop_title" ;;
     *)
       fail "no check for the command $name of the table ($key)" ;;
   esac
@@ -769,13 +834,82 @@ xdotool type --delay 60 '25'
 figures=$(copied) || fail "nothing copied after the long text's box"
 expect_line $'Vé choisi\t25\tmm'
 
+step='load-check'
+# The Linux window's inputs at start (Re 235, A% 33, 90°, 1000 mm) with
+# thickness 2 and die 16.
+click_at 250 274
+xdotool key ctrl+a
+xdotool type --delay 60 '235'
+click_at 390 274
+xdotool key ctrl+a
+xdotool type --delay 60 '33'
+click_at 300 42
+xdotool key ctrl+a
+xdotool type --delay 60 '2'
+xdotool key Tab
+xdotool type --delay 60 '90'
+click_at 300 106
+xdotool key ctrl+a
+xdotool type --delay 60 '1000'
+click_at 300 170
+xdotool key ctrl+a
+xdotool type --delay 60 '16'
+sleep 0.3
+figures=$(copied) || fail "nothing copied"
+expect_line $'Longueur pliée\t1000\tmm'
+expect_line $'Angle du pli\t90\td°'
+expect_line $'Re\t235\tN/mm²'
+xdotool key ctrl+k
+framed_window "$check_title" "$wait_limit" >/dev/null || fail "Ctrl+K opened no load check"
+sleep 0.5
+type_the_check || fail "the load check's Copier put nothing on the clipboard"
+shot load-check
+grep -qxF $'correct\tPresse PPE 100 : 27.1 t pour 100 t, sous la marge de 20 % (80 t)' "$copied" ||
+  fail "the check copied: $(tr '\t\n' '| ' <"$copied")"
+cp "$copied" "$tmp/windows-check.txt"
+
+step='load-check-beside'
+# The window takes typing with the check open, and the check follows it.
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key ctrl+a
+xdotool type --delay 60 '12'
+sleep 0.3
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "^${check_title}\$" | head -n 1)"
+sleep 0.3
+copied_by space || fail "nothing copied from the check after the window's die"
+grep -qxF $'Note\tMatrice de l\'atelier pour le vé 12 : V12' "$copied" ||
+  fail "the check did not follow the die: $(tr '\t\n' '| ' <"$copied")"
+xdotool key Escape
+wait_gone "$check_title"
+
+step='shop-editor'
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key ctrl+shift+k
+framed_window "$shop_title" "$wait_limit" >/dev/null || fail "Ctrl+Shift+K opened no shop's editor"
+sleep 0.5
+# The first press's margin, typed in place and kept with Enter: saved.
+xdotool key Right Right Right
+xdotool type --delay 60 '15'
+xdotool key Return
+sleep 0.5
+grep -q '"marge": 15' "$windows_shop/atelier.json" ||
+  fail "the margin typed was not saved: $(cat "$windows_shop/atelier.json")"
+[ -f "$windows_shop/atelier.json.bak" ] || fail "no atelier.json.bak kept"
+xdotool key ctrl+Tab
+sleep 0.3
+shot shop-editor
+xdotool key Escape
+wait_gone "$shop_title"
+write_shop "$windows_shop"
+
 step='close'
 close_window
 
 step='linux-flat-length'
 mkdir -p "$tmp/linux-home"
-env QT_QPA_PLATFORM=xcb HOME="$tmp/linux-home" LC_ALL=C.UTF-8 "$linux_program" \
-  >"$tmp/program.log" 2>&1 &
+write_shop "$tmp/linux-home/.config/calculateur-pliage"
+env QT_QPA_PLATFORM=xcb HOME="$tmp/linux-home" XDG_CONFIG_HOME="$tmp/linux-home/.config" \
+  LC_ALL=C.UTF-8 "$linux_program" >"$tmp/program.log" 2>&1 &
 app_pid=$!
 linux_window=$(framed_window "$title" "$wait_limit") || fail "the Linux window did not open"
 read -r linux_x linux_y _ <<<"$(window_place "$linux_window")"
@@ -801,6 +935,26 @@ cmp -s "$tmp/linux-pdf.txt" "$tmp/windows-pdf.txt" ||
 note "Copier and the PDF's text are Linux's, byte for byte"
 xdotool key Escape
 wait_gone "$flat_title"
+
+step='linux-load-check'
+xdotool key ctrl+k
+framed_window "$check_title" "$wait_limit" >/dev/null || fail "Ctrl+K opened no Linux load check"
+sleep 0.5
+type_the_check || fail "the Linux load check's Copier put nothing on the clipboard"
+shot linux-load-check
+cmp -s "$tmp/windows-check.txt" "$copied" ||
+  fail "the check's Copier on Windows is not Linux's: $(diff "$copied" "$tmp/windows-check.txt")"
+note "the load check's Copier is Linux's, byte for byte"
+xdotool key Escape
+wait_gone "$check_title"
+xdotool key ctrl+shift+k
+framed_window "$shop_title" "$wait_limit" >/dev/null || fail "Ctrl+Shift+K opened no Linux editor"
+sleep 0.5
+xdotool key ctrl+Tab
+sleep 0.3
+shot linux-shop-editor
+xdotool key Escape
+wait_gone "$shop_title"
 xdotool key alt+F4
 stop_processes "$app_pid"
 app_pid=''

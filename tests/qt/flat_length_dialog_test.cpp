@@ -24,43 +24,20 @@
 #include "qt/flat_length_dialog.h"
 #include "qt/qt_text.h"
 #include "tests/qt/running_window.h"
+#include "tests/qt/user_input.h"
 #include "window/flat_length.h"
 
 using namespace cintrelle;
 
 namespace {
 
+using testing_support::Boxes;
+using testing_support::Press;
 using testing_support::RecordingErrorBox;
+using testing_support::Type;
 using Running = testing_support::LoggedRunningWindow;
 using Strings = std::vector<std::string>;
 using qt::FlatLengthDialog;
-
-// A key as the desktop delivers it to the active window: through its
-// shortcuts, then to the widget that has the focus.
-void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(window.windowHandle(), key, modifiers);
-}
-
-// Replaces a box's text by typing over it, key by key.
-void Type(QLineEdit* box, const QString& text) {
-  box->setFocus();
-  box->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(box, Qt::Key_Backspace);
-  } else {
-    QTest::keyClicks(box, text);
-  }
-}
-
-// The window's boxes: their texts and colours.
-std::vector<std::pair<QString, QColor>> Boxes(const Running& r) {
-  std::vector<std::pair<QString, QColor>> boxes;
-  for (const BoxRole& role : kBoxRoles) {
-    const QLineEdit* box = r.Edit(role.box);
-    boxes.emplace_back(box->text(), box->palette().color(QPalette::Base));
-  }
-  return boxes;
-}
 
 QString AccessibleName(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -385,9 +362,12 @@ class FlatLengthDialogTest : public QObject {
     Press(*d, Qt::Key_Insert);
     d->Dimension(0)->setFocus();
     const std::vector<QWidget*> expected{
-        d->Dimension(0),  d->Angle(0),     d->Direction(0),  d->Dimension(1),   d->Angle(1),
-        d->Direction(1),  d->Dimension(2), d->AddButton(),   d->RemoveButton(), d->CopyButton(),
-        d->PrintButton(), d->SaveButton(), d->CloseButton(), d->Dimension(0)};
+        d->Dimension(0),   d->Angle(0),          d->Direction(0),     d->Dimension(1),
+        d->Angle(1),       d->Direction(1),      d->Dimension(2),     d->AddButton(),
+        d->RemoveButton(), d->CopyButton(),      d->PrintButton(),    d->SaveButton(),
+        d->ExportButton(), d->HelpButton(),      d->CloseButton(),    d->ReferenceBox(),
+        d->MaterialBox(),  d->CalibrateButton(), d->OpenPartButton(), d->SavePartButton(),
+        d->Dimension(0)};
     for (std::size_t k = 1; k < expected.size(); ++k) {
       Press(*d, Qt::Key_Tab);
       QVERIFY2(QApplication::focusWidget() == expected[k], qPrintable(QString::number(k)));

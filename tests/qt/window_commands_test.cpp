@@ -25,6 +25,7 @@
 #include "qt/qt_text.h"
 #include "qt/window_commands.h"
 #include "tests/qt/running_window.h"
+#include "window/bending_chart.h"
 #include "window/command_table.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
@@ -117,11 +118,14 @@ class WindowCommandsTest : public QObject {
         // Qt's own entries first, in French.
         QVERIFY2(read.startsWith("Annuler"), qPrintable(read.join('|')));
         QVERIFY2(read.contains("Tout sélectionner"), qPrintable(read.join('|')));
-        QCOMPARE(read.mid(read.size() - 3),
-                 (QStringList{"Copier les résultats", "Abaque de pliage…", "Développé…"}));
+        QCOMPARE(read.mid(read.size() - 5),
+                 (QStringList{"Copier les résultats", "Abaque de pliage…", "Développé…",
+                              "Contrôle de charge…", "Atelier…"}));
         const QList<QAction*> entries = menu.actions();
-        QCOMPARE(entries.at(entries.size() - 2)->shortcut(), QKeySequence("Ctrl+P"));
-        QCOMPARE(entries.last()->shortcut(), QKeySequence("Ctrl+D"));
+        QCOMPARE(entries.at(entries.size() - 4)->shortcut(), QKeySequence("Ctrl+P"));
+        QCOMPARE(entries.at(entries.size() - 3)->shortcut(), QKeySequence("Ctrl+D"));
+        QCOMPARE(entries.at(entries.size() - 2)->shortcut(), QKeySequence("Ctrl+K"));
+        QCOMPARE(entries.last()->shortcut(), QKeySequence("Ctrl+Shift+K"));
         QMenu* materials = Submenu(menu, "Matériau");
         QCOMPARE(materials != nullptr, OffersMaterials(role.name));
         QCOMPARE(read.contains("Matériau"), OffersMaterials(role.name));
@@ -192,7 +196,68 @@ class WindowCommandsTest : public QObject {
     QVERIFY(box.texts.empty());
   }
 
+  // The chart's choice of force, with the keys: left alone, the window's
+  // chart; on Rm, a material's, then a typed Rm; a bad one said, no page to
+  // print; the window untouched.
+  void theChartsForceFromRmIsChosenWithTheKeys() {
+    RecordingErrorBox box;
+    Running r(box);
+    Activate(r.window, r.Edit(&WindowFields::chosen_die));
+    const BendingChart window_chart = ComputeBendingChart(r.model, r.model.Format());
+    const std::string force = r.Edit(&WindowFields::bending_force)->text().toStdString();
+    std::vector<std::string> cells, footers;
+    QString message;
+    bool printable_with_bad_rm = true;
+    const auto corner = [](const BendingChart& chart) {
+      return chart.cells[5][5].force + "|" + chart.cells[19][19].force;
+    };
+    WhenModal([&] { Press(r.window, Qt::Key_P, Qt::ControlModifier); },
+              [&](QWidget* modal) {
+                auto* chart = dynamic_cast<qt::ChartDialog*>(modal);
+                QVERIFY(chart != nullptr);
+                // Shown modal, it takes the focus once it is active.
+                QVERIFY(QTest::qWaitForWindowActive(chart));
+                QTRY_COMPARE(QApplication::focusWidget(), chart->RuleChoice());
+                QVERIFY(!chart->RmBox()->isEnabled());
+                cells.push_back(corner(chart->Chart()));
+                footers.push_back(chart->Chart().footer);
+                QTest::keyClick(chart->RuleChoice(), Qt::Key_Down);
+                QVERIFY(chart->RmBox()->isEnabled());
+                QTest::keyClick(chart, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), chart->MaterialChoice());
+                while (chart->MaterialChoice()->currentText() != "1.4301") {
+                  QTest::keyClick(chart->MaterialChoice(), Qt::Key_Down);
+                }
+                cells.push_back(corner(chart->Chart()));
+                footers.push_back(chart->Chart().footer);
+                QTest::keyClick(chart, Qt::Key_Tab);
+                QTest::keyClicks(chart->RmBox(), "450");
+                cells.push_back(corner(chart->Chart()));
+                footers.push_back(chart->Chart().footer);
+                QTest::keyClicks(chart->RmBox(), "x");
+                message = chart->Message()->text();
+                printable_with_bad_rm =
+                    chart->PrintButton()->isEnabled() || chart->SaveButton()->isEnabled();
+              });
+    const BendingChart stainless = ComputeBendingChart(r.model, r.model.Format(), {true, "750"});
+    const BendingChart typed = ComputeBendingChart(r.model, r.model.Format(), {true, "450"});
+    QVERIFY(corner(stainless) != corner(window_chart) && corner(typed) != corner(stainless));
+    QCOMPARE(cells,
+             (std::vector<std::string>{corner(window_chart), corner(stainless), corner(typed)}));
+    QCOMPARE(footers,
+             (std::vector<std::string>{window_chart.footer, stainless.footer, typed.footer}));
+    QVERIFY(footers[1].find("Rm = 750 N/mm²") != std::string::npos);
+    QCOMPARE(message,
+             QString("'\u2068450x\u2069' n'est pas une valeur en virgule flottante correcte."));
+    QVERIFY(!printable_with_bad_rm);
+    QCOMPARE(r.Edit(&WindowFields::bending_force)->text().toStdString(), force);
+    QVERIFY(box.texts.empty());
+  }
+
   void everyKeyOfTheCommandTableDoesItsCommand() {
+    // L'atelier's dialogs read a shop of the test's own, never the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     for (const CommandEntry& command : kCommandTable) {
       if (!command.shown) continue;
       for (const QKeySequence& key : qt::KeySequencesOf(command)) {
@@ -262,6 +327,20 @@ class WindowCommandsTest : public QObject {
           case CommandId::kOpenFlatLength: {
             press();
             qt::FlatLengthDialog* dialog = r.window.Commands().FlatLengthShown();
+            QVERIFY2(dialog != nullptr && dialog->isVisible(), qPrintable(row));
+            dialog->close();
+            break;
+          }
+          case CommandId::kLoadCheck: {
+            press();
+            qt::LoadCheckDialog* dialog = r.window.Commands().LoadCheckShown();
+            QVERIFY2(dialog != nullptr && dialog->isVisible(), qPrintable(row));
+            dialog->close();
+            break;
+          }
+          case CommandId::kShop: {
+            press();
+            qt::ShopEditorDialog* dialog = r.window.Commands().ShopShown();
             QVERIFY2(dialog != nullptr && dialog->isVisible(), qPrintable(row));
             dialog->close();
             break;

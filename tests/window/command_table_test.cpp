@@ -79,8 +79,8 @@ const KeyCase kKeyCases[] = {
     {"CtrlShiftCIsNoBoxCommand", 'C', true, CommandScope::kBox, nullptr},
     {"CtrlPOpensTheChart", 'P', false, CommandScope::kWindow, "chart"},
     {"CtrlDOpensTheFlatLength", 'D', false, CommandScope::kWindow, "flat-length"},
-    {"CtrlKWaitsForItsDialog", 'K', false, CommandScope::kWindow, nullptr},
-    {"CtrlShiftKWaitsForItsDialog", 'K', true, CommandScope::kWindow, nullptr},
+    {"CtrlKOpensTheLoadCheck", 'K', false, CommandScope::kWindow, "load-check"},
+    {"CtrlShiftKOpensTheShop", 'K', true, CommandScope::kWindow, "shop"},
     {"NoLetterNoCommand", 0, false, CommandScope::kBox, nullptr},
 };
 

@@ -1,8 +1,8 @@
 #include "window/load_check_dialog.h"
 #include "tests/window/window_fixture.h"
 #include "texts/catalogue.h"
+#include "window/command_table.h"
 #include "window/results_text.h"
-#include "window/shop_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -154,12 +154,15 @@ TEST_F(LoadCheckDialogTest, CopiesItsRowsSeparatedByTabs) {
 // The menu's two commands: their own shortcuts, none of the window's
 // (Ctrl+Shift+C, Ctrl+P, Ctrl+D).
 TEST(ShopCommands, TakeShortcutsOfTheirOwn) {
-  EXPECT_EQ(texts::Text(texts::Language::kFrench, kShopCommands[0].label), "Contrôle de charge…");
-  EXPECT_EQ(texts::Text(texts::Language::kFrench, kShopCommands[1].label), "Atelier…");
-  for (const WindowCommand& command : kShopCommands) {
-    EXPECT_TRUE(command.key != 'C' && command.key != 'P' && command.key != 'D');
+  const CommandEntry& load_check = CommandOf(CommandId::kLoadCheck);
+  const CommandEntry& shop = CommandOf(CommandId::kShop);
+  EXPECT_EQ(texts::Text(texts::Language::kFrench, load_check.label), "Contrôle de charge…");
+  EXPECT_EQ(texts::Text(texts::Language::kFrench, shop.label), "Atelier…");
+  for (const CommandEntry* command : {&load_check, &shop}) {
+    const char key = command->keys[0].letter;
+    EXPECT_TRUE(key != 'C' && key != 'P' && key != 'D');
   }
-  EXPECT_NE(kShopCommands[0].shift, kShopCommands[1].shift);
+  EXPECT_NE(load_check.keys[0].shift, shop.keys[0].shift);
 }
 
 // The window itself is left as it was: the dialog reads, never writes.
