@@ -299,6 +299,45 @@ class EnglishWindowTest : public QObject {
     opened_english->close();
   }
 
+  // The load check's own words follow the language the window has as it
+  // opens; in French they stay as they were.
+  void theLoadCheckOpensInTheWindowsLanguage() {
+    struct Case {
+      Language language;
+      QString title;
+      std::vector<QString> texts;
+    };
+    const std::vector<Case> cases = {
+        {Language::kEnglish,
+         "Load check",
+         {"QPushButton text: Copy", "QPushButton text: Close", "QLabel text: Press brake:",
+          "QLabel text: Die:", "QLabel text: Punch:", "QLabel text: Material:",
+          "QLabel text: Rm (N/mm²):", "QLabel text: Suitable dies:"}},
+        {Language::kFrench,
+         "Contrôle de charge",
+         {"QPushButton text: Copier", "QPushButton text: Fermer", "QLabel text: Presse :",
+          "QLabel text: Matrice :", "QLabel text: Poinçon :", "QLabel text: Matériau :",
+          "QLabel text: Rm (N/mm²) :", "QLabel text: Matrices qui conviennent :"}},
+    };
+    for (const Case& c : cases) {
+      qt::StartedWindow started(box_, "projet_cintrelle", c.language);
+      started.window.activateWindow();
+      QTest::keyClick(started.window.windowHandle(), Qt::Key_K, Qt::ControlModifier);
+      QWidget* dialog = started.window.Commands().LoadCheckShown();
+      QVERIFY(dialog != nullptr);
+      QCOMPARE(dialog->windowTitle(), c.title);
+      QCOMPARE(dialog->accessibleName(), c.title);
+      std::vector<QString> shown;
+      for (const QString& text : DialogTexts(*dialog)) {
+        shown.push_back(text.mid(text.indexOf(' ') + 1));  // without the object's name
+      }
+      for (const QString& text : c.texts) {
+        QVERIFY2(std::find(shown.begin(), shown.end(), text) != shown.end(), qPrintable(text));
+      }
+      dialog->close();
+    }
+  }
+
   // A red result's description follows the language it turns red in.
   void aResultTurnedRedWarnsInTheLanguageShown() {
     qt::StartedWindow started(box_, "projet_cintrelle");
