@@ -310,9 +310,9 @@ class EnglishWindowTest : public QObject {
     const std::vector<Case> cases = {
         {Language::kEnglish,
          "Load check",
-         {"QPushButton text: Copy", "QPushButton text: Close", "QLabel text: Press brake:",
-          "QLabel text: Die:", "QLabel text: Punch:", "QLabel text: Material:",
-          "QLabel text: Rm (N/mm²):", "QLabel text: Suitable dies:"}},
+         {"QPushButton text: Copy", "QPushButton text: Close",
+          "QLabel text: Press brake:", "QLabel text: Die:", "QLabel text: Punch:",
+          "QLabel text: Material:", "QLabel text: Rm (N/mm²):", "QLabel text: Suitable dies:"}},
         {Language::kFrench,
          "Contrôle de charge",
          {"QPushButton text: Copier", "QPushButton text: Fermer", "QLabel text: Presse :",
