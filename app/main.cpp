@@ -1,6 +1,5 @@
 // Calculateur de pliage: air bending of sheet metal on a press brake. Without
 // arguments, the window; with a command, the same results on the command line.
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -12,16 +11,7 @@
 #include "cli/usable_cores.h"
 #include "qt/chart_pdf.h"
 #include "qt/program.h"
-#include "texts/language_choice.h"
-
-namespace {
-
-std::string_view Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-}  // namespace
+#include "texts/environment_language.h"
 
 int main(int argc, char* argv[]) {
   cintrelle::InitialiseFloatingPoint();
@@ -30,18 +20,13 @@ int main(int argc, char* argv[]) {
     return cintrelle::qt::RunProgram(argc, argv, cintrelle::cli::ShopTableCsvCodec());
   }
   cintrelle::cli::StandardStreams streams;
-  const cintrelle::texts::LanguageSources language{
-      .language = Variable("LANGUAGE"),
-      .lc_all = Variable("LC_ALL"),
-      .lc_messages = Variable("LC_MESSAGES"),
-      .lang = Variable("LANG"),
-  };
-  const cintrelle::cli::Environment environment{.in = streams.In(),
-                                                .out = streams.Out(),
-                                                .err = streams.Err(),
-                                                .version = cintrelle::kVersion,
-                                                .chart_pdf = cintrelle::qt::ChartPdf,
-                                                .jobs = cintrelle::cli::UsableCores(),
-                                                .language = language};
+  const cintrelle::cli::Environment environment{
+      .in = streams.In(),
+      .out = streams.Out(),
+      .err = streams.Err(),
+      .version = cintrelle::kVersion,
+      .chart_pdf = cintrelle::qt::ChartPdf,
+      .jobs = cintrelle::cli::UsableCores(),
+      .language = cintrelle::texts::EnvironmentLanguageSources()};
   return cintrelle::cli::RunCommandLine(words, environment);
 }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <cstdlib>
+#include "texts/environment_language.h"
 
 namespace cintrelle::console {
 
@@ -38,19 +38,7 @@ Utf8ConsoleOutput::~Utf8ConsoleOutput() {
 }
 
 texts::LanguageSources SessionLanguage() {
-  const auto variable = [](const wchar_t* name) {
-    const wchar_t* value = _wgetenv(name);
-    return value != nullptr ? Utf8(value) : std::string();
-  };
-  static const std::string language = variable(L"LANGUAGE");
-  static const std::string lc_all = variable(L"LC_ALL");
-  static const std::string lc_messages = variable(L"LC_MESSAGES");
-  static const std::string lang = variable(L"LANG");
-  texts::LanguageSources sources;
-  sources.language = language;
-  sources.lc_all = lc_all;
-  sources.lc_messages = lc_messages;
-  sources.lang = lang;
+  texts::LanguageSources sources = texts::EnvironmentLanguageSources();
   sources.windows_ui_language = GetUserDefaultUILanguage();
   return sources;
 }

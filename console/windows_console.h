@@ -18,8 +18,8 @@ std::string Utf8(std::wstring_view text);
 std::vector<std::string> Utf8Words(int argc, const wchar_t* const argv[]);
 
 // What the session says of its language: the variables gettext reads (set
-// under wine, as on Linux) and the user's UI language. Its texts live as
-// long as the program.
+// under wine, as on Linux), as the window program reads them, and the
+// user's UI language.
 texts::LanguageSources SessionLanguage();
 
 // While it lives, a console that the output goes to reads UTF-8; it gives the

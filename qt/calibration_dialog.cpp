@@ -48,7 +48,7 @@ CalibrationDialog::CalibrationDialog(const WindowFields& window, const NumberFor
 
   save_ = new QPushButton(ToQString(kCalibrationSaveLabel), this);
   save_->setAutoDefault(false);
-  auto* close = new QPushButton(ToQString(kCloseSheetLabel), this);
+  auto* close = new QPushButton(ToQString(FlatLengthWordsIn(texts::Language::kFrench).close), this);
   close->setAutoDefault(false);
   connect(save_, &QPushButton::clicked, this, &CalibrationDialog::Save);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);

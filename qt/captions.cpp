@@ -4,6 +4,7 @@
 
 #include "qt/qt_text.h"
 #include "qt/window_scale.h"
+#include "window/design_texts.h"
 
 namespace cintrelle::qt {
 
@@ -14,9 +15,10 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;
 
 }  // namespace
 
-Caption MakeCaption(const design::Control& control, const QFont& font) {
-  Caption caption{ToQString(control.name), ToQString(control.text), ToQString(control.hint),
-                  ToQColor(control.background), QRect()};
+Caption MakeCaption(const design::Control& control, const QFont& font, texts::Language language) {
+  Caption caption{ToQString(control.name), ToQString(design::CaptionIn(control, language)),
+                  ToQString(design::HintIn(control, language)), ToQColor(control.background),
+                  QRect()};
   // Measured as a label sizes itself to its text: within a large box, so
   // that a caption of blanks keeps their width.
   const QSize size =

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 
+#include "texts/language.h"
 #include "window/design.h"
 
 namespace cintrelle::qt {
@@ -25,8 +26,9 @@ struct Caption {
   QRect place;  // in the client area, sized to the text in the client's font
 };
 
-// A label row of the design, at the window's scale, measured in `font`.
-Caption MakeCaption(const design::Control& control, const QFont& font);
+// A label row of the design in `language`, at the window's scale, measured
+// in `font`.
+Caption MakeCaption(const design::Control& control, const QFont& font, texts::Language language);
 
 // Paints it with the painter's font, which must be the one it was measured in.
 void PaintCaption(QPainter& painter, const Caption& caption);

@@ -26,8 +26,6 @@ namespace cintrelle::qt {
 
 namespace {
 
-const QString kTitle = ToQString(chart_dialog::kTitle);
-
 // The page at about 72 dots per inch: 842 x 595, as large as a desk screen
 // shows it whole.
 constexpr qreal kPreviewDotsPerMm = 72 / 25.4;
@@ -36,10 +34,11 @@ constexpr int kListFigures = 16;
 
 }  // namespace
 
-ChartPreview::ChartPreview(const BendingChart& chart, QWidget* parent)
+ChartPreview::ChartPreview(const BendingChart& chart, const chart_dialog::Words& words,
+                           QWidget* parent)
     : QWidget(parent), chart_(chart) {
-  setAccessibleName(ToQString(chart_dialog::kPreviewName));
-  setAccessibleDescription(ToQString(chart_dialog::kPreviewDescription));
+  setAccessibleName(ToQString(words.preview_name));
+  setAccessibleDescription(ToQString(words.preview_description));
   setMinimumSize(297, 210);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -52,17 +51,20 @@ void ChartPreview::paintEvent(QPaintEvent* /*event*/) {
   PaintChartPage(painter, QRectF(rect()).adjusted(4, 4, -4, -4), chart_);
 }
 
-ChartDialog::ChartDialog(BendingChart chart, QWidget* parent)
-    : QDialog(parent), chart_(std::move(chart)) {
-  setWindowTitle(kTitle);
-  setAccessibleName(kTitle);
+ChartDialog::ChartDialog(BendingChart chart, texts::Language language, QWidget* parent)
+    : QDialog(parent),
+      chart_(std::move(chart)),
+      language_(language),
+      words_(chart_dialog::WordsIn(language)) {
+  setWindowTitle(ToQString(words_.title));
+  setAccessibleName(ToQString(words_.title));
   auto* layout = new QVBoxLayout(this);
-  preview_ = new ChartPreview(chart_, this);
+  preview_ = new ChartPreview(chart_, words_, this);
   layout->addWidget(preview_, 1);
   auto* buttons = new QDialogButtonBox(this);
-  print_ = buttons->addButton(ToQString(chart_dialog::kPrint), QDialogButtonBox::ActionRole);
-  save_ = buttons->addButton(ToQString(chart_dialog::kSaveAsPdf), QDialogButtonBox::ActionRole);
-  close_ = buttons->addButton(ToQString(chart_dialog::kClose), QDialogButtonBox::RejectRole);
+  print_ = buttons->addButton(ToQString(words_.print), QDialogButtonBox::ActionRole);
+  save_ = buttons->addButton(ToQString(words_.save_as_pdf), QDialogButtonBox::ActionRole);
+  close_ = buttons->addButton(ToQString(words_.close), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(print_, &QPushButton::clicked, this, [this] { Print(); });
   connect(save_, &QPushButton::clicked, this, [this] { SaveAsPdf(); });
@@ -76,7 +78,8 @@ ChartDialog::ChartDialog(BendingChart chart, QWidget* parent)
 }
 
 void ChartDialog::OfferRuleChoice(const WindowFields& window, const NumberFormat& format) {
-  choice_ = std::make_unique<ChartRuleChoice>(window, format);
+  choice_ = std::make_unique<ChartRuleChoice>(window, format, language_);
+  const ChartRuleWords words = ChartRuleWordsIn(language_);
   const auto make_list = [this](const std::vector<std::string>& entries, std::string_view name,
                                 std::string_view hint) {
     auto* list = new QComboBox(this);
@@ -89,12 +92,12 @@ void ChartDialog::OfferRuleChoice(const WindowFields& window, const NumberFormat
     list->setMinimumContentsLength(kListFigures);
     return list;
   };
-  rule_ = make_list(choice_->RuleChoices(), kChartRuleName, kChartRuleHint);
-  material_ = make_list(choice_->MaterialChoices(), kChartMaterialName, kChartMaterialHint);
+  rule_ = make_list(choice_->RuleChoices(), words.rule_name, words.rule_hint);
+  material_ = make_list(choice_->MaterialChoices(), words.material_name, words.material_hint);
   rm_ = new QLineEdit(this);
-  rm_->setAccessibleName(ToQString(kChartRmName));
-  rm_->setAccessibleDescription(ToQString(kChartRmHint));
-  rm_->setToolTip(ToQString(kChartRmHint));
+  rm_->setAccessibleName(ToQString(words.rm_name));
+  rm_->setAccessibleDescription(ToQString(words.rm_hint));
+  rm_->setToolTip(ToQString(words.rm_hint));
   message_ = new QLabel(this);
   message_->setTextFormat(Qt::PlainText);
   message_->setWordWrap(true);
@@ -103,10 +106,10 @@ void ChartDialog::OfferRuleChoice(const WindowFields& window, const NumberFormat
   message_->setPalette(red);
   auto* row = new QHBoxLayout;
   for (const auto& [caption, name, control] :
-       {std::tuple<std::string_view, std::string_view, QWidget*>{kChartRuleCaption, kChartRuleName,
-                                                                 rule_},
-        {kChartMaterialCaption, kChartMaterialName, material_},
-        {kChartRmCaption, kChartRmName, rm_}}) {
+       {std::tuple<std::string_view, std::string_view, QWidget*>{words.rule_caption,
+                                                                 words.rule_name, rule_},
+        {words.material_caption, words.material_name, material_},
+        {words.rm_caption, words.rm_name, rm_}}) {
     auto* label = new QLabel(ToQString(caption), this);
     // A combo box is read by its label and its choice.
     label->setAccessibleName(ToQString(name));
@@ -152,12 +155,11 @@ void ChartDialog::ShowChoice() {
 
 void ChartDialog::SaveAsPdf() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  QString path =
-      QFileDialog::getSaveFileName(this, ToQString(chart_dialog::kSaveTitle),
-                                   QDir(folder.isEmpty() ? QDir::homePath() : folder)
-                                       .filePath(ToQString(chart_dialog::kSuggestedFile)),
-                                   ToQString(std::string(chart_dialog::kPdfFilterName) + " (" +
-                                             std::string(chart_dialog::kPdfFilterPattern) + ")"));
+  QString path = QFileDialog::getSaveFileName(
+      this, ToQString(words_.save_title),
+      QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(ToQString(words_.suggested_file)),
+      ToQString(words_.pdf_filter_name + " (" + std::string(chart_dialog::kPdfFilterPattern) +
+                ")"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   SaveAsPdf(path);
@@ -166,16 +168,16 @@ void ChartDialog::SaveAsPdf() {
 bool ChartDialog::SaveAsPdf(const QString& path) {
   if (SaveChartPdf(chart_, path)) return true;
   QMessageBox::critical(
-      this, kTitle,
-      ToQString(chart_dialog::CannotSave(QDir::toNativeSeparators(path).toStdString())));
+      this, ToQString(words_.title),
+      ToQString(chart_dialog::CannotSave(QDir::toNativeSeparators(path).toStdString(), language_)));
   return false;
 }
 
 void ChartDialog::Print(const QString& module) {
   PrintPage(
-      this, kTitle,
+      this, ToQString(words_.title),
       [this](QPainter& painter, const QRectF& page) { PaintChartPage(painter, page, chart_); },
-      module);
+      language_, module);
 }
 
 }  // namespace cintrelle::qt

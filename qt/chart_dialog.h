@@ -17,7 +17,9 @@
 #include <memory>
 #include "qt/page_printer.h"
 
+#include "texts/language.h"
 #include "window/bending_chart.h"
+#include "window/chart_dialog_text.h"
 #include "window/chart_rule_choice.h"
 
 namespace cintrelle::qt {
@@ -25,7 +27,7 @@ namespace cintrelle::qt {
 // The page, scaled to the widget, as on paper.
 class ChartPreview : public QWidget {
  public:
-  ChartPreview(const BendingChart& chart, QWidget* parent);
+  ChartPreview(const BendingChart& chart, const chart_dialog::Words& words, QWidget* parent);
   QSize sizeHint() const override;
 
  protected:
@@ -37,7 +39,8 @@ class ChartPreview : public QWidget {
 
 class ChartDialog : public QDialog {
  public:
-  ChartDialog(BendingChart chart, QWidget* parent);
+  // In `language`, the window's.
+  ChartDialog(BendingChart chart, texts::Language language, QWidget* parent);
 
   // The choice of the force above the page, on the window's inputs.
   void OfferRuleChoice(const WindowFields& window, const NumberFormat& format);
@@ -61,6 +64,8 @@ class ChartDialog : public QDialog {
   void ShowChoice();
 
   BendingChart chart_;
+  texts::Language language_;
+  chart_dialog::Words words_;
   QWidget* preview_ = nullptr;
   std::unique_ptr<ChartRuleChoice> choice_;
   QComboBox* rule_ = nullptr;

@@ -16,6 +16,7 @@
 #include "qt/window_scale.h"
 #include "window/accessible_text.h"
 #include "window/command_table.h"
+#include "window/design_texts.h"
 
 namespace cintrelle::qt {
 
@@ -64,8 +65,9 @@ QKeySequence::StandardKey StandardKeyOf(CommandId command) {
 
 }  // namespace
 
-FieldEdit::FieldEdit(EditBox& field, const design::Control& control, QWidget* parent)
-    : QLineEdit(parent), field_(field) {
+FieldEdit::FieldEdit(EditBox& field, const design::Control& control, texts::Language language,
+                     QWidget* parent)
+    : QLineEdit(parent), field_(field), control_(control), language_(language) {
   setObjectName(ToQString(control.name));
   setGeometry(ToWindow(control));
   design_font_ = WindowFont().font;
@@ -79,8 +81,7 @@ FieldEdit::FieldEdit(EditBox& field, const design::Control& control, QWidget* pa
     design_font_.setBold(true);
   }
   setFont(design_font_);
-  if (!control.hint.empty()) setToolTip(ToQString(control.hint));
-  setAccessibleName(ToQString(AccessibleName(control.name)));
+  ShowTexts();
   // A field's text may be of any length; Qt would cut it at 32767.
   setMaxLength(std::numeric_limits<int>::max());
   setText(ToQString(field_.Text()));
@@ -110,9 +111,20 @@ void FieldEdit::TextWritten() {
 
 void FieldEdit::ColorWritten() { ShowColor(); }
 
+void FieldEdit::SetLanguage(texts::Language language) {
+  language_ = language;
+  ShowTexts();
+  ShowColor();
+}
+
+void FieldEdit::ShowTexts() {
+  setToolTip(ToQString(design::HintIn(control_, language_)));
+  setAccessibleName(ToQString(AccessibleName(control_.name, language_)));
+}
+
 void FieldEdit::ShowColor() {
   const Color c = field_.GetColor();
-  setAccessibleDescription(ToQString(AccessibleDescription(objectName().toStdString(), c)));
+  setAccessibleDescription(ToQString(AccessibleDescription(control_.name, c, language_)));
   QPalette p = palette();
   p.setColor(QPalette::Base, ToQColor(c));
   p.setColor(QPalette::Text, ToQColor(field_.TextColor()));
@@ -168,6 +180,7 @@ void FieldEdit::Run(CommandId command) {
     case CommandId::kOpenFlatLength:
     case CommandId::kLoadCheck:
     case CommandId::kShop:
+    case CommandId::kLanguage:
       return;  // the window's (WindowCommands)
   }
 }

@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "qt/overstrike_bold.h"
+#include "texts/language.h"
 #include "window/command_table.h"
 #include "window/design.h"
 #include "window/fields.h"
@@ -31,7 +32,8 @@ namespace cintrelle::qt {
 
 class FieldEdit : public QLineEdit, public EditView {
  public:
-  FieldEdit(EditBox& field, const design::Control& control, QWidget* parent);
+  FieldEdit(EditBox& field, const design::Control& control, texts::Language language,
+            QWidget* parent);
   ~FieldEdit() override;
   FieldEdit(const FieldEdit&) = delete;
   FieldEdit& operator=(const FieldEdit&) = delete;
@@ -44,6 +46,9 @@ class FieldEdit : public QLineEdit, public EditView {
   // Adds the window's entries to the box's right-click menu.
   void SetMenuEntries(std::function<void(QMenu&)> add) { add_entries_ = std::move(add); }
 
+  // Its hint and what assistive technologies read of it, in `language`.
+  void SetLanguage(texts::Language language);
+
   void TextWritten() override;
   void ColorWritten() override;
 
@@ -53,12 +58,15 @@ class FieldEdit : public QLineEdit, public EditView {
 
  private:
   void ShowColor();
+  void ShowTexts();
   void TextChanged(const QString& text);
   void FitText();
   int AvailableWidth() const;
   bool Fits(const QFont& font) const;
 
   EditBox& field_;
+  const design::Control& control_;
+  texts::Language language_;
   Spinner* arrows_ = nullptr;
   std::function<void(QMenu&)> add_entries_;
   bool writing_ = false;  // the program's own write is on its way to the screen

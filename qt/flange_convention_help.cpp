@@ -46,7 +46,7 @@ FlangeConventionHelp::FlangeConventionHelp(QWidget* parent) : QDialog(parent) {
   auto* sentence = new QLabel(ToQString(kFlangeConvention), this);
   sentence->setWordWrap(true);
   sentence->setTextFormat(Qt::PlainText);
-  auto* close = new QPushButton(ToQString(kCloseSheetLabel), this);
+  auto* close = new QPushButton(ToQString(FlatLengthWordsIn(texts::Language::kFrench).close), this);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -40,8 +40,6 @@ namespace cintrelle::qt {
 
 namespace {
 
-const QString kTitle = ToQString(kFlatLengthTitle);
-
 // A face that scales and turns: the window's own may have one size only.
 QFont ScalableFont(int pixels) {
   QFont font;
@@ -49,6 +47,14 @@ QFont ScalableFont(int pixels) {
   font.setFamilies({"Nimbus Sans", "Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
   font.setPixelSize(pixels);
   return font;
+}
+
+void ShowButtonWords(QPushButton* button, const std::string& text, const std::string& description) {
+  button->setText(ToQString(text));
+  if (!description.empty()) {
+    button->setToolTip(ToQString(description));
+    button->setAccessibleDescription(ToQString(description));
+  }
 }
 
 // An empty text clears the label, which then takes no line of its own.
@@ -79,7 +85,6 @@ QFont ProfileFace(int pixels, bool bold) {
 }
 
 ProfileView::ProfileView(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(ToQString(kProfileName));
   setMinimumSize(FlatLengthLayout::kProfileMinimumWidth, FlatLengthLayout::kProfileMinimumHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -105,32 +110,24 @@ void ProfileView::paintEvent(QPaintEvent* /*event*/) {
 
 FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* window)
     : QDialog(window), model_(calculator, DefaultShopPath()), window_(window) {
-  setWindowTitle(kTitle);
-  setAccessibleName(kTitle);
-  setAccessibleDescription(ToQString(kFlatLengthDescription));
-
   figures_ = new QLabel(this);
   figures_->setTextFormat(Qt::PlainText);
   figures_->setWordWrap(true);
-  apply_ = MakeDialogButton(kApplyPartLabel, kApplyPartHint, this);
+  apply_ = MakeDialogButton({}, {}, this);
   connect(apply_, &QPushButton::clicked, this, &FlatLengthDialog::ApplyToWindow);
 
   // The part's own entries, and its files.
-  auto* reference_caption = new QLabel(ToQString(kReferenceCaption), this);
+  auto* reference_caption = new QLabel(this);
+  reference_caption_ = reference_caption;
   reference_ = new QLineEdit(this);
   reference_->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) *
                             FlatLengthLayout::kReferenceFigures);
-  reference_->setAccessibleName(ToQString(kReferenceCaption));
-  reference_->setAccessibleDescription(ToQString(kReferenceHint));
-  reference_->setToolTip(ToQString(kReferenceHint));
   reference_caption->setBuddy(reference_);
   connect(reference_, &QLineEdit::textChanged, this,
           [this](const QString& text) { model_.TypeReference(text.toStdString()); });
-  auto* material_caption = new QLabel(ToQString(kMaterialCaption), this);
+  auto* material_caption = new QLabel(this);
+  material_caption_ = material_caption;
   material_ = new QComboBox(this);
-  material_->setAccessibleName(ToQString(kMaterialCaption));
-  material_->setAccessibleDescription(ToQString(kMaterialHint));
-  material_->setToolTip(ToQString(kMaterialHint));
   material_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   material_->setMinimumContentsLength(FlatLengthLayout::kReferenceFigures);
   material_caption->setBuddy(material_);
@@ -139,9 +136,9 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
     model_.ChooseMaterial(static_cast<std::size_t>(index));
     Display();
   });
-  calibrate_ = MakeDialogButton(kCalibrateLabel, {}, this);
-  open_part_ = MakeDialogButton(kOpenPartLabel, kOpenPartHint, this);
-  save_part_ = MakeDialogButton(kSavePartLabel, kSavePartHint, this);
+  calibrate_ = MakeDialogButton({}, {}, this);
+  open_part_ = MakeDialogButton({}, {}, this);
+  save_part_ = MakeDialogButton({}, {}, this);
   connect(calibrate_, &QPushButton::clicked, this, &FlatLengthDialog::Calibrate);
   connect(open_part_, &QPushButton::clicked, this, [this] { OpenPart(); });
   connect(save_part_, &QPushButton::clicked, this, [this] { SavePart(); });
@@ -169,8 +166,8 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   rows_scroll_->setFocusPolicy(Qt::NoFocus);
   rows_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  add_ = MakeDialogButton(kAddFlangeLabel, kAddFlangeHint, this);
-  remove_ = MakeDialogButton(kRemoveFlangeLabel, kRemoveFlangeHint, this);
+  add_ = MakeDialogButton({}, {}, this);
+  remove_ = MakeDialogButton({}, {}, this);
   auto* add_action = new QAction(this);
   add_action->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
   auto* remove_action = new QAction(this);
@@ -187,11 +184,12 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   connect(remove_, &QPushButton::clicked, this, &FlatLengthDialog::RemoveFlange);
 
   profile_ = new ProfileView(this);
-  convention_ = new QLabel(ToQString(kFlangeConvention), this);
+  convention_ = new QLabel(this);
   convention_->setTextFormat(Qt::PlainText);
   convention_->setWordWrap(true);
   message_ = MakeMessageLabel(this);
-  auto* total_caption = new QLabel(ToQString(kTotalCaption), this);
+  auto* total_caption = new QLabel(this);
+  total_caption_ = total_caption;
   total_ = new QLabel(this);
   total_->setTextFormat(Qt::PlainText);
   total_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -201,13 +199,14 @@ FlatLengthDialog::FlatLengthDialog(const CalculatorWindow& calculator, QWidget* 
   total_->setFont(large);
   total_caption->setBuddy(total_);
 
-  copy_ = MakeDialogButton(kCopySheetLabel, kCopySheetHint, this);
-  print_ = MakeDialogButton(kPrintSheetLabel, {}, this);
-  save_ = MakeDialogButton(kSaveSheetLabel, {}, this);
-  export_ = MakeDialogButton(kExportBlankLabel, kExportBlankHint, this);
-  help_ = MakeDialogButton(kHelpLabel, kHelpHint, this);
+  copy_ = MakeDialogButton({}, {}, this);
+  print_ = MakeDialogButton({}, {}, this);
+  save_ = MakeDialogButton({}, {}, this);
+  export_ = MakeDialogButton({}, {}, this);
+  help_ = MakeDialogButton({}, {}, this);
   // Made in the order they stand in, which screen readers follow.
-  close_ = MakeDialogButton(kCloseSheetLabel, {}, this);
+  close_ = MakeDialogButton({}, {}, this);
+  ShowWords();
   connect(export_, &QPushButton::clicked, this, [this] { ExportBlank(); });
   connect(help_, &QPushButton::clicked, this, &FlatLengthDialog::ShowHelp);
   // In the order of the tabs, which a button box would rearrange.
@@ -284,7 +283,7 @@ QLineEdit* FlatLengthDialog::MakeBox(const QString& text) {
 
 FlatLengthDialog::FlangeRow FlatLengthDialog::MakeFlange(std::size_t flange) {
   FlangeRow row{new QLabel, MakeBox(ToQString(model_.Dimension(flange))),
-                new QLabel(ToQString(kDimensionUnit))};
+                new QLabel(ToQString(model_.Words().dimension_unit))};
   row.caption->setBuddy(row.dimension);
   return row;
 }
@@ -292,15 +291,15 @@ FlatLengthDialog::FlangeRow FlatLengthDialog::MakeFlange(std::size_t flange) {
 FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(std::size_t bend) {
   BendRow row{new QLabel,
               MakeBox(ToQString(model_.Angle(bend))),
-              new QLabel(ToQString(kAngleUnit)),
-              new QLabel(ToQString(kDirectionCaption)),
+              new QLabel(ToQString(model_.Words().angle_unit)),
+              new QLabel(ToQString(model_.Words().direction_caption)),
               new QComboBox,
               new QLabel};
   row.caption->setBuddy(row.angle);
   // A combo box is read by its label and its choice.
   row.direction_caption->setBuddy(row.direction);
-  row.direction->addItem(ToQString(DirectionText(BendDirection::kUp)));
-  row.direction->addItem(ToQString(DirectionText(BendDirection::kDown)));
+  row.direction->addItem(ToQString(DirectionText(BendDirection::kUp, model_.Language())));
+  row.direction->addItem(ToQString(DirectionText(BendDirection::kDown, model_.Language())));
   row.direction->setCurrentIndex(model_.Direction(bend) == BendDirection::kUp ? 0 : 1);
   row.direction->installEventFilter(this);
   QComboBox* direction = row.direction;
@@ -348,15 +347,62 @@ void FlatLengthDialog::Relayout() {
                                 2 * rows_scroll_->frameWidth());
 }
 
+void FlatLengthDialog::ShowWords() {
+  const FlatLengthWords words = model_.Words();
+  setWindowTitle(ToQString(words.title));
+  setAccessibleName(ToQString(words.title));
+  setAccessibleDescription(ToQString(words.description));
+  profile_->setAccessibleName(ToQString(words.profile_name));
+  total_caption_->setText(ToQString(words.total_caption));
+  ShowButtonWords(add_, words.add_flange, words.add_flange_hint);
+  ShowButtonWords(remove_, words.remove_flange, words.remove_flange_hint);
+  ShowButtonWords(copy_, words.copy, words.copy_hint);
+  ShowButtonWords(print_, words.print, {});
+  ShowButtonWords(save_, words.save, {});
+  ShowButtonWords(close_, words.close, {});
+  reference_caption_->setText(ToQString(words.reference_caption));
+  reference_->setAccessibleName(ToQString(words.reference_caption));
+  reference_->setAccessibleDescription(ToQString(words.reference_hint));
+  reference_->setToolTip(ToQString(words.reference_hint));
+  material_caption_->setText(ToQString(words.material_caption));
+  material_->setAccessibleName(ToQString(words.material_caption));
+  material_->setAccessibleDescription(ToQString(words.material_hint));
+  material_->setToolTip(ToQString(words.material_hint));
+  if (material_->count() > 0) material_->setItemText(0, ToQString(words.no_material));
+  ShowButtonWords(calibrate_, words.calibrate, {});
+  ShowButtonWords(open_part_, words.open_part, words.open_part_hint);
+  ShowButtonWords(save_part_, words.save_part, words.save_part_hint);
+  ShowButtonWords(apply_, words.apply_part, words.apply_part_hint);
+  ShowButtonWords(export_, words.export_blank, words.export_blank_hint);
+  ShowButtonWords(help_, words.help, words.help_hint);
+  convention_->setText(ToQString(words.flange_convention));
+  for (const FlangeRow& row : flanges_) row.unit->setText(ToQString(words.dimension_unit));
+  for (const BendRow& row : bends_) {
+    row.unit->setText(ToQString(words.angle_unit));
+    row.direction_caption->setText(ToQString(words.direction_caption));
+    row.direction->setItemText(0, ToQString(DirectionText(BendDirection::kUp, model_.Language())));
+    row.direction->setItemText(1,
+                               ToQString(DirectionText(BendDirection::kDown, model_.Language())));
+  }
+}
+
+void FlatLengthDialog::ShowLanguage() {
+  ShowWords();
+  Renumber();
+  Display();
+}
+
 void FlatLengthDialog::Renumber() {
+  const texts::Language language = model_.Language();
   for (std::size_t i = 0; i < flanges_.size(); ++i) {
-    const FlatLengthDialogModel::FlangeTexts texts = FlatLengthDialogModel::FlangeTextsOf(i);
+    const FlatLengthDialogModel::FlangeTexts texts =
+        FlatLengthDialogModel::FlangeTextsOf(i, language);
     flanges_[i].caption->setText(ToQString(texts.caption));
     flanges_[i].dimension->setAccessibleName(ToQString(texts.name));
     flanges_[i].dimension->setAccessibleDescription(ToQString(texts.description));
   }
   for (std::size_t j = 0; j < bends_.size(); ++j) {
-    const FlatLengthDialogModel::BendTexts texts = FlatLengthDialogModel::BendTextsOf(j);
+    const FlatLengthDialogModel::BendTexts texts = FlatLengthDialogModel::BendTextsOf(j, language);
     bends_[j].caption->setText(ToQString(texts.caption));
     bends_[j].angle->setAccessibleName(ToQString(texts.name));
     bends_[j].angle->setAccessibleDescription(ToQString(texts.description));
@@ -519,18 +565,20 @@ QString FlatLengthDialog::AskWhere(std::string_view title, std::string_view sugg
 }
 
 void FlatLengthDialog::SayFailure(const std::string& text) {
-  QMessageBox::critical(this, kTitle, ToQString(text));
+  QMessageBox::critical(this, ToQString(model_.Words().title), ToQString(text));
 }
 
 void FlatLengthDialog::SaveAsPdf() {
-  const QString path = AskWhere(kSaveSheetTitle, kSuggestedSheetFile, kPdfFilterName, kPdfPattern,
-                                kPdfExtension, false);
+  const FlatLengthWords words = model_.Words();
+  const QString path = AskWhere(words.save_title, words.suggested_file, words.pdf_filter_name,
+                                kPdfPattern, kPdfExtension, false);
   if (!path.isEmpty()) SaveAsPdf(path);
 }
 
 void FlatLengthDialog::SavePart() {
-  const QString path = AskWhere(kSavePartTitle, kSuggestedPartFile, kPartFilterName, kPartPattern,
-                                kPartExtension, false);
+  const FlatLengthWords words = model_.Words();
+  const QString path = AskWhere(words.save_part_title, words.suggested_part_file,
+                                words.part_filter_name, kPartPattern, kPartExtension, false);
   if (!path.isEmpty()) SavePart(path);
 }
 
@@ -541,8 +589,9 @@ bool FlatLengthDialog::SavePart(const QString& path) {
 }
 
 void FlatLengthDialog::OpenPart() {
-  const QString path = AskWhere(kOpenPartTitle, kSuggestedPartFile, kPartFilterName, kPartPattern,
-                                kPartExtension, true);
+  const FlatLengthWords words = model_.Words();
+  const QString path = AskWhere(words.open_part_title, words.suggested_part_file,
+                                words.part_filter_name, kPartPattern, kPartExtension, true);
   if (!path.isEmpty()) OpenPart(path);
 }
 
@@ -556,8 +605,9 @@ bool FlatLengthDialog::OpenPart(const QString& path) {
 }
 
 void FlatLengthDialog::ExportBlank() {
-  const QString path = AskWhere(kExportBlankTitle, kSuggestedBlankFile, kDxfFilterName, kDxfPattern,
-                                kDxfExtension, false);
+  const FlatLengthWords words = model_.Words();
+  const QString path = AskWhere(words.export_blank_title, words.suggested_blank_file,
+                                words.dxf_filter_name, kDxfPattern, kDxfExtension, false);
   if (!path.isEmpty()) ExportBlank(path);
 }
 
@@ -648,8 +698,9 @@ void FlatLengthDialog::Rebuild() {
 
 bool FlatLengthDialog::SaveAsPdf(const QString& path) {
   if (SaveFlatLengthPdf(model_.Sheet(), path)) return true;
-  QMessageBox::critical(this, kTitle,
-                        ToQString(SaveFailureText(QDir::toNativeSeparators(path).toStdString())));
+  QMessageBox::critical(
+      this, windowTitle(),
+      ToQString(SaveFailureText(QDir::toNativeSeparators(path).toStdString(), model_.Language())));
   return false;
 }
 
@@ -661,7 +712,7 @@ void FlatLengthDialog::Print(const QString& module) {
       [&sheet](QPainter& painter, const QRectF& page) {
         PaintFlatLengthPage(painter, page, sheet);
       },
-      module);
+      model_.Language(), module);
 }
 
 }  // namespace cintrelle::qt

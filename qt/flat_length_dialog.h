@@ -114,6 +114,8 @@ class FlatLengthDialog : public QDialog {
 
   // Works the part out again from the rows and the window's boxes.
   void Refresh();
+  // Speaks the window's language, which the user has just switched.
+  void ShowLanguage();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,6 +143,8 @@ class FlatLengthDialog : public QDialog {
 
   using Stop = FlatLengthDialogModel::Stop;
 
+  // The texts that only the language changes.
+  void ShowWords();
   FlangeRow MakeFlange(std::size_t flange);
   BendRow MakeBend(std::size_t bend);
   QLineEdit* MakeBox(const QString& text);
@@ -148,6 +152,9 @@ class FlatLengthDialog : public QDialog {
   void Renumber();
   void ChainTabs();
   void FollowWindow(QWidget* window);
+  QLabel* total_caption_ = nullptr;
+  QLabel* reference_caption_ = nullptr;
+  QLabel* material_caption_ = nullptr;
   // All the rows made again from the model's: a part opened.
   void Rebuild();
   void DropRows();

@@ -38,30 +38,34 @@ void Colour(QLabel* label, Color color) {
 
 LoadCheckDialog::LoadCheckDialog(const CalculatorWindow& calculator,
                                  const std::filesystem::path& shop_file, QWidget* window)
-    : QDialog(window), model_(calculator, calculator.Format(), shop_file) {
-  setWindowTitle(ToQString(kLoadCheckTitle));
-  setAccessibleName(ToQString(kLoadCheckTitle));
-  setAccessibleDescription(ToQString(kLoadCheckDescription));
+    : QDialog(window),
+      model_(calculator, calculator.Format(), shop_file),
+      words_(LoadCheckWordsIn(calculator.App().Language())) {
+  setWindowTitle(ToQString(words_.load_check_title));
+  setAccessibleName(ToQString(words_.load_check_title));
+  setAccessibleDescription(ToQString(words_.load_check_description));
 
   shop_note_ = MakeLabel(this, true);
   shop_note_->setText(ToQString(model_.ShopNote()));
   shop_note_->setVisible(!model_.ShopNote().empty());
 
-  press_ = MakeChoice(model_.PressChoices(), kPressName, kPressHint);
-  die_ = MakeChoice(model_.DieChoices(), kDieName, kDieHint);
-  punch_ = MakeChoice(model_.PunchChoices(), kPunchName, kPunchHint);
-  material_ = MakeChoice(model_.MaterialChoices(), kCheckMaterialName, kCheckMaterialHint);
+  press_ = MakeChoice(model_.PressChoices(), words_.press_name, words_.press_hint);
+  die_ = MakeChoice(model_.DieChoices(), words_.die_name, words_.die_hint);
+  punch_ = MakeChoice(model_.PunchChoices(), words_.punch_name, words_.punch_hint);
+  material_ =
+      MakeChoice(model_.MaterialChoices(), words_.check_material_name, words_.check_material_hint);
   rm_ = new QLineEdit(this);
-  rm_->setAccessibleName(ToQString(kRmName));
-  rm_->setAccessibleDescription(ToQString(kRmHint));
-  rm_->setToolTip(ToQString(kRmHint));
+  rm_->setAccessibleName(ToQString(words_.rm_name));
+  rm_->setAccessibleDescription(ToQString(words_.rm_hint));
+  rm_->setToolTip(ToQString(words_.rm_hint));
   auto* choices = new QFormLayout;
   for (const auto& [caption, name, control] :
-       {std::tuple<std::string_view, std::string_view, QWidget*>{kPressCaption, kPressName, press_},
-        {kDieCaption, kDieName, die_},
-        {kPunchCaption, kPunchName, punch_},
-        {kCheckMaterialCaption, kCheckMaterialName, material_},
-        {kRmCaption, kRmName, rm_}}) {
+       {std::tuple<std::string_view, std::string_view, QWidget*>{words_.press_caption,
+                                                                 words_.press_name, press_},
+        {words_.die_caption, words_.die_name, die_},
+        {words_.punch_caption, words_.punch_name, punch_},
+        {words_.check_material_caption, words_.check_material_name, material_},
+        {words_.rm_caption, words_.rm_name, rm_}}) {
     auto* label = new QLabel(ToQString(caption), this);
     // A combo box is read by its label and its choice.
     label->setAccessibleName(ToQString(name));
@@ -116,8 +120,8 @@ LoadCheckDialog::LoadCheckDialog(const CalculatorWindow& calculator,
   checks->setColumnStretch(1, 1);
 
   notes_ = MakeLabel(this, true);
-  notes_->setAccessibleName(ToQString(kNotesName));
-  auto* suitable_caption = new QLabel(ToQString(kSuitableDiesCaption), this);
+  notes_->setAccessibleName(ToQString(words_.notes_name));
+  auto* suitable_caption = new QLabel(ToQString(words_.suitable_dies_caption), this);
   suitable_ = MakeLabel(this, true);
   suitable_caption->setBuddy(suitable_);
   auto* suitable = new QHBoxLayout;
@@ -126,8 +130,8 @@ LoadCheckDialog::LoadCheckDialog(const CalculatorWindow& calculator,
   message_ = MakeLabel(this, true);
   Colour(message_, kLoadCheckMessageColor);
 
-  copy_ = MakeDialogButton(kCopyLabel, kCopyCheckHint, this);
-  close_ = MakeDialogButton(kCloseCheckLabel, {}, this);
+  copy_ = MakeDialogButton(words_.copy_label, words_.copy_check_hint, this);
+  close_ = MakeDialogButton(words_.close_check_label, {}, this);
   connect(copy_, &QPushButton::clicked, this, &LoadCheckDialog::CopyToClipboard);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
   auto* buttons = new QHBoxLayout;

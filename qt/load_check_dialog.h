@@ -73,6 +73,7 @@ class LoadCheckDialog : public QDialog {
   void Display();
 
   Model model_;
+  LoadCheckWords words_;  // in the window's language as the dialog opens
   QLabel* shop_note_;
   QComboBox* press_;
   QComboBox* die_;

@@ -21,9 +21,11 @@
 #include "qt/decimal_separator.h"
 #include "qt/png.h"
 #include "qt/qt_text.h"
+#include "qt/qt_translation.h"
 #include "qt/window_font.h"
 #include "qt/window_scale.h"
 #include "resources/background_picture.h"
+#include "window/design_texts.h"
 
 namespace cintrelle::qt {
 
@@ -87,7 +89,7 @@ void Canvas::paintEvent(QPaintEvent* event) {
 MainWindow::MainWindow(CalculatorWindow& model)
     : QMainWindow(nullptr), model_(model), commands_(new WindowCommands(model, this)) {
   setObjectName("cintrelle");
-  setWindowTitle(ToQString(design::kWindow.caption));
+  setWindowTitle(ToQString(design::WindowCaption(model_.App().Language())));
   // A window whose size cannot change offers no maximize button.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -104,6 +106,7 @@ MainWindow::MainWindow(CalculatorWindow& model)
                      ToWindow(design::kWindow.client_height));
   canvas_->resize(client);
   Build();
+  commands_->OnLanguageChosen([this](texts::Language language) { SetLanguage(language); });
   scroll_area_->setWidget(canvas_);
   setCentralWidget(scroll_area_);
   setFixedSize(client);
@@ -123,45 +126,52 @@ QPoint MainWindow::DesignPlaceOnScreen() const {
   return place;
 }
 
-void MainWindow::Build() {
-  // Decoding the picture and loading the font are the two largest pieces of
-  // start-up work and need nothing from each other: the picture is decoded on
-  // a thread of its own while this one loads the font and makes the controls
-  // (or on get(), should no thread be had).
+std::function<QImage()> MainWindow::PictureDecoder() const {
   const auto picture_control =
       std::find_if(design::kControls.begin(), design::kControls.end(),
                    [](const design::Control& c) { return c.kind == design::Kind::Picture; });
   const QPoint design_at = picture_control != design::kControls.end()
                                ? QPoint(picture_control->left, picture_control->top)
                                : QPoint();
-  // Worked out here, before the thread asks for it.
+  // Worked out here, before a thread asks for it.
   const bool shrunk = WindowScale() != 1;
   const qreal ratio = canvas_->devicePixelRatioF();
+  const std::string_view path = model_.App().Language() == texts::Language::kFrench
+                                    ? kBackgroundPicturePath
+                                    : kEnglishBackgroundPicturePath;
+  return [design_at, shrunk, ratio, path] {
+    QImage decoded = ReadPng(ToQString(path));
+    if (!shrunk || decoded.isNull()) return decoded;
+    // On a screen too small for the design the picture shrinks with it,
+    // straight to the screen's pixels.
+    QImage shrunk_picture =
+        decoded.scaled(ToWindow(QRect(design_at, decoded.size())).size() * ratio,
+                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shrunk_picture.setDevicePixelRatio(ratio);
+    return shrunk_picture;
+  };
+}
+
+void MainWindow::Build() {
+  // Decoding the picture and loading the font are the two largest pieces of
+  // start-up work and need nothing from each other: the picture is decoded on
+  // a thread of its own while this one loads the font and makes the controls
+  // (or on get(), should no thread be had).
   std::future<QImage> picture =
-      std::async(std::launch::async | std::launch::deferred, [design_at, shrunk, ratio] {
-        QImage decoded = ReadPng(ToQString(kBackgroundPicturePath));
-        if (!shrunk || decoded.isNull()) return decoded;
-        // On a screen too small for the design the picture shrinks with it,
-        // straight to the screen's pixels.
-        QImage shrunk_picture =
-            decoded.scaled(ToWindow(QRect(design_at, decoded.size())).size() * ratio,
-                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        shrunk_picture.setDevicePixelRatio(ratio);
-        return shrunk_picture;
-      });
+      std::async(std::launch::async | std::launch::deferred, PictureDecoder());
   canvas_->setFont(WindowFont().font);
+  const texts::Language language = model_.App().Language();
   std::optional<QPoint> picture_at;
-  std::vector<Caption> captions;
   for (const design::Control& control : design::kControls) {
     switch (control.kind) {
       case design::Kind::Picture:
         picture_at = ToWindow(control).topLeft();
         break;
       case design::Kind::Label:
-        captions.push_back(MakeCaption(control, canvas_->font()));
         break;
       case design::Kind::Edit: {
-        auto* edit = new FieldEdit(*model_.BoxNamed(control.name), control, canvas_);
+        auto* edit = new FieldEdit(*model_.BoxNamed(control.name), control, language, canvas_);
+        edits_.push_back(edit);
         edit->SetArrows(model_.SpinnerOf(control.name));
         edit->SetMenuEntries(
             [this, name = edit->objectName()](QMenu& menu) { commands_->AddTo(menu, name); });
@@ -170,13 +180,38 @@ void MainWindow::Build() {
         break;
       }
       case design::Kind::Spinner:
-        new SpinButtons(*model_.SpinnerNamed(control.name), control, canvas_);
+        spinners_.push_back(
+            new SpinButtons(*model_.SpinnerNamed(control.name), control, language, canvas_));
         break;
     }
   }
-  canvas_->SetCaptions(std::move(captions));
-  if (picture_at) canvas_->SetPicture(picture.get(), *picture_at);
+  canvas_->SetCaptions(MakeCaptions());
+  if (picture_at) {
+    picture_at_ = *picture_at;
+    canvas_->SetPicture(picture.get(), *picture_at);
+  }
   SetTabOrder();
+}
+
+std::vector<Caption> MainWindow::MakeCaptions() const {
+  std::vector<Caption> captions;
+  for (const design::Control& control : design::kControls) {
+    if (control.kind == design::Kind::Label) {
+      captions.push_back(MakeCaption(control, canvas_->font(), model_.App().Language()));
+    }
+  }
+  return captions;
+}
+
+void MainWindow::SetLanguage(texts::Language language) {
+  model_.App().SetLanguage(language);
+  SpeakQtTexts(language);
+  commands_->SetLanguage(language);
+  setWindowTitle(ToQString(design::WindowCaption(language)));
+  if (picture_at_) canvas_->SetPicture(PictureDecoder()(), *picture_at_);
+  canvas_->SetCaptions(MakeCaptions());
+  for (FieldEdit* edit : edits_) edit->SetLanguage(language);
+  for (SpinButtons* spinner : spinners_) spinner->SetLanguage(language);
 }
 
 const Caption* MainWindow::CaptionNamed(const QString& name) const {

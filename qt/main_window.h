@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "qt/captions.h"
@@ -29,6 +31,7 @@ class Canvas : public QWidget {
  public:
   explicit Canvas(QWidget* parent);
   void SetPicture(QImage picture, QPoint at);
+  const QImage& Picture() const { return picture_; }
   void SetCaptions(std::vector<Caption> captions);
   const std::vector<Caption>& Captions() const { return captions_; }
 
@@ -62,11 +65,19 @@ class MainWindow : public QMainWindow {
   // whole text selected.
   void ShowAtStart();
 
+  // The window, its error box and the dialogs it opens speak `language`
+  // from now on: its title, captions, hints and what assistive technologies
+  // read are put into it at once.
+  void SetLanguage(texts::Language language);
+
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
   void Build();
+  std::vector<Caption> MakeCaptions() const;
+  // Decodes the picture of the window's language, at the window's scale.
+  std::function<QImage()> PictureDecoder() const;
   void SetTabOrder();
   QPoint DesignPlaceOnScreen() const;
 
@@ -74,6 +85,10 @@ class MainWindow : public QMainWindow {
   WindowCommands* commands_;
   QScrollArea* scroll_area_;
   Canvas* canvas_;
+  std::optional<QPoint> picture_at_;
+  // Neither class has a meta-object of its own: kept here, not looked up.
+  std::vector<FieldEdit*> edits_;
+  std::vector<SpinButtons*> spinners_;
 };
 
 }  // namespace cintrelle::qt

@@ -16,13 +16,14 @@ QString PrintModulePath() {
 }
 
 Printed PrintPage(QWidget* parent, const QString& document, const PagePainter& paint,
-                  const QString& module) {
+                  texts::Language language, const QString& module) {
   // Loaded once and kept: the module stays for the rest of the run.
   QLibrary library(module);
   const auto entry = reinterpret_cast<PrintEntry>(library.resolve(kPrintEntryName));
   if (entry == nullptr) {
-    QMessageBox::critical(parent, document,
-                          ToQString(PrintingUnavailable(library.errorString().toStdString())));
+    QMessageBox::critical(
+        parent, document,
+        ToQString(PrintingUnavailable(library.errorString().toStdString(), language)));
     return Printed::kFailed;
   }
   switch (entry(parent, &document, &paint)) {
@@ -31,7 +32,7 @@ Printed PrintPage(QWidget* parent, const QString& document, const PagePainter& p
     case 0:
       return Printed::kCancelled;
     default:
-      QMessageBox::critical(parent, document, ToQString(kPrinterFailed));
+      QMessageBox::critical(parent, document, ToQString(PrinterFailed(language)));
       return Printed::kFailed;
   }
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "qt/print_module/print_entry.h"
+#include "texts/language.h"
 
 namespace cintrelle::qt {
 
@@ -20,6 +21,6 @@ QString PrintModulePath();
 // module cannot be loaded or the printer not drawn on, says so in a message
 // box and returns kFailed.
 Printed PrintPage(QWidget* parent, const QString& document, const PagePainter& paint,
-                  const QString& module = PrintModulePath());
+                  texts::Language language, const QString& module = PrintModulePath());
 
 }  // namespace cintrelle::qt

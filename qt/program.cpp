@@ -5,11 +5,9 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QImage>
-#include <QLibraryInfo>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include <future>
 #include <memory>
@@ -23,24 +21,17 @@
 #include "qt/main_window.h"
 #include "qt/png.h"
 #include "qt/qt_text.h"
+#include "qt/qt_translation.h"
 #include "qt/window_font.h"
 #include "resources/background_picture.h"
+#include "texts/environment_language.h"
+#include "texts/language_choice.h"
 #include "window/application.h"
 #include "window/calculator_window.h"
 
 namespace cintrelle::qt {
 
 namespace {
-
-// The window speaks French whatever the desktop's language: so do Qt's own
-// texts (the edit boxes' context menu, the error box's button), where Qt's
-// French translation is installed.
-void SetUpQtTexts() {
-  static QTranslator french;
-  if (french.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(&french);
-  }
-}
 
 void SetUpStyle() {
   if (QStyle* style = QStyleFactory::create("Windows")) {
@@ -78,7 +69,7 @@ void SetIcon(std::vector<QImage> images) {
 
 }  // namespace
 
-void SetUpLook() {
+void SetUpLook(texts::Language language) {
   // The accessibility bridge is set up here, before any thread of ours runs,
   // rather than by the first label. Without a session bus in the environment
   // it may fork a D-Bus launcher; a fork beside the picture threads can leave
@@ -90,13 +81,13 @@ void SetUpLook() {
   // had).
   std::future<std::vector<QImage>> icon =
       std::async(std::launch::async | std::launch::deferred, DecodeIcon);
-  SetUpQtTexts();
+  SpeakQtTexts(language);
   SetUpStyle();
   SetIcon(icon.get());
 }
 
-StartedWindow::StartedWindow(ErrorBox& box, const std::string& title)
-    : application(box, title), model(application), window(model) {
+StartedWindow::StartedWindow(ErrorBox& box, const std::string& title, texts::Language language)
+    : application(box, title, language), model(application), window(model) {
   ReadDecimalSeparator(model);
   StartUp(model);
   model.Show();
@@ -108,10 +99,12 @@ int RunProgram(int argc, char* argv[], TableCsvCodec shop_codec) {
   // Ties the running window to its desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral(CINTRELLE_APP_ID));
   RestartToFitScreen(argv);
-  SetUpLook();
+  // Chosen before anything is drawn: the look and the window are made in it.
+  const texts::Language language = texts::ChooseLanguage(texts::EnvironmentLanguageSources());
+  SetUpLook(language);
   ErrorBoxDialog box;
-  StartedWindow started(box,
-                        ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+  StartedWindow started(
+      box, ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()), language);
   box.SetWindow(&started.window);
   started.window.Commands().SetShopCodec(std::move(shop_codec));
   return QApplication::exec();

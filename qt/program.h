@@ -11,16 +11,17 @@
 
 namespace cintrelle::qt {
 
-// The look: Qt's own texts in French, the classic "Windows" style with its
+// The look: Qt's own texts in the window's language, the classic "Windows" style with its
 // sunken 3-D edit frames and its palette, the window's font everywhere, and
 // the application's icon. Call with the QApplication constructed.
-void SetUpLook();
+void SetUpLook(texts::Language language = texts::Language::kFrench);
 
 // The main window as the user first sees it: its model on the given error
 // box, with the decimal separator of the user's locale, and on screen with
 // the focus in the first box.
 struct StartedWindow {
-  StartedWindow(ErrorBox& box, const std::string& title);
+  StartedWindow(ErrorBox& box, const std::string& title,
+                texts::Language language = texts::Language::kFrench);
   StartedWindow(const StartedWindow&) = delete;
   StartedWindow& operator=(const StartedWindow&) = delete;
 

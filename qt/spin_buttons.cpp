@@ -6,24 +6,20 @@
 #include "qt/qt_text.h"
 #include "qt/window_scale.h"
 #include "window/accessible_text.h"
+#include "window/design_texts.h"
 
 namespace cintrelle::qt {
 
-SpinButtons::SpinButtons(Spinner& spinner, const design::Control& control, QWidget* parent)
-    : QWidget(parent), spinner_(spinner) {
+SpinButtons::SpinButtons(Spinner& spinner, const design::Control& control, texts::Language language,
+                         QWidget* parent)
+    : QWidget(parent), spinner_(spinner), control_(control) {
   setObjectName(ToQString(control.name));
   setGeometry(ToWindow(control));
   setFocusPolicy(Qt::NoFocus);
-  if (!control.hint.empty()) {
-    setToolTip(ToQString(control.hint));
-  }
-  setAccessibleName(ToQString(AccessibleName(control.name)));
-  setAccessibleDescription(ToQString(AccessibleDescription(control.name, control.background)));
   const bool horizontal = spinner.Horizontal();
   next_ = MakeButton(horizontal ? Qt::RightArrow : Qt::UpArrow, Arrow::kNext);
   previous_ = MakeButton(horizontal ? Qt::LeftArrow : Qt::DownArrow, Arrow::kPrevious);
-  next_->setAccessibleName(ToQString(AccessibleArrowName(control.name, true)));
-  previous_->setAccessibleName(ToQString(AccessibleArrowName(control.name, false)));
+  SetLanguage(language);
   const int w = width();
   const int h = height();
   if (horizontal) {
@@ -33,6 +29,15 @@ SpinButtons::SpinButtons(Spinner& spinner, const design::Control& control, QWidg
     next_->setGeometry(0, 0, w, h / 2);
     previous_->setGeometry(0, h / 2, w, h - h / 2);
   }
+}
+
+void SpinButtons::SetLanguage(texts::Language language) {
+  setToolTip(ToQString(design::HintIn(control_, language)));
+  setAccessibleName(ToQString(AccessibleName(control_.name, language)));
+  setAccessibleDescription(
+      ToQString(AccessibleDescription(control_.name, control_.background, language)));
+  next_->setAccessibleName(ToQString(AccessibleArrowName(control_.name, true, language)));
+  previous_->setAccessibleName(ToQString(AccessibleArrowName(control_.name, false, language)));
 }
 
 QToolButton* SpinButtons::MakeButton(Qt::ArrowType shape, Arrow arrow) {

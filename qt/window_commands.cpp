@@ -9,6 +9,7 @@
 #include "calc/materials.h"
 #include "qt/chart_dialog.h"
 #include "qt/qt_text.h"
+#include "texts/catalogue.h"
 #include "window/material_menu.h"
 #include "window/results_text.h"
 #include "window/shop_file.h"
@@ -29,27 +30,69 @@ WindowCommands::WindowCommands(CalculatorWindow& model, QWidget* window)
     : QObject(window), model_(model), window_(window) {
   for (const CommandEntry& command : kCommandTable) {
     if (!command.shown || command.scope != CommandScope::kWindow) continue;
-    auto* action = new QAction(ToQString(command.label), this);
+    if (command.id == CommandId::kLanguage) {
+      // A submenu, made with each menu for its checked entry.
+      if (command.menu == CommandMenu::kEveryBox) menu_entries_.push_back({&command, nullptr});
+      continue;
+    }
+    auto* action = new QAction(this);
     action->setShortcuts(KeySequencesOf(command));
     action->setShortcutContext(Qt::WindowShortcut);
     const CommandId id = command.id;
     connect(action, &QAction::triggered, this, [this, id] { Run(id); });
     window->addAction(action);
-    if (command.menu == CommandMenu::kEveryBox) menu_entries_.push_back(action);
+    if (command.menu == CommandMenu::kEveryBox) menu_entries_.push_back({&command, action});
   }
+  SetLanguage(model_.App().Language());
+}
+
+void WindowCommands::SetLanguage(texts::Language language) {
+  for (const auto& [command, action] : menu_entries_) {
+    if (action != nullptr) action->setText(ToQString(LabelIn(*command, language)));
+  }
+  // Le développé is not modal: it may be open, and follows.
+  if (flat_length_ != nullptr) flat_length_->ShowLanguage();
 }
 
 void WindowCommands::AddTo(QMenu& menu, const QString& box) const {
+  const texts::Language language = model_.App().Language();
   menu.addSeparator();
-  if (OffersMaterials(box.toStdString())) {
-    QMenu* materials = menu.addMenu(ToQString(kMaterialMenuTitle));
-    for (const Material& material : kMaterials) {
-      QAction* choice = materials->addAction(ToQString(MaterialMenuLabel(material)));
-      connect(choice, &QAction::triggered, this,
-              [this, &material] { model_.ChooseMaterial(material); });
+  const CommandEntry* previous = nullptr;
+  for (const auto& [command, action] : menu_entries_) {
+    if (previous != nullptr && previous->group != command->group) menu.addSeparator();
+    previous = command;
+    if (MaterialsStandBefore(*command) && OffersMaterials(box.toStdString())) {
+      AddMaterials(menu, language);
+    }
+    if (action != nullptr) {
+      menu.addAction(action);
+    } else {
+      AddLanguages(menu, *command, language);
     }
   }
-  for (QAction* entry : menu_entries_) menu.addAction(entry);
+}
+
+void WindowCommands::AddMaterials(QMenu& menu, texts::Language language) const {
+  QMenu* materials = menu.addMenu(ToQString(texts::Text(language, texts::Key::kMenuMaterial)));
+  for (const Material& material : kMaterials) {
+    QAction* choice = materials->addAction(ToQString(MaterialMenuLabel(material)));
+    connect(choice, &QAction::triggered, this,
+            [this, &material] { model_.ChooseMaterial(material); });
+  }
+}
+
+void WindowCommands::AddLanguages(QMenu& menu, const CommandEntry& command,
+                                  texts::Language language) const {
+  // Each language in its own words, the window's checked.
+  QMenu* languages = menu.addMenu(ToQString(LabelIn(command, language)));
+  for (const texts::Language choice : kMenuLanguages) {
+    QAction* entry = languages->addAction(ToQString(LanguageName(choice)));
+    entry->setCheckable(true);
+    entry->setChecked(choice == language);
+    connect(entry, &QAction::triggered, this, [this, choice] {
+      if (choose_language_) choose_language_(choice);
+    });
+  }
 }
 
 void WindowCommands::Run(CommandId command) {
@@ -69,6 +112,8 @@ void WindowCommands::Run(CommandId command) {
     case CommandId::kShop:
       ShowShop();
       return;
+    case CommandId::kLanguage:
+      return;  // a submenu, no command of its own
     case CommandId::kUndo:
     case CommandId::kRedo:
     case CommandId::kCut:
@@ -87,7 +132,7 @@ void WindowCommands::CopyResultsToClipboard() {
 void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
-  ChartDialog dialog(std::move(*chart), window_);
+  ChartDialog dialog(std::move(*chart), model_.App().Language(), window_);
   dialog.OfferRuleChoice(model_, model_.Format());
   dialog.exec();
 }

@@ -10,6 +10,8 @@ namespace cintrelle {
 inline constexpr int kPictureWidth = 846, kPictureHeight = 321;
 
 inline constexpr std::string_view kBackgroundPicturePath = ":/cintrelle/fond.png";
+// The same picture, its title in English.
+inline constexpr std::string_view kEnglishBackgroundPicturePath = ":/cintrelle/fond_en.png";
 
 // The window's icon, in the sizes a window manager shows (16, 32 and 48
 // pixels; the larger ones are installed, not embedded):

@@ -63,10 +63,15 @@ void RegisterPreviewClass(HINSTANCE instance) {
 
 class ChartDialog {
  public:
-  ChartDialog(HWND owner, BendingChart chart, const WindowFields* window,
+  ChartDialog(HWND owner, BendingChart chart, texts::Language language, const WindowFields* window,
               const NumberFormat& format)
-      : owner_(owner), chart_(std::move(chart)) {
-    if (window != nullptr) choice_ = std::make_unique<ChartRuleChoice>(*window, format);
+      : owner_(owner),
+        chart_(std::move(chart)),
+        language_(language),
+        words_(chart_dialog::WordsIn(language)) {
+    if (window != nullptr) {
+      choice_ = std::make_unique<ChartRuleChoice>(*window, format, language);
+    }
   }
 
   void Run();
@@ -84,12 +89,14 @@ class ChartDialog {
   void ChoiceCommand(int id, int code);
   int ChoiceHeight() const;
   RECT PreviewArea() const;
-  static PageDocument Document();
+  PageDocument Document() const;
   void Print();
   void SaveAsPdf();
 
   HWND owner_;
   BendingChart chart_;
+  texts::Language language_;
+  chart_dialog::Words words_;
   HWND handle_ = nullptr;
   HWND buttons_[3] = {};
   HWND preview_ = nullptr;
@@ -120,7 +127,7 @@ void ChartDialog::Run() {
   const RECT work = monitor.rcWork;
   const int width = std::min<int>(outer.right - outer.left, work.right - work.left);
   const int height = std::min<int>(outer.bottom - outer.top, work.bottom - work.top);
-  const std::wstring title = Wide(chart_dialog::kTitle);
+  const std::wstring title = Wide(words_.title);
   CreateWindowExW(WS_EX_DLGMODALFRAME, kClassName, title.c_str(), style,
                   work.left + (work.right - work.left - width) / 2,
                   work.top + (work.bottom - work.top - height) / 2, width, height, owner_, nullptr,
@@ -128,9 +135,8 @@ void ChartDialog::Run() {
   font_ = CreateMessageFont(dpi);
   preview_ = CreateWindowExW(0, kPreviewClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                              handle_, nullptr, instance, nullptr);
-  NameForScreenReaders(preview_, chart_dialog::kPreviewName, chart_dialog::kPreviewDescription);
-  const std::string_view texts[] = {chart_dialog::kPrint, chart_dialog::kSaveAsPdf,
-                                    chart_dialog::kClose};
+  NameForScreenReaders(preview_, words_.preview_name, words_.preview_description);
+  const std::string_view texts[] = {words_.print, words_.save_as_pdf, words_.close};
   const int ids[] = {kPrintButton, kSaveButton, IDCANCEL};
   for (int i = 0; i < 3; ++i) {
     buttons_[i] = CreateWindowExW(
@@ -166,17 +172,18 @@ void ChartDialog::MakeChoice(HINSTANCE instance) {
     SendMessageW(control, CB_SETCURSEL, 0, 0);
     return control;
   };
+  const ChartRuleWords words = ChartRuleWordsIn(language_);
   rule_ = list(kRuleChoice, choice_->RuleChoices());
   material_ = list(kMaterialChoice, choice_->MaterialChoices());
   rm_ = make(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, kRmBox);
   message_ = make(L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
-  NameForScreenReaders(rule_, kChartRuleName, kChartRuleHint);
-  NameForScreenReaders(material_, kChartMaterialName, kChartMaterialHint);
-  NameForScreenReaders(rm_, kChartRmName, kChartRmHint);
-  const std::array<std::pair<std::string_view, std::string_view>, 3> captions = {
-      std::pair{kChartRuleCaption, kChartRuleName},
-      {kChartMaterialCaption, kChartMaterialName},
-      {kChartRmCaption, kChartRmName}};
+  NameForScreenReaders(rule_, words.rule_name, words.rule_hint);
+  NameForScreenReaders(material_, words.material_name, words.material_hint);
+  NameForScreenReaders(rm_, words.rm_name, words.rm_hint);
+  const std::array<std::pair<std::string, std::string>, 3> captions = {
+      std::pair{words.rule_caption, words.rule_name},
+      {words.material_caption, words.material_name},
+      {words.rm_caption, words.rm_name}};
   for (std::size_t i = 0; i < captions.size(); ++i) {
     captions_[i] = make(L"STATIC", SS_LEFT | SS_NOPREFIX, 0);
     SetWindowTextW(captions_[i], Wide(captions[i].first).c_str());
@@ -186,9 +193,9 @@ void ChartDialog::MakeChoice(HINSTANCE instance) {
                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, instance, nullptr);
   SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  AddHint(hints_, handle_, rule_, kChartRuleHint);
-  AddHint(hints_, handle_, material_, kChartMaterialHint);
-  AddHint(hints_, handle_, rm_, kChartRmHint);
+  AddHint(hints_, handle_, rule_, words.rule_hint);
+  AddHint(hints_, handle_, material_, words.material_hint);
+  AddHint(hints_, handle_, rm_, words.rm_hint);
   ShowChoice();
 }
 
@@ -304,10 +311,9 @@ void ChartDialog::Paint() {
   EndPaint(handle_, &paint);
 }
 
-PageDocument ChartDialog::Document() {
-  return {std::string(chart_dialog::kTitle), std::string(chart_dialog::kSaveTitle),
-          std::string(chart_dialog::kPdfFilterName), std::string(chart_dialog::kSuggestedFile),
-          std::string(kPrinterFailed)};
+PageDocument ChartDialog::Document() const {
+  return {words_.title, words_.save_title, words_.pdf_filter_name, words_.suggested_file,
+          PrinterFailed(language_)};
 }
 
 void ChartDialog::Print() {
@@ -317,7 +323,7 @@ void ChartDialog::Print() {
 void ChartDialog::SaveAsPdf() {
   SavePagePdf(
       handle_, Document(), [this](PageCanvas& page) { PaintChartPage(page, chart_); },
-      [](const std::string& path) { return chart_dialog::CannotSave(path); });
+      [this](const std::string& path) { return chart_dialog::CannotSave(path, language_); });
 }
 
 LRESULT ChartDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -362,9 +368,9 @@ LRESULT ChartDialog::Receive(UINT message, WPARAM wparam, LPARAM lparam) {
 
 }  // namespace
 
-void ShowChartDialog(HWND owner, BendingChart chart, const WindowFields* window,
-                     const NumberFormat& format) {
-  ChartDialog dialog(owner, std::move(chart), window, format);
+void ShowChartDialog(HWND owner, BendingChart chart, texts::Language language,
+                     const WindowFields* window, const NumberFormat& format) {
+  ChartDialog dialog(owner, std::move(chart), language, window, format);
   dialog.Run();
 }
 

@@ -9,12 +9,14 @@
 #include <windows.h>
 
 #include "calc/number_text.h"
+#include "texts/language.h"
 #include "window/bending_chart.h"
 #include "window/window_fields.h"
 
 namespace cintrelle::win32 {
 
-void ShowChartDialog(HWND owner, BendingChart chart, const WindowFields* window = nullptr,
-                     const NumberFormat& format = {});
+// In `language`, the window's.
+void ShowChartDialog(HWND owner, BendingChart chart, texts::Language language,
+                     const WindowFields* window = nullptr, const NumberFormat& format = {});
 
 }  // namespace cintrelle::win32

@@ -20,8 +20,9 @@ constexpr int kNarrowestStretch = 20;
 
 }  // namespace
 
-FieldEdit::FieldEdit(EditBox& field, const design::Control& control, HWND parent, int id)
-    : field_(field), control_(control) {
+FieldEdit::FieldEdit(EditBox& field, const design::Control& control, texts::Language language,
+                     HWND parent, int id)
+    : field_(field), control_(control), language_(language) {
   shown_ = Wide(field_.Text());
   handle_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", shown_.c_str(),
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0,
@@ -163,10 +164,15 @@ void FieldEdit::ColorWritten() {
   InvalidateRect(handle_, nullptr, TRUE);
 }
 
+void FieldEdit::SetLanguage(texts::Language language) {
+  language_ = language;
+  Describe();
+}
+
 void FieldEdit::Describe() {
   // A red or stale result says so first, as on Linux.
-  NameForScreenReaders(handle_, AccessibleName(control_.name),
-                       AccessibleDescription(control_.name, field_.GetColor()));
+  NameForScreenReaders(handle_, AccessibleName(control_.name, language_),
+                       AccessibleDescription(control_.name, field_.GetColor(), language_));
 }
 
 bool FieldEdit::Key(WPARAM key) {
@@ -221,6 +227,7 @@ void FieldEdit::Run(CommandId command) {
     case CommandId::kOpenFlatLength:
     case CommandId::kLoadCheck:
     case CommandId::kShop:
+    case CommandId::kLanguage:
       return;  // the window's (WindowCommands)
   }
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "texts/language.h"
 #include "win32/window_font.h"
 #include "window/command_table.h"
 #include "window/design.h"
@@ -28,7 +29,8 @@ namespace cintrelle::win32 {
 
 class FieldEdit : public EditView {
  public:
-  FieldEdit(EditBox& field, const design::Control& control, HWND parent, int id);
+  FieldEdit(EditBox& field, const design::Control& control, texts::Language language, HWND parent,
+            int id);
   ~FieldEdit() override;
   FieldEdit(const FieldEdit&) = delete;
   FieldEdit& operator=(const FieldEdit&) = delete;
@@ -36,6 +38,9 @@ class FieldEdit : public EditView {
   HWND Handle() const { return handle_; }
   EditBox& Field() const { return field_; }
   const design::Control& Design() const { return control_; }
+
+  // What screen readers are told of it, in `language`.
+  void SetLanguage(texts::Language language);
 
   // The fonts it shows its text in: the window's bold, or a narrower one.
   void SetFonts(WindowFonts& fonts);
@@ -75,6 +80,7 @@ class FieldEdit : public EditView {
 
   EditBox& field_;
   const design::Control& control_;
+  texts::Language language_;
   HWND handle_;
   Spinner* arrows_ = nullptr;
   WindowFonts* fonts_ = nullptr;

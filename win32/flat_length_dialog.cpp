@@ -118,81 +118,46 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
       PlaceOverOwner(owner_, FlatLengthLayout::kWidth, FlatLengthLayout::kHeight, style,
                      WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, static_cast<UINT>(dpi_),
                      FlatLengthLayout::kScreenMarginX, FlatLengthLayout::kScreenMarginY);
-  const std::wstring title = Wide(kFlatLengthTitle);
-  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, title.c_str(), style,
-                  place.left, place.top, place.right - place.left, place.bottom - place.top, owner_,
-                  nullptr, instance, this);
-  Name(handle_, std::string(kFlatLengthTitle), std::string(kFlatLengthDescription));
+  CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName, nullptr, style, place.left,
+                  place.top, place.right - place.left, place.bottom - place.top, owner_, nullptr,
+                  instance, this);
 
   // In the order of the tabs: the part's line, the rows' pane, then the
   // buttons.
   figures_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
-  apply_ = Make(handle_, L"BUTTON", std::string(kApplyPartLabel), WS_TABSTOP | BS_PUSHBUTTON,
-                kApplyButton);
+  apply_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kApplyButton);
   ShowWindow(apply_, SW_HIDE);
-  reference_caption_ =
-      Make(handle_, L"STATIC", std::string(kReferenceCaption), SS_LEFT | SS_NOPREFIX);
+  reference_caption_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   reference_ = Make(handle_, L"EDIT", model_.Reference(), WS_TABSTOP | ES_AUTOHSCROLL,
                     kReferenceBox, WS_EX_CLIENTEDGE);
-  material_caption_ =
-      Make(handle_, L"STATIC", std::string(kMaterialCaption), SS_LEFT | SS_NOPREFIX);
+  material_caption_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   material_ =
       Make(handle_, L"COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kMaterialBox);
   FillMaterials();
-  calibrate_ = Make(handle_, L"BUTTON", std::string(kCalibrateLabel), WS_TABSTOP | BS_PUSHBUTTON,
-                    kCalibrateButton);
-  open_part_ = Make(handle_, L"BUTTON", std::string(kOpenPartLabel), WS_TABSTOP | BS_PUSHBUTTON,
-                    kOpenPartButton);
-  save_part_ = Make(handle_, L"BUTTON", std::string(kSavePartLabel), WS_TABSTOP | BS_PUSHBUTTON,
-                    kSavePartButton);
+  calibrate_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kCalibrateButton);
+  open_part_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kOpenPartButton);
+  save_part_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kSavePartButton);
   CreateWindowExW(WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT, kPaneClassName, nullptr,
                   WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPCHILDREN, 0, 0, 0, 0, handle_,
                   nullptr, instance, &pane_messages_);
   CreateWindowExW(WS_EX_CONTROLPARENT, kRowsClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                   pane_, nullptr, instance, &rows_messages_);
-  add_ = Make(handle_, L"BUTTON", std::string(kAddFlangeLabel), WS_TABSTOP | BS_PUSHBUTTON,
-              kAddButton);
-  remove_ = Make(handle_, L"BUTTON", std::string(kRemoveFlangeLabel), WS_TABSTOP | BS_PUSHBUTTON,
-                 kRemoveButton);
+  add_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kAddButton);
+  remove_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kRemoveButton);
   CreateWindowExW(0, kProfileClassName, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, handle_,
                   nullptr, instance, &profile_messages_);
-  convention_ = Make(handle_, L"STATIC", std::string(kFlangeConvention), SS_LEFT | SS_NOPREFIX);
+  convention_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   message_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
-  total_caption_ = Make(handle_, L"STATIC", std::string(kTotalCaption), SS_LEFT | SS_NOPREFIX);
+  total_caption_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   total_ = Make(handle_, L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   SendMessageW(total_, WM_SETFONT, reinterpret_cast<WPARAM>(total_font_), FALSE);
-  copy_ = Make(handle_, L"BUTTON", std::string(kCopySheetLabel), WS_TABSTOP | BS_PUSHBUTTON,
-               kCopyButton);
-  print_ = Make(handle_, L"BUTTON", std::string(kPrintSheetLabel), WS_TABSTOP | BS_PUSHBUTTON,
-                kPrintButton);
-  save_ = Make(handle_, L"BUTTON", std::string(kSaveSheetLabel), WS_TABSTOP | BS_PUSHBUTTON,
-               kSaveButton);
-  export_ = Make(handle_, L"BUTTON", std::string(kExportBlankLabel), WS_TABSTOP | BS_PUSHBUTTON,
-                 kExportButton);
-  help_ =
-      Make(handle_, L"BUTTON", std::string(kHelpLabel), WS_TABSTOP | BS_PUSHBUTTON, kHelpButton);
-  close_ =
-      Make(handle_, L"BUTTON", std::string(kCloseSheetLabel), WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
-  Name(profile_, std::string(kProfileName));
-  const std::tuple<HWND, std::string_view, std::string_view> hinted[] = {
-      {apply_, kApplyPartLabel, kApplyPartHint},
-      {reference_, kReferenceCaption, kReferenceHint},
-      {material_, kMaterialCaption, kMaterialHint},
-      {open_part_, kOpenPartLabel, kOpenPartHint},
-      {save_part_, kSavePartLabel, kSavePartHint},
-      {add_, kAddFlangeLabel, kAddFlangeHint},
-      {remove_, kRemoveFlangeLabel, kRemoveFlangeHint},
-      {copy_, kCopySheetLabel, kCopySheetHint},
-      {export_, kExportBlankLabel, kExportBlankHint},
-      {help_, kHelpLabel, kHelpHint}};
-  for (const auto& [control, label, hint] : hinted) {
-    Name(control, std::string(label), std::string(hint));
-  }
-  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, instance, nullptr);
-  SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  for (const auto& [control, label, hint] : hinted) AddHint(hints_, handle_, control, hint);
+  copy_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kCopyButton);
+  print_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kPrintButton);
+  save_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kSaveButton);
+  export_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kExportButton);
+  help_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, kHelpButton);
+  close_ = Make(handle_, L"BUTTON", "", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+  ShowWords();
 
   for (std::size_t i = 0; i < model_.Flanges(); ++i) {
     flanges_.push_back(MakeFlange(i));
@@ -205,6 +170,76 @@ FlatLengthDialog::FlatLengthDialog(HWND owner, const CalculatorWindow& window)
   Layout();
   ShowWindow(handle_, SW_SHOW);
   FocusDimension(model_.CurrentFlange());
+}
+
+void FlatLengthDialog::ShowWords() {
+  const FlatLengthWords words = model_.Words();
+  SetWindowTextW(handle_, Wide(words.title).c_str());
+  Name(handle_, words.title, words.description);
+  SetWindowTextW(total_caption_, Wide(words.total_caption).c_str());
+  const std::string none;
+  const std::tuple<HWND, const std::string*, const std::string*> labelled[] = {
+      {apply_, &words.apply_part, &words.apply_part_hint},
+      {reference_caption_, &words.reference_caption, &none},
+      {material_caption_, &words.material_caption, &none},
+      {calibrate_, &words.calibrate, &none},
+      {open_part_, &words.open_part, &words.open_part_hint},
+      {save_part_, &words.save_part, &words.save_part_hint},
+      {convention_, &words.flange_convention, &none},
+      {add_, &words.add_flange, &words.add_flange_hint},
+      {remove_, &words.remove_flange, &words.remove_flange_hint},
+      {copy_, &words.copy, &words.copy_hint},
+      {print_, &words.print, &none},
+      {save_, &words.save, &none},
+      {export_, &words.export_blank, &words.export_blank_hint},
+      {help_, &words.help, &words.help_hint},
+      {close_, &words.close, &none}};
+  for (const auto& [control, label, hint] : labelled) {
+    SetWindowTextW(control, Wide(*label).c_str());
+    if (!hint->empty()) Name(control, *label, *hint);
+  }
+  // The boxes are named by their captions.
+  Name(reference_, words.reference_caption, words.reference_hint);
+  Name(material_, words.material_caption, words.material_hint);
+  // The hints' window made again, in the language.
+  if (hints_ != nullptr) DestroyWindow(hints_);
+  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  for (const auto& [control, label, hint] : labelled) {
+    if (!hint->empty()) AddHint(hints_, handle_, control, *hint);
+  }
+  AddHint(hints_, handle_, reference_, words.reference_hint);
+  AddHint(hints_, handle_, material_, words.material_hint);
+  for (const FlangeRow& row : flanges_)
+    SetWindowTextW(row.unit, Wide(words.dimension_unit).c_str());
+  for (const BendRow& row : bends_) {
+    SetWindowTextW(row.unit, Wide(words.angle_unit).c_str());
+    SetWindowTextW(row.direction_caption, Wide(words.direction_caption).c_str());
+    const LRESULT chosen = SendMessageW(row.direction, CB_GETCURSEL, 0, 0);
+    SendMessageW(row.direction, CB_RESETCONTENT, 0, 0);
+    AddDirections(row.direction);
+    SendMessageW(row.direction, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+  }
+}
+
+void FlatLengthDialog::AddDirections(HWND combo) const {
+  for (const BendDirection direction : {BendDirection::kUp, BendDirection::kDown}) {
+    SendMessageW(
+        combo, CB_ADDSTRING, 0,
+        reinterpret_cast<LPARAM>(Wide(DirectionText(direction, model_.Language())).c_str()));
+  }
+}
+
+void FlatLengthDialog::ShowLanguage() {
+  ShowWords();
+  Measure();
+  Renumber();
+  PlaceRows();
+  Display();
+  Layout();
 }
 
 FlatLengthDialog::~FlatLengthDialog() {
@@ -224,21 +259,18 @@ FlatLengthDialog::FlangeRow FlatLengthDialog::MakeFlange(std::size_t flange) {
   return {Make(rows_, L"STATIC", "", SS_LEFT | SS_NOPREFIX),
           Make(rows_, L"EDIT", model_.Dimension(flange), WS_TABSTOP | ES_AUTOHSCROLL, 0,
                WS_EX_CLIENTEDGE),
-          Make(rows_, L"STATIC", std::string(kDimensionUnit), SS_LEFT | SS_NOPREFIX)};
+          Make(rows_, L"STATIC", model_.Words().dimension_unit, SS_LEFT | SS_NOPREFIX)};
 }
 
 FlatLengthDialog::BendRow FlatLengthDialog::MakeBend(std::size_t bend) {
   BendRow row{
       Make(rows_, L"STATIC", "", SS_LEFT | SS_NOPREFIX),
       Make(rows_, L"EDIT", model_.Angle(bend), WS_TABSTOP | ES_AUTOHSCROLL, 0, WS_EX_CLIENTEDGE),
-      Make(rows_, L"STATIC", std::string(kAngleUnit), SS_LEFT | SS_NOPREFIX),
-      Make(rows_, L"STATIC", std::string(kDirectionCaption), SS_LEFT | SS_NOPREFIX),
+      Make(rows_, L"STATIC", model_.Words().angle_unit, SS_LEFT | SS_NOPREFIX),
+      Make(rows_, L"STATIC", model_.Words().direction_caption, SS_LEFT | SS_NOPREFIX),
       Make(rows_, L"COMBOBOX", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST),
       Make(rows_, L"STATIC", "", SS_LEFT | SS_NOPREFIX)};
-  for (const BendDirection direction : {BendDirection::kUp, BendDirection::kDown}) {
-    SendMessageW(row.direction, CB_ADDSTRING, 0,
-                 reinterpret_cast<LPARAM>(Wide(DirectionText(direction)).c_str()));
-  }
+  AddDirections(row.direction);
   SendMessageW(row.direction, CB_SETCURSEL, model_.Direction(bend) == BendDirection::kUp ? 0 : 1,
                0);
   return row;
@@ -255,13 +287,15 @@ void FlatLengthDialog::Measure() {
   line_height_ = TextSize(dc, L"Ag").cy;
   // The widest numbers the rows can have.
   const std::size_t most = FlatLengthDialogModel::kMostFlanges;
-  caption_width_ = std::max(width(FlatLengthDialogModel::FlangeTextsOf(most - 1).caption),
-                            width(FlatLengthDialogModel::BendTextsOf(most - 2).caption));
+  const texts::Language language = model_.Language();
+  const FlatLengthWords words = model_.Words();
+  caption_width_ = std::max(width(FlatLengthDialogModel::FlangeTextsOf(most - 1, language).caption),
+                            width(FlatLengthDialogModel::BendTextsOf(most - 2, language).caption));
   box_width_ = width("0") * FlatLengthLayout::kBoxFigures;
-  unit_width_ = std::max(width(kDimensionUnit), width(kAngleUnit));
-  direction_caption_width_ = width(kDirectionCaption);
-  direction_width_ = std::max(width(DirectionText(BendDirection::kUp)),
-                              width(DirectionText(BendDirection::kDown))) +
+  unit_width_ = std::max(width(words.dimension_unit), width(words.angle_unit));
+  direction_caption_width_ = width(words.direction_caption);
+  direction_width_ = std::max(width(DirectionText(BendDirection::kUp, language)),
+                              width(DirectionText(BendDirection::kDown, language))) +
                      Px(kComboArrow);
   // Wider once the shop holds a measured deduction, which a bend may say.
   deduction_width_ = width(model_.WidestDeduction());
@@ -464,13 +498,15 @@ void FlatLengthDialog::ShowInPane(HWND control) {
 }
 
 void FlatLengthDialog::Renumber(std::size_t from) {
+  const texts::Language language = model_.Language();
   for (std::size_t i = from; i < flanges_.size(); ++i) {
-    const FlatLengthDialogModel::FlangeTexts texts = FlatLengthDialogModel::FlangeTextsOf(i);
+    const FlatLengthDialogModel::FlangeTexts texts =
+        FlatLengthDialogModel::FlangeTextsOf(i, language);
     SetWindowTextW(flanges_[i].caption, Wide(texts.caption).c_str());
     Name(flanges_[i].dimension, texts.name, texts.description);
   }
   for (std::size_t j = from; j < bends_.size(); ++j) {
-    const FlatLengthDialogModel::BendTexts texts = FlatLengthDialogModel::BendTextsOf(j);
+    const FlatLengthDialogModel::BendTexts texts = FlatLengthDialogModel::BendTextsOf(j, language);
     SetWindowTextW(bends_[j].caption, Wide(texts.caption).c_str());
     Name(bends_[j].angle, texts.name, texts.description);
     Name(bends_[j].direction, texts.direction_name, texts.direction_description);
@@ -503,7 +539,7 @@ void FlatLengthDialog::Display() {
   SetWindowTextW(message_, message.text.empty() ? L"" : ShownErrorText(message).c_str());
   Name(message_, model_.MessageName());
   shape_ = ProfileOf(model_.Sheet());
-  Name(profile_, std::string(kProfileName), model_.ProfileDescription(shape_.failure));
+  Name(profile_, model_.Words().profile_name, model_.ProfileDescription(shape_.failure));
   InvalidateRect(profile_, nullptr, FALSE);
   EnableWindow(add_, model_.CanAdd());
   EnableWindow(remove_, model_.CanRemove());
@@ -778,15 +814,19 @@ void FlatLengthDialog::SayFailure(const std::string& text) const {
 }
 
 void FlatLengthDialog::SavePart() {
-  const std::string path = AskFileToSave(
-      handle_, {kSavePartTitle, kPartFilterName, kPartPattern, kPartExtension, kSuggestedPartFile});
+  const FlatLengthWords words = model_.Words();
+  const std::string path =
+      AskFileToSave(handle_, {words.save_part_title, words.part_filter_name, kPartPattern,
+                              kPartExtension, words.suggested_part_file});
   if (path.empty()) return;
   if (const std::optional<std::string> failure = model_.SavePart(path)) SayFailure(*failure);
 }
 
 void FlatLengthDialog::OpenPart() {
-  const std::string path = AskFileToOpen(
-      handle_, {kOpenPartTitle, kPartFilterName, kPartPattern, kPartExtension, kSuggestedPartFile});
+  const FlatLengthWords words = model_.Words();
+  const std::string path =
+      AskFileToOpen(handle_, {words.open_part_title, words.part_filter_name, kPartPattern,
+                              kPartExtension, words.suggested_part_file});
   if (path.empty()) return;
   if (const std::optional<std::string> refusal = model_.OpenPart(path)) {
     SayFailure(*refusal);
@@ -796,8 +836,10 @@ void FlatLengthDialog::OpenPart() {
 }
 
 void FlatLengthDialog::ExportBlank() {
-  const std::string path = AskFileToSave(handle_, {kExportBlankTitle, kDxfFilterName, kDxfPattern,
-                                                   kDxfExtension, kSuggestedBlankFile});
+  const FlatLengthWords words = model_.Words();
+  const std::string path =
+      AskFileToSave(handle_, {words.export_blank_title, words.dxf_filter_name, kDxfPattern,
+                              kDxfExtension, words.suggested_blank_file});
   if (path.empty()) return;
   if (const std::optional<std::string> failure = model_.ExportBlank(path)) SayFailure(*failure);
 }
@@ -893,9 +935,10 @@ void FlatLengthDialog::DrawProfile(HDC dc, const RECT& area) {
   DeleteDC(buffer);
 }
 
-PageDocument FlatLengthDialog::Document() {
-  return {kFlatLengthDocument, std::string(kSaveSheetTitle), std::string(kPdfFilterName),
-          std::string(kSuggestedSheetFile), std::string(kPrinterFailure)};
+PageDocument FlatLengthDialog::Document() const {
+  FlatLengthWords words = model_.Words();
+  return {kFlatLengthDocument, std::move(words.save_title), std::move(words.pdf_filter_name),
+          std::move(words.suggested_file), std::move(words.printer_failure)};
 }
 
 void FlatLengthDialog::Print() {
@@ -908,7 +951,7 @@ void FlatLengthDialog::SaveAsPdf() {
   const FlatLengthSheet sheet = model_.Sheet();
   SavePagePdf(
       handle_, Document(), [&sheet](PageCanvas& page) { PaintFlatLengthPage(page, sheet); },
-      [](const std::string& path) { return SaveFailureText(path); });
+      [this](const std::string& path) { return SaveFailureText(path, model_.Language()); });
 }
 
 void FlatLengthDialog::Close() {

@@ -49,6 +49,8 @@ class FlatLengthDialog {
   // A box of the window changed its text: the part follows the boxes it is
   // worked out on.
   void WindowBoxChanged(const EditBox& box);
+  // Speaks the window's language, which the user has just switched.
+  void ShowLanguage();
 
   // A message for the dialog, taken from the program's message loop: its own
   // keys, then the dialog manager's (Tab, Enter, Escape). False for a
@@ -110,6 +112,9 @@ class FlatLengthDialog {
   FlangeRow MakeFlange(std::size_t flange);
   BendRow MakeBend(std::size_t bend);
   void Name(HWND control, const std::string& name, const std::string& description = {});
+  // The texts that only the language changes.
+  void ShowWords();
+  void AddDirections(HWND combo) const;
   void Measure();
   void Layout();
   // The rows from this one on (a flange's row, then its bend's), and the
@@ -144,7 +149,7 @@ class FlatLengthDialog {
   void Calibrate();
   void SayFailure(const std::string& text) const;
   void DrawProfile(HDC dc, const RECT& area);
-  static PageDocument Document();
+  PageDocument Document() const;
   void Print();
   void SaveAsPdf();
   void Close();

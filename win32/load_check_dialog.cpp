@@ -47,7 +47,9 @@ HFONT Bold(HFONT font) {
 
 LoadCheckDialog::LoadCheckDialog(HWND owner, const CalculatorWindow& window,
                                  const std::filesystem::path& shop_file)
-    : model_(window, window.Format(), shop_file), owner_(owner) {
+    : model_(window, window.Format(), shop_file),
+      words_(LoadCheckWordsIn(window.App().Language())),
+      owner_(owner) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterDialogClass(kClassName, WindowProcedure<LoadCheckDialog>);
   dpi_ = static_cast<int>(GetDpiForWindow(owner_));
@@ -61,14 +63,15 @@ LoadCheckDialog::LoadCheckDialog(HWND owner, const CalculatorWindow& window,
       PlaceOverOwner(owner_, kWidth, kHeight, style, WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
                      static_cast<UINT>(dpi_));
   CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kClassName,
-                  Wide(kLoadCheckTitle).c_str(), style, place.left, place.top,
+                  Wide(words_.load_check_title).c_str(), style, place.left, place.top,
                   place.right - place.left, place.bottom - place.top, owner_, nullptr, instance,
                   this);
 
   // In the order of the tabs.
   shop_note_ = Make(L"STATIC", model_.ShopNote(), SS_LEFT | SS_NOPREFIX);
   const std::array<std::string_view, kChoices> captions = {
-      kPressCaption, kDieCaption, kPunchCaption, kCheckMaterialCaption, kRmCaption};
+      words_.press_caption, words_.die_caption, words_.punch_caption, words_.check_material_caption,
+      words_.rm_caption};
   const std::array<std::vector<std::string>, 4> lists = {
       model_.PressChoices(), model_.DieChoices(), model_.PunchChoices(), model_.MaterialChoices()};
   for (std::size_t i = 0; i < kChoices; ++i) {
@@ -87,29 +90,31 @@ LoadCheckDialog::LoadCheckDialog(HWND owner, const CalculatorWindow& window,
     SendMessageW(line.state, WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
   }
   notes_ = Make(L"STATIC", "", SS_LEFT | SS_NOPREFIX);
-  suitable_caption_ = Make(L"STATIC", std::string(kSuitableDiesCaption), SS_LEFT | SS_NOPREFIX);
+  suitable_caption_ = Make(L"STATIC", words_.suitable_dies_caption, SS_LEFT | SS_NOPREFIX);
   suitable_ = Make(L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   message_ = Make(L"STATIC", "", SS_LEFT | SS_NOPREFIX);
-  copy_ = Make(L"BUTTON", std::string(kCopyLabel), WS_TABSTOP | BS_PUSHBUTTON, kCopyButton);
-  close_ = Make(L"BUTTON", std::string(kCloseCheckLabel), WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+  copy_ = Make(L"BUTTON", words_.copy_label, WS_TABSTOP | BS_PUSHBUTTON, kCopyButton);
+  close_ = Make(L"BUTTON", words_.close_check_label, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
 
   hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                            WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr, instance, nullptr);
   SendMessageW(hints_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  const std::array<std::string_view, kChoices> hints = {kPressHint, kDieHint, kPunchHint,
-                                                        kCheckMaterialHint, kRmHint};
-  const std::array<std::string_view, kChoices> names = {kPressName, kDieName, kPunchName,
-                                                        kCheckMaterialName, kRmName};
+  const std::array<std::string_view, kChoices> hints = {words_.press_hint, words_.die_hint,
+                                                        words_.punch_hint,
+                                                        words_.check_material_hint, words_.rm_hint};
+  const std::array<std::string_view, kChoices> names = {words_.press_name, words_.die_name,
+                                                        words_.punch_name,
+                                                        words_.check_material_name, words_.rm_name};
   for (std::size_t i = 0; i < kChoices; ++i) {
     AddHint(hints_, handle_, choices_[i], hints[i]);
     // A list is read by its caption, as on Linux.
     NameForScreenReaders(choices_[i], names[i], hints[i]);
     NameForScreenReaders(captions_[i], names[i], "");
   }
-  AddHint(hints_, handle_, copy_, kCopyCheckHint);
-  NameForScreenReaders(handle_, kLoadCheckTitle, kLoadCheckDescription);
-  NameForScreenReaders(copy_, kCopyLabel, kCopyCheckHint);
+  AddHint(hints_, handle_, copy_, words_.copy_check_hint);
+  NameForScreenReaders(handle_, words_.load_check_title, words_.load_check_description);
+  NameForScreenReaders(copy_, words_.copy_label, words_.copy_check_hint);
 
   Display();
   ShowWindow(handle_, SW_SHOW);
@@ -242,7 +247,7 @@ void LoadCheckDialog::Display() {
   for (const std::string& note : model_.Notes()) notes += (notes.empty() ? "" : "\n") + note;
   SetWindowTextW(notes_, Wide(notes).c_str());
   SetWindowTextW(suitable_, Wide(model_.SuitableDies()).c_str());
-  SetWindowTextW(suitable_caption_, shown ? Wide(kSuitableDiesCaption).c_str() : L"");
+  SetWindowTextW(suitable_caption_, shown ? Wide(words_.suitable_dies_caption).c_str() : L"");
   const ErrorText& error = model_.ErrorShown();
   SetWindowTextW(message_, error.text.empty() ? L"" : ShownErrorText(error).c_str());
   Layout();

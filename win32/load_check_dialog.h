@@ -67,6 +67,7 @@ class LoadCheckDialog {
   int Px(int design) const { return MulDiv(design, dpi_, 96); }
 
   Model model_;
+  LoadCheckWords words_;  // in the window's language as the dialog opens
   HWND owner_;
   HWND handle_ = nullptr;
   HWND shop_note_ = nullptr;

@@ -12,6 +12,7 @@
 #include "win32/wide_text.h"
 #include "win32/window_procedure.h"
 #include "window/accessible_text.h"
+#include "window/design_texts.h"
 
 namespace cintrelle::win32 {
 
@@ -71,17 +72,13 @@ MainWindow::MainWindow(CalculatorWindow& model, MessageErrorBox& error_box)
     : model_(model), error_box_(error_box), commands_(model) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterClassOnce(instance);
-  picture_ = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(CINTRELLE_PICTURE),
-                                             IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-  if (picture_ != nullptr) {
-    BITMAP bitmap{};
-    GetObjectW(picture_, sizeof bitmap, &bitmap);
-    picture_size_ = {bitmap.bmWidth, bitmap.bmHeight};
-  }
-  handle_ = CreateWindowExW(0, kClassName, Wide(design::kWindow.caption).c_str(), kWindowStyle,
-                            design::kWindow.left, design::kWindow.top, design::kWindow.width,
-                            design::kWindow.height, nullptr, nullptr, instance, this);
+  LoadPicture();
+  handle_ = CreateWindowExW(
+      0, kClassName, Wide(design::WindowCaption(model_.App().Language())).c_str(), kWindowStyle,
+      design::kWindow.left, design::kWindow.top, design::kWindow.width, design::kWindow.height,
+      nullptr, nullptr, instance, this);
   commands_.SetWindow(handle_);
+  commands_.OnLanguageChosen = [this](texts::Language language) { SetLanguage(language); };
   Build();
   AddHints();
   // The design place, on the monitor that holds it, unless the window
@@ -103,6 +100,41 @@ MainWindow::~MainWindow() {
   if (picture_ != nullptr) DeleteObject(picture_);
 }
 
+void MainWindow::LoadPicture() {
+  if (picture_ != nullptr) DeleteObject(picture_);
+  const int picture = model_.App().Language() == texts::Language::kFrench
+                          ? CINTRELLE_PICTURE
+                          : CINTRELLE_ENGLISH_PICTURE;
+  picture_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(picture),
+                                             IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+  picture_size_ = {};
+  if (picture_ != nullptr) {
+    BITMAP bitmap{};
+    GetObjectW(picture_, sizeof bitmap, &bitmap);
+    picture_size_ = {bitmap.bmWidth, bitmap.bmHeight};
+  }
+}
+
+std::wstring MainWindow::Caption(const design::Control& label) const {
+  return Wide(design::CaptionIn(label, model_.App().Language()));
+}
+
+void MainWindow::SetLanguage(texts::Language language) {
+  model_.App().SetLanguage(language);
+  SetWindowTextW(handle_, Wide(design::WindowCaption(language)).c_str());
+  for (const Label& label : labels_) {
+    SetWindowTextW(label.handle, Caption(*label.control).c_str());
+    NameLabel(label);
+  }
+  for (const auto& edit : edits_) edit->SetLanguage(language);
+  for (const Arrows& arrows : arrows_) NameArrows(arrows);
+  if (hints_ != nullptr) DestroyWindow(hints_);
+  AddHints();
+  LoadPicture();
+  Lay(GetDpiForWindow(handle_), WorkAreaAt(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST)));
+  commands_.LanguageChanged();
+}
+
 void MainWindow::Build() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   // In design order, where the edit boxes and arrows stand in tab order,
@@ -115,16 +147,16 @@ void MainWindow::Build() {
       case design::Kind::Picture:
         break;  // painted as the window's background
       case design::Kind::Label: {
-        HWND label = CreateWindowExW(0, L"STATIC", Wide(control->text).c_str(),
+        HWND label = CreateWindowExW(0, L"STATIC", Caption(*control).c_str(),
                                      WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0,
                                      0, 0, 0, handle_, menu_id, instance, nullptr);
-        NameForScreenReaders(label, control->text, control->hint);
         labels_.push_back({label, control});
+        NameLabel(labels_.back());
         break;
       }
       case design::Kind::Edit: {
-        auto edit =
-            std::make_unique<FieldEdit>(*model_.BoxNamed(control->name), *control, handle_, id);
+        auto edit = std::make_unique<FieldEdit>(*model_.BoxNamed(control->name), *control,
+                                                model_.App().Language(), handle_, id);
         edit->SetArrows(model_.SpinnerOf(control->name));
         edit->OnEnter = [this] { model_.PressEnter(); };
         edit->OnMenu = [this](FieldEdit& box, POINT at) { commands_.ShowMenu(box, at); };
@@ -141,13 +173,25 @@ void MainWindow::Build() {
         // of the model, which knows the limits.
         SendMessageW(arrows, UDM_SETRANGE32, 0, 2);
         SendMessageW(arrows, UDM_SETPOS32, 0, 1);
-        NameForScreenReaders(arrows, AccessibleName(control->name),
-                             AccessibleDescription(control->name, control->background));
         arrows_.push_back({arrows, spinner, control});
+        NameArrows(arrows_.back());
         break;
       }
     }
   }
+}
+
+void MainWindow::NameLabel(const Label& label) const {
+  const texts::Language language = model_.App().Language();
+  NameForScreenReaders(label.handle, design::CaptionIn(*label.control, language),
+                       design::HintIn(*label.control, language));
+}
+
+void MainWindow::NameArrows(const Arrows& arrows) const {
+  const texts::Language language = model_.App().Language();
+  NameForScreenReaders(
+      arrows.handle, AccessibleName(arrows.control->name, language),
+      AccessibleDescription(arrows.control->name, arrows.control->background, language));
 }
 
 void MainWindow::AddHints() {
@@ -158,9 +202,12 @@ void MainWindow::AddHints() {
   auto add = [this](HWND control, std::string_view hint) {
     AddHint(hints_, handle_, control, hint);
   };
-  for (const Label& label : labels_) add(label.handle, label.control->hint);
-  for (const auto& edit : edits_) add(edit->Handle(), edit->Design().hint);
-  for (const Arrows& arrows : arrows_) add(arrows.handle, arrows.control->hint);
+  const texts::Language language = model_.App().Language();
+  for (const Label& label : labels_) add(label.handle, design::HintIn(*label.control, language));
+  for (const auto& edit : edits_) add(edit->Handle(), design::HintIn(edit->Design(), language));
+  for (const Arrows& arrows : arrows_) {
+    add(arrows.handle, design::HintIn(*arrows.control, language));
+  }
 }
 
 void MainWindow::Lay(UINT dpi, const RECT& work_area) {
@@ -179,7 +226,7 @@ void MainWindow::Lay(UINT dpi, const RECT& work_area) {
     // its own.
     HDC dc = GetDC(label.handle);
     HGDIOBJ before = SelectObject(dc, fonts->Label());
-    const std::wstring caption = Wide(label.control->text);
+    const std::wstring caption = Caption(*label.control);
     SIZE size{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
     SelectObject(dc, before);
@@ -202,7 +249,7 @@ void MainWindow::Lay(UINT dpi, const RECT& work_area) {
 }
 
 std::vector<TextRoom> MainWindow::TextRooms() const {
-  std::vector<TextRoom> texts = CaptionRooms(scale_);
+  std::vector<TextRoom> texts = CaptionRooms(scale_, model_.App().Language());
   for (const auto& edit : edits_) {
     texts.push_back(FigureRoom(scale_, edit->Design(), Wide(edit->Field().Text())));
   }

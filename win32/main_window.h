@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,11 @@ class MainWindow {
   // whole text selected.
   void ShowAtStart(int show);
 
+  // The window, its error box and the dialogs it opens speak `language`
+  // from now on: its title, captions, hints and picture are put into it at
+  // once, and its face chosen again for the captions it now shows.
+  void SetLanguage(texts::Language language);
+
  private:
   struct Label {
     HWND handle;
@@ -65,6 +71,12 @@ class MainWindow {
   LRESULT Receive(UINT message, WPARAM wparam, LPARAM lparam);
   void Build();
   void AddHints();
+  // What screen readers are told of a caption and of a pair of arrows, in
+  // the window's language.
+  void NameLabel(const Label& label) const;
+  void NameArrows(const Arrows& arrows) const;
+  void LoadPicture();
+  std::wstring Caption(const design::Control& label) const;
   void Lay(UINT dpi, const RECT& work_area);
   // What the window's fonts must show whole, and in how many pixels.
   std::vector<TextRoom> TextRooms() const;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "texts/environment_language.h"
+#include "texts/language_choice.h"
 #include "win32/decimal_separator.h"
 #include "win32/error_box.h"
 #include "win32/main_window.h"
@@ -29,13 +31,20 @@ std::string ProgramFile() {
   }
 }
 
+// The environment's language, or the user's UI language where it says none.
+texts::Language ChosenLanguage() {
+  texts::LanguageSources sources = texts::EnvironmentLanguageSources();
+  sources.windows_ui_language = GetUserDefaultUILanguage();
+  return texts::ChooseLanguage(sources);
+}
+
 }  // namespace
 
 int RunProgram(int show) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   MessageErrorBox box;
-  Application application(box, ApplicationTitle(ProgramFile()));
+  Application application(box, ApplicationTitle(ProgramFile()), ChosenLanguage());
   CalculatorWindow model(application);
   ReadDecimalSeparator(model);
   StartUp(model);

@@ -4,3 +4,4 @@
 
 #define CINTRELLE_ICON 1
 #define CINTRELLE_PICTURE 101
+#define CINTRELLE_ENGLISH_PICTURE 102  // its title in English

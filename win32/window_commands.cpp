@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "calc/materials.h"
+#include "texts/catalogue.h"
 #include "win32/chart_dialog.h"
 #include "win32/clipboard.h"
 #include "win32/flat_length_dialog.h"
@@ -28,7 +30,7 @@ const CommandEntry* CommandOfIdentifier(int identifier) {
   return &kCommandTable[static_cast<std::size_t>(row)];
 }
 
-void AddMaterials(HMENU menu) {
+void AddMaterials(HMENU menu, texts::Language language) {
   HMENU materials = CreatePopupMenu();
   int id = kFirstMaterial;
   for (const Material& material : kMaterials) {
@@ -36,7 +38,20 @@ void AddMaterials(HMENU menu) {
                 Wide(MaterialMenuLabel(material)).c_str());
   }
   AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(materials),
-              Wide(kMaterialMenuTitle).c_str());
+              Wide(texts::Text(language, texts::Key::kMenuMaterial)).c_str());
+}
+
+// Each language in its own words, the window's checked.
+void AddLanguages(HMENU menu, const CommandEntry& command, texts::Language language) {
+  HMENU languages = CreatePopupMenu();
+  int id = kFirstLanguage;
+  for (const texts::Language choice : kMenuLanguages) {
+    const UINT check = choice == language ? MF_CHECKED : MF_UNCHECKED;
+    AppendMenuW(languages, MF_STRING | check, static_cast<UINT_PTR>(id++),
+                Wide(LanguageName(choice)).c_str());
+  }
+  AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(languages),
+              Wide(LabelIn(command, language)).c_str());
 }
 
 }  // namespace
@@ -83,6 +98,8 @@ void WindowCommands::Run(CommandId command) {
     case CommandId::kShop:
       ShowShop();
       return;
+    case CommandId::kLanguage:
+      return;  // a submenu, no command of its own
     case CommandId::kUndo:
     case CommandId::kRedo:
     case CommandId::kCut:
@@ -95,6 +112,7 @@ void WindowCommands::Run(CommandId command) {
 }
 
 void WindowCommands::ShowMenu(FieldEdit& edit, POINT at) {
+  const texts::Language language = model_.App().Language();
   HMENU menu = CreatePopupMenu();
   const CommandEntry* previous = nullptr;
   for (const CommandEntry& command : kCommandTable) {
@@ -102,23 +120,32 @@ void WindowCommands::ShowMenu(FieldEdit& edit, POINT at) {
     if (previous != nullptr && previous->group != command.group) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     }
-    // "Matériau" first among the window's entries, in the material's boxes.
-    const bool first_of_window = command.scope == CommandScope::kWindow &&
-                                 (previous == nullptr || previous->scope != CommandScope::kWindow);
-    if (first_of_window && OffersMaterials(edit.Design().name)) AddMaterials(menu);
-    std::wstring label = Wide(command.label);
-    const std::string key = KeyText(command.keys[0]);
+    if (MaterialsStandBefore(command) && OffersMaterials(edit.Design().name)) {
+      AddMaterials(menu, language);
+    }
+    previous = &command;
+    if (command.id == CommandId::kLanguage) {
+      AddLanguages(menu, command, language);
+      continue;
+    }
+    std::wstring label = Wide(LabelIn(command, language));
+    const std::string key = KeyText(command.keys[0], language);
     if (!key.empty()) label += L"\t" + Wide(key);
     const UINT state = edit.Offers(command.needs) ? MF_ENABLED : MF_GRAYED;
     AppendMenuW(menu, MF_STRING | state, static_cast<UINT_PTR>(IdentifierOf(command)),
                 label.c_str());
-    previous = &command;
   }
 
   const int chosen = static_cast<int>(
       TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
   DestroyMenu(menu);  // and its submenu
 
+  const int chosen_language = chosen - kFirstLanguage;
+  if (chosen_language >= 0 && static_cast<std::size_t>(chosen_language) < kMenuLanguages.size()) {
+    if (OnLanguageChosen)
+      OnLanguageChosen(kMenuLanguages[static_cast<std::size_t>(chosen_language)]);
+    return;
+  }
   const int material = chosen - kFirstMaterial;
   if (material >= 0 && static_cast<std::size_t>(material) < kMaterials.size()) {
     model_.ChooseMaterial(kMaterials[static_cast<std::size_t>(material)]);
@@ -138,7 +165,7 @@ void WindowCommands::CopyResults() { PutOnClipboard(window_, ResultsText(model_)
 void WindowCommands::ShowChart() {
   std::optional<BendingChart> chart = model_.WorkOutChart();
   if (!chart) return;
-  ShowChartDialog(window_, std::move(*chart), &model_, model_.Format());
+  ShowChartDialog(window_, std::move(*chart), model_.App().Language(), &model_, model_.Format());
 }
 
 void WindowCommands::ShowFlatLength() {
@@ -147,6 +174,10 @@ void WindowCommands::ShowFlatLength() {
     flat_length_ = std::make_unique<FlatLengthDialog>(window_, model_);
   }
   flat_length_->Raise();
+}
+
+void WindowCommands::LanguageChanged() {
+  if (flat_length_ != nullptr && flat_length_->Open()) flat_length_->ShowLanguage();
 }
 
 void WindowCommands::ShowLoadCheck() {

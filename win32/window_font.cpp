@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "win32/wide_text.h"
+#include "window/design_texts.h"
 
 namespace cintrelle::win32 {
 
@@ -52,18 +53,13 @@ int Pixels(double design_pixels, const WindowScale& scale) {
 
 }  // namespace
 
-std::vector<TextRoom> CaptionRooms(const WindowScale& scale) {
+std::vector<TextRoom> CaptionRooms(const WindowScale& scale, texts::Language language) {
   std::vector<TextRoom> rooms;
   for (const design::Control& c : design::kControls) {
     if (c.kind != design::Kind::Label) continue;
-    int next = design::kWindow.client_width;
-    for (const design::Control& other : design::kControls) {
-      const bool same_row = c.top < other.top + other.height && other.top < c.top + c.height;
-      if (other.kind != design::Kind::Picture && same_row && other.left > c.left) {
-        next = std::min(next, other.left);
-      }
-    }
-    rooms.push_back({Wide(c.text), scale.Of(next) - scale.Of(c.left) - 2, false});
+    rooms.push_back({Wide(design::CaptionIn(c, language)),
+                     scale.Of(design::NextOnRow(c)) - scale.Of(c.left) - design::kCaptionGap,
+                     false});
   }
   return rooms;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "texts/language.h"
 #include "win32/window_scale.h"
 #include "window/design.h"
 
@@ -25,10 +26,11 @@ struct TextRoom {
   bool bold;  // an edit box's figure
 };
 
-// Every caption of the design, with the pixels before the next control on
+// Every caption of the design in `language`, with the pixels before the next control on
 // its row (or the window's edge) less the two the design leaves between its
 // widest caption and the box beside it.
-std::vector<TextRoom> CaptionRooms(const WindowScale& scale);
+std::vector<TextRoom> CaptionRooms(const WindowScale& scale,
+                                   texts::Language language = texts::Language::kFrench);
 // A figure in an edit box: the box less its sunken border, the control's
 // margins and the caret after the text.
 TextRoom FigureRoom(const WindowScale& scale, const design::Control& box, std::wstring figure);

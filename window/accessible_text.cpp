@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "texts/catalogue.h"
 #include "window/design.h"
+#include "window/design_texts.h"
 #include "window/window_fields.h"
 
 namespace cintrelle {
@@ -17,43 +19,56 @@ std::string_view Trimmed(std::string_view caption) {
   return caption;
 }
 
-std::string Caption(std::string_view label) {
-  return std::string(Trimmed(design::Get(label).text));
+std::string Caption(std::string_view label, texts::Language language) {
+  return std::string(Trimmed(design::CaptionIn(design::Get(label), language)));
+}
+
+std::string Hint(std::string_view control, texts::Language language) {
+  return design::HintIn(design::Get(control), language);
 }
 
 }  // namespace
 
-std::string CaptionOf(const BoxRole& box) { return Caption(box.caption); }
+std::string CaptionOf(const BoxRole& box, texts::Language language) {
+  return Caption(box.caption, language);
+}
 
-std::string UnitOf(const BoxRole& box) { return std::string(design::Get(box.unit).text); }
+std::string UnitOf(const BoxRole& box, texts::Language language) {
+  return design::CaptionIn(design::Get(box.unit), language);
+}
 
-std::string AccessibleName(std::string_view control) {
+std::string AccessibleName(std::string_view control, texts::Language language) {
   if (const BoxRole* box = BoxRoleNamed(control))
-    return CaptionOf(*box) + " (" + UnitOf(*box) + ")";
+    return CaptionOf(*box, language) + " (" + UnitOf(*box, language) + ")";
   if (const SpinnerRole* spinner = SpinnerRoleNamed(control)) {
-    return Caption(spinner->caption) + std::string(spinner->what);
+    return texts::Text(language, spinner->what, {Caption(spinner->caption, language)});
   }
   return std::string(control);
 }
 
-std::string AccessibleDescription(std::string_view control, Color background) {
-  std::string hint(design::Get(control).hint);
-  std::string_view warning;
-  if (const BoxRole* box = BoxRoleNamed(control)) {
-    if (hint.empty()) hint = design::Get(box->caption).hint;
-    warning = box->red_warning;
-  } else if (const SpinnerRole* spinner = SpinnerRoleNamed(control)) {
-    if (hint.empty()) hint = design::Get(spinner->caption).hint;
-  }
-  if (background == kSilver) warning = kStaleWarning;
-  if ((background != kRed && background != kSilver) || warning.empty()) return hint;
-  return hint.empty() ? std::string(warning) : std::string(warning) + " " + hint;
+std::string StaleWarning(texts::Language language) {
+  return texts::Text(language, texts::Key::kStaleWarning);
 }
 
-std::string AccessibleArrowName(std::string_view spinner, bool rising) {
+std::string AccessibleDescription(std::string_view control, Color background,
+                                  texts::Language language) {
+  std::string hint = Hint(control, language);
+  std::string warning;
+  if (const BoxRole* box = BoxRoleNamed(control)) {
+    if (hint.empty()) hint = Hint(box->caption, language);
+    if (box->red_warning) warning = texts::Text(language, *box->red_warning);
+  } else if (const SpinnerRole* spinner = SpinnerRoleNamed(control)) {
+    if (hint.empty()) hint = Hint(spinner->caption, language);
+  }
+  if (background == kSilver) warning = StaleWarning(language);
+  if ((background != kRed && background != kSilver) || warning.empty()) return hint;
+  return hint.empty() ? warning : warning + " " + hint;
+}
+
+std::string AccessibleArrowName(std::string_view spinner, bool rising, texts::Language language) {
   const SpinnerRole* role = SpinnerRoleNamed(spinner);
   if (role == nullptr) return std::string(spinner);
-  return std::string(rising ? role->next_arrow : role->previous_arrow);
+  return texts::Text(language, rising ? role->next_arrow : role->previous_arrow);
 }
 
 }  // namespace cintrelle

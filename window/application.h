@@ -57,6 +57,11 @@ class Application {
 
   const std::string& Title() const { return title_; }
 
+  // The language of the window, its dialogs and its error box; the user may
+  // change it while the program runs.
+  texts::Language Language() const { return language_; }
+  void SetLanguage(texts::Language language) { language_ = language; }
+
   // Shows the exception's message, in the application's language, in the
   // modal error box.
   void ShowException(const Exception& e) {

@@ -93,10 +93,12 @@ std::array<CalibrationBoxText, 4> CalibrationBoxTexts() {
   const auto box = [](std::string caption, std::string_view unit) {
     return CalibrationBoxText{caption, std::string(unit), caption + " (" + std::string(unit) + ")"};
   };
-  return {box(std::string(kBlankCaption), kDimensionUnit),
-          box(FlatLengthDialogModel::FlangeTextsOf(0).caption, kDimensionUnit),
-          box(FlatLengthDialogModel::FlangeTextsOf(1).caption, kDimensionUnit),
-          box(std::string(kMeasuredAngleCaption), kAngleUnit)};
+  // The test piece's boxes are still French in every language.
+  const FlatLengthWords words = FlatLengthWordsIn(texts::Language::kFrench);
+  return {box(std::string(kBlankCaption), words.dimension_unit),
+          box(FlatLengthDialogModel::FlangeTextsOf(0).caption, words.dimension_unit),
+          box(FlatLengthDialogModel::FlangeTextsOf(1).caption, words.dimension_unit),
+          box(std::string(kMeasuredAngleCaption), words.angle_unit)};
 }
 
 std::string ShopFileLine(const std::filesystem::path& shop_file) {

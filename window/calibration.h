@@ -38,7 +38,6 @@
 namespace cintrelle {
 
 // The développé dialog's entry, and the dialog's title.
-inline constexpr std::string_view kCalibrateLabel = "Étalonner…";
 inline constexpr std::string_view kCalibrationTitle = "Étalonner";
 inline constexpr std::string_view kCalibrationDescription =
     "Une pièce d'essai d'un pli, pliée sur les outils de la fenêtre : son flan, ses deux cotes "

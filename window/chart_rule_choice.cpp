@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calc/errors.h"
+#include "texts/catalogue.h"
 
 namespace cintrelle {
 
@@ -10,17 +11,29 @@ std::string TensileStrengthOf(const Material& material) {
   return IntegerText(material.tensile_max != 0 ? material.tensile_max : material.tensile_min);
 }
 
-ChartRuleChoice::ChartRuleChoice(const WindowFields& window, const NumberFormat& format)
-    : window_(window), format_(format) {
+ChartRuleWords ChartRuleWordsIn(texts::Language language) {
+  using texts::Key;
+  const auto text = [language](Key key) { return texts::Text(language, key); };
+  return {text(Key::kChartRuleCaption),  text(Key::kChartRuleName),
+          text(Key::kChartRuleHint),     text(Key::kChartMaterialCaption),
+          text(Key::kChartMaterialName), text(Key::kChartMaterialHint),
+          text(Key::kChartRmCaption),    text(Key::kChartRmName),
+          text(Key::kChartRmHint)};
+}
+
+ChartRuleChoice::ChartRuleChoice(const WindowFields& window, const NumberFormat& format,
+                                 texts::Language language)
+    : window_(window), format_(format), language_(language) {
   Refresh();
 }
 
 std::vector<std::string> ChartRuleChoice::RuleChoices() const {
-  return {std::string(kWindowRuleChoice), std::string(kTensileRuleChoice)};
+  return {texts::Text(language_, texts::Key::kChartWindowRuleChoice),
+          texts::Text(language_, texts::Key::kChartTensileRuleChoice)};
 }
 
 std::vector<std::string> ChartRuleChoice::MaterialChoices() const {
-  std::vector<std::string> names = {std::string(kNoChartMaterial)};
+  std::vector<std::string> names = {texts::Text(language_, texts::Key::kNoChartMaterial)};
   for (const Material& material : kMaterials) names.emplace_back(material.designation);
   return names;
 }

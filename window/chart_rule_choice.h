@@ -17,6 +17,7 @@
 
 #include "calc/materials.h"
 #include "calc/number_text.h"
+#include "texts/language.h"
 #include "window/application.h"
 #include "window/bending_chart.h"
 #include "window/colors.h"
@@ -24,21 +25,20 @@
 
 namespace cintrelle {
 
-inline constexpr std::string_view kChartRuleCaption = "Force :";
-inline constexpr std::string_view kChartRuleName = "Règle de la force";
-inline constexpr std::string_view kChartRuleHint =
-    "La force de la fenêtre, sur Re, ou celle des abaques des fabricants, sur Rm.";
-inline constexpr std::string_view kWindowRuleChoice = "celle de la fenêtre (Re)";
-inline constexpr std::string_view kTensileRuleChoice = "sur la résistance à la traction Rm";
-inline constexpr std::string_view kChartMaterialCaption = "Matériau :";
-inline constexpr std::string_view kChartMaterialName = "Matériau de la Rm";
-inline constexpr std::string_view kChartMaterialHint =
-    "Un matériau de la table, dont la borne haute de Rm est prise.";
-inline constexpr std::string_view kNoChartMaterial = "aucun (Rm saisie)";
-inline constexpr std::string_view kChartRmCaption = "Rm (N/mm²) :";
-inline constexpr std::string_view kChartRmName = "Rm de l'abaque";
-inline constexpr std::string_view kChartRmHint =
-    "Résistance à la traction en N/mm² ; saisie, elle l'emporte sur celle du matériau.";
+// The choice's captions, names for screen readers and hints, in the
+// window's language.
+struct ChartRuleWords {
+  std::string rule_caption;  // "Force :"
+  std::string rule_name;
+  std::string rule_hint;
+  std::string material_caption;
+  std::string material_name;
+  std::string material_hint;
+  std::string rm_caption;
+  std::string rm_name;
+  std::string rm_hint;
+};
+ChartRuleWords ChartRuleWordsIn(texts::Language language);
 inline constexpr Color kChartRuleMessageColor{176, 0, 0};
 
 // A material's Rm for a force: its upper bound, or its lower one.
@@ -46,8 +46,9 @@ std::string TensileStrengthOf(const Material& material);
 
 class ChartRuleChoice {
  public:
-  // The window's own rule, and its chart.
-  ChartRuleChoice(const WindowFields& window, const NumberFormat& format);
+  // The window's own rule, and its chart; its lists in `language`.
+  ChartRuleChoice(const WindowFields& window, const NumberFormat& format,
+                  texts::Language language = texts::Language::kFrench);
 
   std::vector<std::string> RuleChoices() const;
   // None (Rm typed), then the cited table's designations.
@@ -71,6 +72,7 @@ class ChartRuleChoice {
 
   const WindowFields& window_;
   NumberFormat format_;
+  texts::Language language_;
   ChartRule rule_;
   std::string typed_rm_;
   const Material* material_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "texts/catalogue.h"
+
 namespace cintrelle {
 
 const CommandEntry& CommandOf(CommandId id) {
@@ -19,9 +21,30 @@ const CommandEntry* CommandForKey(char letter, bool shift, CommandScope scope) {
   return nullptr;
 }
 
-std::string KeyText(const CommandKey& key) {
+bool MaterialsStandBefore(const CommandEntry& command) {
+  const auto first = std::find_if(kCommandTable.begin(), kCommandTable.end(), [](const auto& c) {
+    return c.shown && c.menu == CommandMenu::kEveryBox && c.scope == CommandScope::kWindow &&
+           c.id != CommandId::kLanguage;
+  });
+  return &*first == &command;
+}
+
+std::string LabelIn(const CommandEntry& command, texts::Language language) {
+  return texts::Text(language, command.label);
+}
+
+std::string KeyText(const CommandKey& key, texts::Language language) {
   if (key.letter == 0) return {};
-  return std::string(key.shift ? "Ctrl+Maj+" : "Ctrl+") + key.letter;
+  std::string text = "Ctrl+";
+  if (key.shift) text += texts::Text(language, texts::Key::kShiftKeyName) + "+";
+  return text + key.letter;
+}
+
+std::string LanguageName(texts::Language language) {
+  // Named in its own words whatever the menu's language, so that a user
+  // lost in the other one finds their own.
+  return texts::Text(language, language == texts::Language::kFrench ? texts::Key::kLanguageFrench
+                                                                    : texts::Key::kLanguageEnglish);
 }
 
 std::string PlainLabel(std::string_view label) {

@@ -1,21 +1,27 @@
 // The window's commands in one table, as ninja keeps its tools: each row its
-// identifier and name, its French label (an "&" before the letter a menu
-// underlines), its keys, the menu it stands in, and what it needs to be
-// offered. Both bindings build their right-click menus and their keyboard
-// shortcuts from it: a command is added here, then answered by each binding.
+// identifier and name, its label's key in the catalogue (an "&" before the
+// letter a menu underlines), its keys, the menu it stands in, and what it
+// needs to be offered. Both bindings build their right-click menus and their
+// keyboard shortcuts from it: a command is added here, then answered by each
+// binding.
 //
 // The edit box's own commands act on the box that has the focus; Qt draws
 // their menu entries itself, in its own words, and takes from the table only
 // the keys its line edit lacks. The window's own answer their keys wherever
 // the focus is, and stand after the box's in every box's right-click menu,
-// "Matériau" (Re and A% only) before them. L'atelier's two open its dialogs
-// (window/load_check_dialog.h, window/shop_editor.h): Ctrl+K for the load
-// (charge), Ctrl+Shift+K for the shop's tables.
+// "Matériau" (Re and A% only) first among them. Between the two, "Langue":
+// the window's language, a submenu of the languages, each named in its own
+// words. L'atelier's two open its dialogs (window/load_check_dialog.h,
+// window/shop_editor.h): Ctrl+K for the load (charge), Ctrl+Shift+K for the
+// shop's tables.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "texts/catalogue_keys.h"
+#include "texts/language.h"
 
 namespace cintrelle {
 
@@ -32,6 +38,7 @@ enum class CommandId {
   kOpenFlatLength,
   kLoadCheck,
   kShop,
+  kLanguage,
 };
 
 enum class CommandScope {
@@ -62,8 +69,8 @@ struct CommandKey {
 
 struct CommandEntry {
   CommandId id;
-  std::string_view name;   // for scripts and tests: "copy-results"
-  std::string_view label;  // as a menu shows it: "&Annuler"
+  std::string_view name;  // for scripts and tests: "copy-results"
+  texts::Key label;       // as a menu shows it: "&Annuler"
   CommandScope scope;
   std::array<CommandKey, 2> keys;  // the first is the one a menu writes
   CommandMenu menu;
@@ -72,10 +79,10 @@ struct CommandEntry {
   bool shown;  // false: neither in a menu nor on a key, until its dialog exists
 };
 
-inline constexpr std::array<CommandEntry, 12> kCommandTable = {{
+inline constexpr std::array<CommandEntry, 13> kCommandTable = {{
     {CommandId::kUndo,
      "undo",
-     "&Annuler",
+     texts::Key::kEditUndo,
      CommandScope::kBox,
      {{{'Z', false}}},
      CommandMenu::kEveryBox,
@@ -84,7 +91,7 @@ inline constexpr std::array<CommandEntry, 12> kCommandTable = {{
      true},
     {CommandId::kRedo,
      "redo",
-     "&Rétablir",
+     texts::Key::kEditRedo,
      CommandScope::kBox,
      {{{'Y', false}, {'Z', true}}},
      CommandMenu::kEveryBox,
@@ -93,7 +100,7 @@ inline constexpr std::array<CommandEntry, 12> kCommandTable = {{
      true},
     {CommandId::kCut,
      "cut",
-     "Co&uper",
+     texts::Key::kEditCut,
      CommandScope::kBox,
      {{{'X', false}}},
      CommandMenu::kEveryBox,
@@ -102,7 +109,7 @@ inline constexpr std::array<CommandEntry, 12> kCommandTable = {{
      true},
     {CommandId::kCopy,
      "copy",
-     "&Copier",
+     texts::Key::kEditCopy,
      CommandScope::kBox,
      {{{'C', false}}},
      CommandMenu::kEveryBox,
@@ -111,7 +118,7 @@ inline constexpr std::array<CommandEntry, 12> kCommandTable = {{
      true},
     {CommandId::kPaste,
      "paste",
-     "C&oller",
+     texts::Key::kEditPaste,
      CommandScope::kBox,
      {{{'V', false}}},
      CommandMenu::kEveryBox,
@@ -120,7 +127,7 @@ inline constexpr std::array<CommandEntry, 12> kCommandTable = {{
      true},
     {CommandId::kDelete,
      "delete",
-     "&Supprimer",
+     texts::Key::kEditDelete,
      CommandScope::kBox,
      {},
      CommandMenu::kEveryBox,
@@ -129,56 +136,65 @@ inline constexpr std::array<CommandEntry, 12> kCommandTable = {{
      true},
     {CommandId::kSelectAll,
      "select-all",
-     "Sélectionner &tout",
+     texts::Key::kEditSelectAll,
      CommandScope::kBox,
      {{{'A', false}}},
      CommandMenu::kEveryBox,
      3,
      CommandNeeds::kFigure,
      true},
+    {CommandId::kLanguage,
+     "language",
+     texts::Key::kMenuLanguage,
+     CommandScope::kWindow,
+     {},
+     CommandMenu::kEveryBox,
+     4,
+     CommandNeeds::kNothing,
+     true},
     {CommandId::kCopyResults,
      "copy-results",
-     "Copier les résultats",
+     texts::Key::kMenuCopyResults,
      CommandScope::kWindow,
      {{{'C', true}}},
      CommandMenu::kEveryBox,
-     4,
+     5,
      CommandNeeds::kNothing,
      true},
     {CommandId::kOpenChart,
      "chart",
-     "Abaque de pliage…",
+     texts::Key::kMenuBendingChart,
      CommandScope::kWindow,
      {{{'P', false}}},
      CommandMenu::kEveryBox,
-     4,
+     5,
      CommandNeeds::kNothing,
      true},
     {CommandId::kOpenFlatLength,
      "flat-length",
-     "Développé…",
+     texts::Key::kMenuFlatLength,
      CommandScope::kWindow,
      {{{'D', false}}},
      CommandMenu::kEveryBox,
-     4,
+     5,
      CommandNeeds::kNothing,
      true},
     {CommandId::kLoadCheck,
      "load-check",
-     "Contrôle de charge…",
+     texts::Key::kMenuLoadCheck,
      CommandScope::kWindow,
      {{{'K', false}}},
      CommandMenu::kEveryBox,
-     4,
+     5,
      CommandNeeds::kNothing,
      true},
     {CommandId::kShop,
      "shop",
-     "Atelier…",
+     texts::Key::kMenuShop,
      CommandScope::kWindow,
      {{{'K', true}}},
      CommandMenu::kEveryBox,
-     4,
+     5,
      CommandNeeds::kNothing,
      true},
 }};
@@ -189,8 +205,21 @@ const CommandEntry& CommandOf(CommandId id);
 // nullptr when there is none.
 const CommandEntry* CommandForKey(char letter, bool shift, CommandScope scope);
 
-// A key as a French menu writes it: "Ctrl+Maj+C".
-std::string KeyText(const CommandKey& key);
+// Whether the "Matériau" submenu stands just before this entry, in the boxes
+// that offer it: the first of the window's commands in every box's menu.
+bool MaterialsStandBefore(const CommandEntry& command);
+
+// A command's label in `language`, with its "&".
+std::string LabelIn(const CommandEntry& command, texts::Language language);
+
+// A key as a menu in `language` writes it: "Ctrl+Maj+C", "Ctrl+Shift+C".
+std::string KeyText(const CommandKey& key, texts::Language language);
+
+// The languages of the "Langue" submenu, in its order, and each one's name
+// in its own words: "Français", "English".
+inline constexpr std::array<texts::Language, texts::kLanguageCount> kMenuLanguages = {
+    texts::Language::kFrench, texts::Language::kEnglish};
+std::string LanguageName(texts::Language language);
 
 // The label as a screen reader says it, without its "&": "Annuler".
 std::string PlainLabel(std::string_view label);

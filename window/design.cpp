@@ -104,4 +104,16 @@ const Control& Get(std::string_view name) {
   return *control;
 }
 
+int NextOnRow(const Control& label) {
+  int next = kWindow.client_width;
+  for (const Control& other : kControls) {
+    const bool same_row =
+        label.top < other.top + other.height && other.top < label.top + label.height;
+    if (other.kind != Kind::Picture && same_row && other.left > label.left) {
+      next = std::min(next, other.left);
+    }
+  }
+  return next;
+}
+
 }  // namespace cintrelle::design

@@ -61,4 +61,11 @@ const Control* Find(std::string_view name);
 // The row of a control that the design has; a missing name is a build fault.
 const Control& Get(std::string_view name);
 
+// Where a label's caption must end: the left edge of the next control on its
+// row (the picture aside), or the client area's right edge.
+int NextOnRow(const Control& label);
+
+// The pixels the design leaves between a caption and the control beside it.
+inline constexpr int kCaptionGap = 2;
+
 }  // namespace cintrelle::design

@@ -13,8 +13,6 @@
 namespace cintrelle {
 
 inline constexpr std::string_view kConventionHelpTitle = "Comment les cotes sont mesurées";
-inline constexpr std::string_view kHelpLabel = "Aide";
-inline constexpr std::string_view kHelpHint = "Comment les cotes sont mesurées (F1).";
 inline constexpr std::string_view kSquareBendCaption = "Pli de 90° ou plus : au sommet fictif";
 inline constexpr std::string_view kAcuteBendCaption =
     "Pli aigu : à la tangente de la face extérieure";

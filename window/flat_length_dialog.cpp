@@ -12,6 +12,7 @@
 #include "window/material_menu.h"
 #include "window/measured_deductions.h"
 #include "window/page_layout.h"
+#include "window/print_text.h"
 #include "window/quoted_text.h"
 #include "window/recalculation.h"
 #include "window/whole_file.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr std::string_view kEllipsis = "…";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-constexpr std::string_view kNoResult = "pas de résultat";
-constexpr std::string_view kMeasured = "mesuré";
 
 // A number's text with its decimal separator exchanged: the window's for
 // the file's "." and back. The text is kept as typed otherwise.
@@ -97,8 +96,57 @@ std::string CutInItsMiddle(std::string_view text, std::size_t kept) {
   return cut;
 }
 
-std::string SaveFailureText(std::string_view path) {
-  return "Impossible d'enregistrer « " + std::string(path) + " ».";
+FlatLengthWords FlatLengthWordsIn(texts::Language language) {
+  auto text = [language](texts::Key key) { return texts::Text(language, key); };
+  using texts::Key;
+  return {.title = text(Key::kFlatLengthTitle),
+          .description = text(Key::kFlatLengthDescription),
+          .add_flange = text(Key::kFlatLengthAddFlange),
+          .add_flange_hint = text(Key::kFlatLengthAddFlangeHint),
+          .remove_flange = text(Key::kFlatLengthRemoveFlange),
+          .remove_flange_hint = text(Key::kFlatLengthRemoveFlangeHint),
+          .copy = text(Key::kFlatLengthCopy),
+          .copy_hint = text(Key::kFlatLengthCopyHint),
+          .print = text(Key::kDialogPrint),
+          .save = text(Key::kDialogSaveAsPdf),
+          .close = text(Key::kDialogClose),
+          .total_caption = text(Key::kFlatLengthTotalCaption),
+          .profile_name = text(Key::kFlatLengthProfileName),
+          .dimension_unit = "mm",
+          .angle_unit = text(Key::kUnitDegrees),
+          .direction_caption = text(Key::kFlatLengthDirectionCaption),
+          .save_title = text(Key::kFlatLengthSaveTitle),
+          .pdf_filter_name = text(Key::kPdfFilterName),
+          .suggested_file = text(Key::kFlatLengthSuggestedFile),
+          .printer_failure = PrinterFailed(language),
+          .reference_caption = text(Key::kFlatLengthReferenceCaption),
+          .reference_hint = text(Key::kFlatLengthReferenceHint),
+          .material_caption = text(Key::kFlatLengthMaterialCaption),
+          .material_hint = text(Key::kFlatLengthMaterialHint),
+          .no_material = text(Key::kFlatLengthNoMaterial),
+          .open_part = text(Key::kFlatLengthOpenPartLabel),
+          .open_part_hint = text(Key::kFlatLengthOpenPartHint),
+          .save_part = text(Key::kFlatLengthSavePartLabel),
+          .save_part_hint = text(Key::kFlatLengthSavePartHint),
+          .export_blank = text(Key::kFlatLengthExportBlankLabel),
+          .export_blank_hint = text(Key::kFlatLengthExportBlankHint),
+          .apply_part = text(Key::kFlatLengthApplyPartLabel),
+          .apply_part_hint = text(Key::kFlatLengthApplyPartHint),
+          .open_part_title = text(Key::kFlatLengthOpenPartTitle),
+          .save_part_title = text(Key::kFlatLengthSavePartTitle),
+          .part_filter_name = text(Key::kFlatLengthPartFilterName),
+          .suggested_part_file = text(Key::kFlatLengthSuggestedPartFile),
+          .export_blank_title = text(Key::kFlatLengthExportBlankTitle),
+          .dxf_filter_name = text(Key::kFlatLengthDxfFilterName),
+          .suggested_blank_file = text(Key::kFlatLengthSuggestedBlankFile),
+          .calibrate = text(Key::kFlatLengthCalibrateLabel),
+          .help = text(Key::kFlatLengthHelpLabel),
+          .help_hint = text(Key::kFlatLengthHelpHint),
+          .flange_convention = text(Key::kFlatLengthFlangeConvention)};
+}
+
+std::string SaveFailureText(std::string_view path, texts::Language language) {
+  return SaveFailure(path, language);
 }
 
 FlatLengthDialogModel::FlatLengthDialogModel(const CalculatorWindow& window,
@@ -113,7 +161,7 @@ FlatLengthDialogModel::FlatLengthDialogModel(const CalculatorWindow& window,
 }
 
 void FlatLengthDialogModel::MakeMaterialEntries() {
-  materials_ = {{"", std::string(kNoMaterial)}};
+  materials_ = {{"", Words().no_material}};
   for (const cintrelle::Material& material : kMaterials) {
     materials_.push_back({std::string(material.designation), MaterialMenuLabel(material)});
   }
@@ -358,62 +406,75 @@ bool FlatLengthDialogModel::Follows(const EditBox& box) const {
                      [&](const auto member) { return &(window_.*member) == &box; });
 }
 
-FlatLengthDialogModel::FlangeTexts FlatLengthDialogModel::FlangeTextsOf(std::size_t flange) {
+FlatLengthDialogModel::FlangeTexts FlatLengthDialogModel::FlangeTextsOf(std::size_t flange,
+                                                                        texts::Language language) {
   const std::string n = std::to_string(flange + 1);
-  return {"Cote " + n, "Cote " + n + " (mm)", "Cote extérieure de l'aile " + n};
+  return {texts::Text(language, texts::Key::kFlatLengthFlangeCaption, {n}),
+          texts::Text(language, texts::Key::kFlatLengthFlangeName, {n}),
+          texts::Text(language, texts::Key::kFlatLengthFlangeDescription, {n})};
 }
 
-FlatLengthDialogModel::BendTexts FlatLengthDialogModel::BendTextsOf(std::size_t bend) {
+FlatLengthDialogModel::BendTexts FlatLengthDialogModel::BendTextsOf(std::size_t bend,
+                                                                    texts::Language language) {
   const std::string n = std::to_string(bend + 1);
-  return {"Pli " + n, "Angle du pli " + n + " (d°)",
-          "Angle entre les deux faces intérieures du pli " + n + ", entre les cotes " + n + " et " +
-              std::to_string(bend + 2),
-          "Sens du pli " + n, "Pour le dessin seulement : vers le haut ou vers le bas"};
+  const std::string next = std::to_string(bend + 2);
+  return {texts::Text(language, texts::Key::kFlatLengthBendCaption, {n}),
+          texts::Text(language, texts::Key::kFlatLengthBendName, {n}),
+          texts::Text(language, texts::Key::kFlatLengthBendDescription, {n, next}),
+          texts::Text(language, texts::Key::kFlatLengthDirectionName, {n}),
+          texts::Text(language, texts::Key::kFlatLengthDirectionDescription)};
 }
 
-std::string FlatLengthDialogModel::FiguresOf(const WindowFields& fields, bool whole) const {
+std::vector<std::string> FlatLengthDialogModel::FiguresOf(const WindowFields& fields,
+                                                          bool whole) const {
   const bool worked_on = &fields == &Fields();
   const std::string radius =
       worked_on && Worked() ? sheet_.RadiusText() : fields.inner_radius.Text();
-  const auto figure = [whole](const EditBox WindowFields::*member, const std::string& text) {
-    return BoxFigure(member, whole ? text : CutInItsMiddle(text, kQuotedShown));
+  const auto figure = [this, whole](const EditBox WindowFields::*member, const std::string& text) {
+    return BoxFigure(member, whole ? text : CutInItsMiddle(text, kQuotedShown), Language());
   };
   // The figures the part was worked out on, as they stood then.
   const std::string& thickness = worked_on ? sheet_.thickness : fields.thickness.Text();
   const std::string& die = worked_on ? sheet_.die : fields.chosen_die.Text();
-  return figure(&WindowFields::thickness, thickness) + ", " +
-         figure(&WindowFields::chosen_die, die) + ", " +
-         figure(&WindowFields::inner_radius, radius);
+  return {figure(&WindowFields::thickness, thickness), figure(&WindowFields::chosen_die, die),
+          figure(&WindowFields::inner_radius, radius)};
 }
 
-std::string FlatLengthDialogModel::FiguresLine() const {
-  if (!part_values_) return "Fenêtre : " + FiguresOf(window_, false);
-  return "Pièce : " + FiguresOf(Fields(), false) + " (la fenêtre : " + FiguresOf(window_, false) +
-         ")";
+std::string FlatLengthDialogModel::FiguresText(bool whole) const {
+  std::vector<std::string> figures = FiguresOf(window_, whole);
+  if (!part_values_) return texts::Text(Language(), texts::Key::kFlatLengthFigures, figures);
+  std::vector<std::string> part = FiguresOf(Fields(), whole);
+  part.insert(part.end(), figures.begin(), figures.end());
+  return texts::Text(Language(), texts::Key::kFlatLengthPartFigures, part);
 }
 
-std::string FlatLengthDialogModel::FiguresName() const {
-  if (!part_values_) return "Fenêtre : " + FiguresOf(window_, true);
-  return "Pièce : " + FiguresOf(Fields(), true) + " (la fenêtre : " + FiguresOf(window_, true) +
-         ")";
-}
+std::string FlatLengthDialogModel::FiguresLine() const { return FiguresText(false); }
+
+std::string FlatLengthDialogModel::FiguresName() const { return FiguresText(true); }
 
 std::string FlatLengthDialogModel::DeductionText(std::size_t bend) const {
   if (!Worked()) return {};
   const std::string text = "DeltaL " + sheet_.part->deduction_texts.at(bend) + " mm";
-  return sheet_.part->Measured(bend) ? text + " " + std::string(kMeasured) : text;
+  return sheet_.part->Measured(bend)
+             ? text + " " + texts::Text(Language(), texts::Key::kFlatLengthMeasured)
+             : text;
 }
 
 std::string FlatLengthDialogModel::DeductionName(std::size_t bend) const {
-  const std::string caption = "DeltaL du pli " + std::to_string(bend + 1) + " : ";
-  if (!Worked()) return caption + std::string(kNoResult);
-  const std::string text = caption + sheet_.part->deduction_texts.at(bend) + " mm";
-  return sheet_.part->Measured(bend) ? text + ", " + std::string(kMeasured) : text;
+  const std::string figure = Worked() ? sheet_.part->deduction_texts.at(bend) + " mm"
+                                      : texts::Text(Language(), texts::Key::kFlatLengthNoResult);
+  const std::string text = texts::Text(Language(), texts::Key::kFlatLengthDeductionName,
+                                       {std::to_string(bend + 1), figure});
+  return Worked() && sheet_.part->Measured(bend)
+             ? text + ", " + texts::Text(Language(), texts::Key::kFlatLengthMeasured)
+             : text;
 }
 
-std::string_view FlatLengthDialogModel::WidestDeduction() const {
-  return sheet_.sources_said ? FlatLengthLayout::kWidestMeasuredDeduction
-                             : FlatLengthLayout::kWidestDeduction;
+std::string FlatLengthDialogModel::WidestDeduction() const {
+  const std::string widest(FlatLengthLayout::kWidestDeduction);
+  return sheet_.sources_said
+             ? widest + " " + texts::Text(Language(), texts::Key::kFlatLengthMeasured)
+             : widest;
 }
 
 std::string FlatLengthDialogModel::TotalText() const {
@@ -421,7 +482,8 @@ std::string FlatLengthDialogModel::TotalText() const {
 }
 
 std::string FlatLengthDialogModel::TotalName() const {
-  return std::string(kTotalCaption) + " " + (Worked() ? TotalText() : std::string(kNoResult));
+  return Words().total_caption + " " +
+         (Worked() ? TotalText() : texts::Text(Language(), texts::Key::kFlatLengthNoResult));
 }
 
 ErrorText FlatLengthDialogModel::MessageShown() const {
@@ -438,22 +500,24 @@ ErrorText FlatLengthDialogModel::MessageShown() const {
 
 std::string FlatLengthDialogModel::ProfileDescription(std::string_view profile_failure) const {
   if (!profile_failure.empty()) return std::string(profile_failure);
-  if (!Worked()) return "Pas de profil : une entrée n'est pas correcte.";
+  const texts::Language language = Language();
+  if (!Worked()) return texts::Text(language, texts::Key::kFlatLengthNoProfile);
   std::vector<std::string> dimensions;
   std::vector<std::string> bends;
   const FlatLength& part = *sheet_.part;
   for (std::size_t i = 0; i < part.dimensions.size(); ++i) {
     dimensions.push_back(sheet_.Written(part.dimensions[i]));
     if (i < part.angles.size()) {
-      bends.push_back(sheet_.Written(part.angles[i]) + " d° " +
-                      DirectionText(sheet_.rows.directions[i]));
+      bends.push_back(texts::Text(
+          language, texts::Key::kFlatLengthProfileBend,
+          {sheet_.Written(part.angles[i]), DirectionText(sheet_.rows.directions[i], language)}));
     }
   }
-  const auto listed = [](const std::vector<std::string>& items) {
-    return texts::ListText(texts::Language::kFrench, texts::ListKind::kAnd, items);
+  const auto listed = [language](const std::vector<std::string>& items) {
+    return texts::ListText(language, texts::ListKind::kAnd, items);
   };
-  return "Profil à l'échelle : cotes " + listed(dimensions) + " mm ; plis de " + listed(bends) +
-         ".";
+  return texts::Text(language, texts::Key::kFlatLengthProfileToScale,
+                     {listed(dimensions), listed(bends)});
 }
 
 }  // namespace cintrelle

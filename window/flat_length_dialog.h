@@ -40,6 +40,7 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/language.h"
 #include "window/application.h"
 #include "window/bend_direction.h"
 #include "window/calculator_window.h"
@@ -53,69 +54,67 @@
 
 namespace cintrelle {
 
-// The dialog's own words.
-inline constexpr std::string_view kFlatLengthTitle = "Développé";
-inline constexpr std::string_view kFlatLengthDescription =
-    "Longueur à plat d'une pièce de plusieurs plis, sur l'épaisseur, le vé et le rayon de la "
-    "fenêtre.";
-inline constexpr std::string_view kAddFlangeLabel = "Ajouter une cote";
-inline constexpr std::string_view kAddFlangeHint =
-    "Ajoute un pli et une cote après la cote en cours (Inser ou Ctrl++).";
-inline constexpr std::string_view kRemoveFlangeLabel = "Supprimer la cote";
-inline constexpr std::string_view kRemoveFlangeHint =
-    "Supprime la cote en cours et son pli (Ctrl+-) ; une pièce garde au moins deux cotes.";
-inline constexpr std::string_view kCopySheetLabel = "Copier";
-inline constexpr std::string_view kCopySheetHint =
-    "Copie les cotes, les plis et le développé, une ligne par ligne, séparés par des "
-    "tabulations.";
-inline constexpr std::string_view kPrintSheetLabel = "Imprimer…";
-inline constexpr std::string_view kSaveSheetLabel = "Enregistrer en PDF…";
-inline constexpr std::string_view kCloseSheetLabel = "Fermer";
-inline constexpr std::string_view kTotalCaption = "Développé :";
-inline constexpr std::string_view kProfileName = "Profil de la pièce";
-inline constexpr std::string_view kDimensionUnit = "mm";
-inline constexpr std::string_view kAngleUnit = "d°";
-inline constexpr std::string_view kDirectionCaption = "sens";
-// The desktop's save dialog: its title, the kind of file and the name offered.
-inline constexpr std::string_view kSaveSheetTitle = "Enregistrer le développé en PDF";
-inline constexpr std::string_view kPdfFilterName = "Documents PDF";
+// The dialog's own words, in a language.
+struct FlatLengthWords {
+  std::string title;
+  std::string description;
+  std::string add_flange;
+  std::string add_flange_hint;
+  std::string remove_flange;
+  std::string remove_flange_hint;
+  std::string copy;
+  std::string copy_hint;
+  std::string print;
+  std::string save;
+  std::string close;
+  std::string total_caption;  // "Développé :"
+  std::string profile_name;
+  std::string dimension_unit;  // "mm"
+  std::string angle_unit;      // "d°"
+  std::string direction_caption;
+  // The desktop's save dialog: its title, the kind of file and the name
+  // offered; what a printer that fails says.
+  std::string save_title;
+  std::string pdf_filter_name;
+  std::string suggested_file;
+  std::string printer_failure;
+  // The part's own entries, its files and its help.
+  std::string reference_caption;
+  std::string reference_hint;
+  std::string material_caption;
+  std::string material_hint;
+  std::string no_material;
+  std::string open_part;
+  std::string open_part_hint;
+  std::string save_part;
+  std::string save_part_hint;
+  std::string export_blank;
+  std::string export_blank_hint;
+  std::string apply_part;
+  std::string apply_part_hint;
+  std::string open_part_title;
+  std::string save_part_title;
+  std::string part_filter_name;
+  std::string suggested_part_file;
+  std::string export_blank_title;
+  std::string dxf_filter_name;
+  std::string suggested_blank_file;
+  std::string calibrate;
+  std::string help;
+  std::string help_hint;
+  std::string flange_convention;
+};
+FlatLengthWords FlatLengthWordsIn(texts::Language language);
+
 inline constexpr std::string_view kPdfPattern = "*.pdf";
 inline constexpr std::string_view kPdfExtension = ".pdf";
-inline constexpr std::string_view kSuggestedSheetFile = "developpe.pdf";
-inline constexpr std::string_view kPrinterFailure = "L'imprimante n'a pas pu être utilisée.";
-// The part's own entries and files.
-inline constexpr std::string_view kReferenceCaption = "Référence";
-inline constexpr std::string_view kReferenceHint =
-    "Le nom de la pièce, dans son fichier et sur le flan.";
-inline constexpr std::string_view kMaterialCaption = "Matériau";
-inline constexpr std::string_view kMaterialHint =
-    "Les DeltaL mesurés de l'atelier pour ce matériau remplacent ceux de la formule.";
-inline constexpr std::string_view kNoMaterial = "aucun";
-inline constexpr std::string_view kOpenPartLabel = "Ouvrir une pièce…";
-inline constexpr std::string_view kOpenPartHint = "Ouvre une pièce enregistrée (Ctrl+O).";
-inline constexpr std::string_view kSavePartLabel = "Enregistrer la pièce…";
-inline constexpr std::string_view kSavePartHint =
-    "Enregistre les cotes, les plis, le matériau, l'épaisseur, le vé et le rayon (Ctrl+S).";
-inline constexpr std::string_view kExportBlankLabel = "Exporter le flan (DXF)…";
-inline constexpr std::string_view kExportBlankHint =
-    "Le flan à plat et ses lignes de pli, pour la découpe, sur la longueur pliée de la fenêtre.";
-inline constexpr std::string_view kApplyPartLabel = "Appliquer à la fenêtre";
-inline constexpr std::string_view kApplyPartHint =
-    "Tape l'épaisseur, le vé et le rayon de la pièce dans la fenêtre, puis Entrée.";
-inline constexpr std::string_view kOpenPartTitle = "Ouvrir une pièce";
-inline constexpr std::string_view kSavePartTitle = "Enregistrer la pièce";
-inline constexpr std::string_view kPartFilterName = "Pièces";
 inline constexpr std::string_view kPartPattern = "*.json";
 inline constexpr std::string_view kPartExtension = ".json";
-inline constexpr std::string_view kSuggestedPartFile = "piece.json";
-inline constexpr std::string_view kExportBlankTitle = "Exporter le flan en DXF";
-inline constexpr std::string_view kDxfFilterName = "Dessins DXF";
 inline constexpr std::string_view kDxfPattern = "*.dxf";
 inline constexpr std::string_view kDxfExtension = ".dxf";
-inline constexpr std::string_view kSuggestedBlankFile = "flan.dxf";
 
 // "Impossible d'enregistrer « C:\pièces\a.pdf »."
-std::string SaveFailureText(std::string_view path);
+std::string SaveFailureText(std::string_view path, texts::Language language);
 
 // The window's boxes the part is worked out on, and those its page shows:
 // a change of any of them works the part out again.
@@ -203,6 +202,10 @@ class FlatLengthDialogModel {
   // kept in `shop_file` (none when empty, or when there is no such file).
   explicit FlatLengthDialogModel(const CalculatorWindow& window,
                                  std::filesystem::path shop_file = {});
+
+  // The window's language, which the dialog speaks, and its words in it.
+  texts::Language Language() const { return window_.App().Language(); }
+  FlatLengthWords Words() const { return FlatLengthWordsIn(Language()); }
 
   std::size_t Flanges() const { return rows_.dimensions.size(); }
   const std::string& Dimension(std::size_t flange) const { return rows_.dimensions.at(flange); }
@@ -320,8 +323,10 @@ class FlatLengthDialogModel {
   const FlatLengthSheet& Sheet() const { return sheet_; }
   bool Worked() const { return sheet_.part.has_value(); }
 
-  static FlangeTexts FlangeTextsOf(std::size_t flange);
-  static BendTexts BendTextsOf(std::size_t bend);
+  static FlangeTexts FlangeTextsOf(std::size_t flange,
+                                   texts::Language language = texts::Language::kFrench);
+  static BendTexts BendTextsOf(std::size_t bend,
+                               texts::Language language = texts::Language::kFrench);
 
   // "Fenêtre : Epaisseur 2 mm, Vé choisi 16 mm, Rayon interieur Ri 2.6 mm",
   // each text cut in its middle; whole, for assistive technologies. On the
@@ -335,7 +340,7 @@ class FlatLengthDialogModel {
   std::string DeductionText(std::size_t bend) const;
   std::string DeductionName(std::size_t bend) const;
   // What sizes the DeltaL column.
-  std::string_view WidestDeduction() const;
+  std::string WidestDeduction() const;
   // "191.9 mm", empty without a part; "Développé : 191.9 mm" or
   // "Développé : pas de résultat".
   std::string TotalText() const;
@@ -362,7 +367,9 @@ class FlatLengthDialogModel {
     std::string thickness, die, radius;
   };
   bool WindowHas(const PartValues& values) const;
-  std::string FiguresOf(const WindowFields& fields, bool whole) const;
+  // Thickness, V-die and radius, each with its caption and unit.
+  std::vector<std::string> FiguresOf(const WindowFields& fields, bool whole) const;
+  std::string FiguresText(bool whole) const;
   void MakeMaterialEntries();
 
   const CalculatorWindow& window_;

@@ -1,5 +1,7 @@
 #include "window/load_check_dialog.h"
 
+#include "texts/catalogue.h"
+
 #include <utility>
 
 #include "calc/errors.h"
@@ -25,6 +27,33 @@ ShopFile ReadShop(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+LoadCheckWords LoadCheckWordsIn(texts::Language language) {
+  const auto text = [language](texts::Key key) { return texts::Text(language, key); };
+  using texts::Key;
+  return {.load_check_title = text(Key::kLoadCheckTitle),
+          .load_check_description = text(Key::kLoadCheckDescription),
+          .press_caption = text(Key::kLoadCheckPressCaption),
+          .die_caption = text(Key::kLoadCheckDieCaption),
+          .punch_caption = text(Key::kLoadCheckPunchCaption),
+          .check_material_caption = text(Key::kLoadCheckCheckMaterialCaption),
+          .rm_caption = text(Key::kLoadCheckRmCaption),
+          .press_name = text(Key::kLoadCheckPressName),
+          .press_hint = text(Key::kLoadCheckPressHint),
+          .die_name = text(Key::kLoadCheckDieName),
+          .die_hint = text(Key::kLoadCheckDieHint),
+          .punch_name = text(Key::kLoadCheckPunchName),
+          .punch_hint = text(Key::kLoadCheckPunchHint),
+          .check_material_name = text(Key::kLoadCheckCheckMaterialName),
+          .check_material_hint = text(Key::kLoadCheckCheckMaterialHint),
+          .rm_name = text(Key::kLoadCheckRmName),
+          .rm_hint = text(Key::kLoadCheckRmHint),
+          .copy_label = text(Key::kLoadCheckCopyLabel),
+          .copy_check_hint = text(Key::kLoadCheckCopyCheckHint),
+          .close_check_label = text(Key::kLoadCheckCloseCheckLabel),
+          .suitable_dies_caption = text(Key::kLoadCheckSuitableDiesCaption),
+          .notes_name = text(Key::kLoadCheckNotesName)};
+}
 
 std::string NoShopFileText(const std::filesystem::path& file) {
   const std::string checked =

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "texts/language.h"
 #include "window/application.h"
 #include "window/colors.h"
 #include "window/load_check.h"
@@ -34,39 +35,37 @@
 
 namespace cintrelle {
 
-inline constexpr std::string_view kLoadCheckTitle = "Contrôle de charge";
 inline constexpr std::string_view kNoToolChoice = "aucun";
 inline constexpr std::string_view kDieOfTheWindowChoice = "celle du vé choisi";
 inline constexpr std::string_view kNoMaterialChoice = "aucun (Rm saisie)";
-inline constexpr std::string_view kCopyLabel = "Copier";
-inline constexpr std::string_view kLoadCheckDescription =
-    "La force du pli de la fenêtre tenue contre la presse et les outils de l'atelier.";
-inline constexpr std::string_view kPressCaption = "Presse :";
-inline constexpr std::string_view kDieCaption = "Matrice :";
-inline constexpr std::string_view kPunchCaption = "Poinçon :";
-inline constexpr std::string_view kCheckMaterialCaption = "Matériau :";
-inline constexpr std::string_view kRmCaption = "Rm (N/mm²) :";
 // What assistive technologies read of the choices, beside their captions.
-inline constexpr std::string_view kPressName = "Presse";
-inline constexpr std::string_view kPressHint =
-    "La presse de l'atelier sur laquelle le pli est fait.";
-inline constexpr std::string_view kDieName = "Matrice";
-inline constexpr std::string_view kDieHint =
-    "La matrice de l'atelier ; par défaut, celle du vé choisi dans la fenêtre.";
-inline constexpr std::string_view kPunchName = "Poinçon";
-inline constexpr std::string_view kPunchHint = "Le poinçon de l'atelier.";
-inline constexpr std::string_view kCheckMaterialName = "Matériau";
-inline constexpr std::string_view kCheckMaterialHint =
-    "Un matériau de la table ou de l'atelier, dont la Rm est prise.";
-inline constexpr std::string_view kRmName = "Rm saisie";
-inline constexpr std::string_view kRmHint =
-    "Résistance à la traction en N/mm² ; saisie, elle l'emporte sur celle du matériau.";
-inline constexpr std::string_view kCopyCheckHint =
-    "Copie le contrôle, une ligne par ligne, ses cases séparées par des tabulations.";
-inline constexpr std::string_view kCloseCheckLabel = "Fermer";
 inline constexpr std::string_view kVerdictCaption = "Verdict";
-inline constexpr std::string_view kSuitableDiesCaption = "Matrices qui conviennent :";
-inline constexpr std::string_view kNotesName = "Notes";
+// The dialog's own words, in the window's language.
+struct LoadCheckWords {
+  std::string load_check_title;
+  std::string load_check_description;
+  std::string press_caption;
+  std::string die_caption;
+  std::string punch_caption;
+  std::string check_material_caption;
+  std::string rm_caption;
+  std::string press_name;
+  std::string press_hint;
+  std::string die_name;
+  std::string die_hint;
+  std::string punch_name;
+  std::string punch_hint;
+  std::string check_material_name;
+  std::string check_material_hint;
+  std::string rm_name;
+  std::string rm_hint;
+  std::string copy_label;
+  std::string copy_check_hint;
+  std::string close_check_label;
+  std::string suitable_dies_caption;
+  std::string notes_name;
+};
+LoadCheckWords LoadCheckWordsIn(texts::Language language);
 // The failure's colour, as le développé's.
 inline constexpr Color kLoadCheckMessageColor{176, 0, 0};
 

@@ -1,4 +1,5 @@
-// The "Matériau" submenu of the Re and A% boxes: one entry per row of the
+// The "Matériau" submenu of the Re and A% boxes (its title in the
+// catalogue): one entry per row of the
 // material table, in its order, naming the figures that choosing it writes.
 //   "S235JR — Re 235, A 24 %"
 #pragma once
@@ -10,8 +11,6 @@
 #include "window/shop.h"
 
 namespace cintrelle {
-
-inline constexpr std::string_view kMaterialMenuTitle = "Matériau";
 
 std::string MaterialMenuLabel(const Material& material);
 // A material of the shop's own, in the same words.

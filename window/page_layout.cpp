@@ -17,9 +17,11 @@ void DrawFitted(PageCanvas& canvas, const PageBox& cell, std::string_view text, 
   canvas.Text(cell.Adjusted(padding, 0, -padding, 0), text, style, place);
 }
 
-PageFigure PageFigureOf(const EditBox WindowFields::*member, const std::string& text) {
+PageFigure PageFigureOf(const EditBox WindowFields::*member, const std::string& text,
+                        texts::Language language) {
   for (const BoxRole& role : kBoxRoles) {
-    if (role.box == member) return {CaptionOf(role) + " ", text, " " + UnitOf(role)};
+    if (role.box == member)
+      return {CaptionOf(role, language) + " ", text, " " + UnitOf(role, language)};
   }
   return {{}, text, {}};
 }

@@ -62,9 +62,11 @@ struct PageFigure {
 
   std::string Whole() const { return before + text + after; }
 };
-PageFigure PageFigureOf(const EditBox WindowFields::*member, const std::string& text);
-inline std::string BoxFigure(const EditBox WindowFields::*member, const std::string& text) {
-  return PageFigureOf(member, text).Whole();
+PageFigure PageFigureOf(const EditBox WindowFields::*member, const std::string& text,
+                        texts::Language language = texts::Language::kFrench);
+inline std::string BoxFigure(const EditBox WindowFields::*member, const std::string& text,
+                             texts::Language language = texts::Language::kFrench) {
+  return PageFigureOf(member, text, language).Whole();
 }
 
 // The figures on one line, left aligned, apart. When their texts are too

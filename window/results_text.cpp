@@ -2,7 +2,16 @@
 
 #include "window/accessible_text.h"
 
+#include "texts/catalogue.h"
+
 namespace cintrelle {
+
+namespace {
+
+// The copied results are French, as the command line prints them.
+constexpr texts::Language kFrench = texts::Language::kFrench;
+
+}  // namespace
 
 std::vector<ResultsRow> ResultsRows(const WindowFields& window) {
   std::vector<ResultsRow> rows;
@@ -10,12 +19,12 @@ std::vector<ResultsRow> ResultsRows(const WindowFields& window) {
   for (const BoxRole& role : kBoxRoles) {
     const EditBox& box = window.*role.box;
     ResultsRow& row = rows.emplace_back();
-    row = {CaptionOf(role), box.Text(), UnitOf(role)};
+    row = {CaptionOf(role, kFrench), box.Text(), UnitOf(role, kFrench)};
     if (box.GetColor() == kSilver) {
-      row.emplace_back(kStaleWarning);
+      row.emplace_back(StaleWarning(kFrench));
     } else if (box.GetColor() == kRed) {
-      row.emplace_back(role.red_warning.empty() ? std::string_view("Fond rouge")
-                                                : role.red_warning);
+      row.emplace_back(role.red_warning ? texts::Text(kFrench, *role.red_warning)
+                                        : std::string("Fond rouge"));
     }
   }
   return rows;

@@ -20,23 +20,22 @@ const std::array<BoxRole, 15> kBoxRoles = {{
     {"ed_ve", &WindowFields::chosen_die, "Label29", "Label30"},
     {"Ed_ri", &WindowFields::inner_radius, "Label33", "Label32"},
     {"Ed_veconseil", &WindowFields::recommended_dies, "Label28", "Label31"},
-    {"Ed_force", &WindowFields::bending_force, "Label5", "Label18",
-     "Fond rouge : force de 50 tonnes ou plus."},
+    {"Ed_force", &WindowFields::bending_force, "Label5", "Label18", texts::Key::kForceWarning},
     {"Ed_bord_mini", &WindowFields::minimum_flange, "Label6", "Label13"},
     {"Ed_dl", &WindowFields::bend_deduction, "Label7", "Label12"},
     {"Ed_p", &WindowFields::punch_depth, "Label8", "Label11"},
     {"Ed_cor", &WindowFields::angular_correction, "Label21", "Label20"},
     {"Ed_tdef", &WindowFields::deformation_rate, "Label10", "Label19",
-     "Fond rouge : taux de déformation égal ou supérieur à A%."},
+     texts::Key::kDeformationWarning},
     {"Ed_redux", &WindowFields::thickness_reduction, "Label34", "Label35"},
 }};
 
 const std::array<SpinnerRole, 2> kSpinnerRoles = {{
     {"UpDown1", &WindowFields::thickness_spinner, "label1", "ed_ep",
-     static_cast<int>(kThicknessSteps.size()), " : épaisseurs standard", "Epaisseur suivante",
-     "Epaisseur précédente"},
+     static_cast<int>(kThicknessSteps.size()), texts::Key::kThicknessSpinnerName,
+     texts::Key::kNextThickness, texts::Key::kPreviousThickness},
     {"UpDown2", &WindowFields::die_spinner, "Label29", "ed_ve", kDieCount,
-     " : largeurs de matrice standard", "Vé suivant", "Vé précédent"},
+     texts::Key::kDieSpinnerName, texts::Key::kNextDie, texts::Key::kPreviousDie},
 }};
 
 const BoxRole* BoxRoleNamed(std::string_view name) {

@@ -8,7 +8,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "texts/catalogue_keys.h"
 
 #include "window/fields.h"
 #include "window/stale_marks.h"
@@ -59,7 +62,7 @@ struct BoxRole {
   EditBox WindowFields::*box;
   std::string_view caption;  // the label that names it
   std::string_view unit;     // the label of its unit
-  std::string_view red_warning = {};
+  std::optional<texts::Key> red_warning = {};
 };
 
 // A spinner: its design name, its role, the label that names it, the box
@@ -71,9 +74,9 @@ struct SpinnerRole {
   std::string_view caption;
   std::string_view box;
   int positions;
-  std::string_view what;  // added to the caption
-  std::string_view next_arrow;
-  std::string_view previous_arrow;
+  texts::Key what;  // its name, the caption its argument
+  texts::Key next_arrow;
+  texts::Key previous_arrow;
 };
 
 // In the order of the window's inputs, then its results.

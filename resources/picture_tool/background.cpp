@@ -33,7 +33,33 @@ void PaintRegions(Canvas& canvas) {
   canvas.FillRect(0, 71, 210, 75, kRed);
 }
 
-void PaintTitle(Canvas& canvas) {
+namespace {
+
+// "BENDING CALCULATOR" in the French title's letters and spacing, ending on
+// the same column.
+void PaintEnglishTitle(Canvas& canvas) {
+  const Lettering words[] = {
+      {"BENDING", 566, 27, 15, 2.0, {12, 10, 12, 13, 2, 12, 14}, {2, 2, 2, 2, 2, 2}},
+      {"CALCULATOR",
+       662,
+       27,
+       15,
+       2.0,
+       {12, 13, 10, 12, 12, 10, 13, 12, 14, 12},
+       {2, 2, 2, 2, 2, 2, 1, 2, 2}},
+  };
+  RequireSpan(words[0], 652);
+  RequireSpan(words[1], 798);
+  for (const Lettering& word : words) PaintLettering(canvas.Image(), word, kBlack);
+}
+
+}  // namespace
+
+void PaintTitle(Canvas& canvas, Title title) {
+  if (title == Title::kEnglish) {
+    PaintEnglishTitle(canvas);
+    return;
+  }
   // "CALCULATEUR DE PLIAGE": 15-pixel capitals with 2-pixel strokes on
   // rows 27..41. The A-T pair is kerned one column tighter.
   const Lettering words[] = {

@@ -3,7 +3,8 @@
 //   paint_background OUTPUT_DIR --icon-sizes N,N,... [--stats]
 //                    [--zoom X Y W H FACTOR FILE]
 //
-// writes OUTPUT_DIR/fond.png, OUTPUT_DIR/cintrelle.svg and
+// writes OUTPUT_DIR/fond.png (its title in French), OUTPUT_DIR/fond_en.png
+// (in English), OUTPUT_DIR/cintrelle.svg and
 // OUTPUT_DIR/icons/hicolor/NxN/apps/cintrelle.png. --stats prints how many
 // pixels of each colour the picture holds; --zoom also writes an enlarged
 // crop of it, for reviewing the drawing pixel by pixel.
@@ -102,6 +103,9 @@ int main(int argc, char* argv[]) {
   const QImage picture = cintrelle::picture::PaintBackgroundPicture();
 
   bool ok = save(Palettized(picture), out_dir + "/fond.png");
+  ok = save(Palettized(cintrelle::picture::PaintBackgroundPicture(true)),
+            out_dir + "/fond_en.png") &&
+       ok;
   ok = SaveText(cintrelle::picture::IconSvg(), out_dir + "/cintrelle.svg") && ok;
 
   for (int i = 2; i < argc; ++i) {

@@ -8,10 +8,10 @@
 
 namespace cintrelle::picture {
 
-QImage PaintBackgroundPicture() {
+QImage PaintBackgroundPicture(bool english_title) {
   Canvas canvas(kPictureWidth, kPictureHeight, kBlack);
   PaintRegions(canvas);
-  PaintTitle(canvas);
+  PaintTitle(canvas, english_title ? Title::kEnglish : Title::kFrench);
   PaintLogo(canvas);
   PaintDiagram(canvas);
   return canvas.Image().convertToFormat(QImage::Format_RGB888);

@@ -6,6 +6,7 @@ namespace cintrelle::picture {
 
 // The window's background picture, 846 x 321, painted from scratch. The
 // result depends on nothing but this code: same input, same pixels.
-QImage PaintBackgroundPicture();
+// Its title in French, or in English.
+QImage PaintBackgroundPicture(bool english_title = false);
 
 }  // namespace cintrelle::picture

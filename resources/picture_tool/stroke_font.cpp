@@ -91,6 +91,32 @@ QPainterPath CentreLine(char letter, double w, double h, double s) {
         p.lineTo(std::round(w / 2), bar_top + m);
       }
       break;
+    case 'B': {
+      // Two bowls on the stem, the upper one a pixel narrower, meeting at
+      // E's middle bar.
+      const double r_upper = (middle - m) / 2;
+      const double r_lower = (h - m - middle) / 2;
+      const double upper_x = w - 1 - m - r_upper;
+      const double lower_x = w - m - r_lower;
+      AddLine(p, {m, 0}, {m, h}, over);
+      p.moveTo(m, m);
+      p.lineTo(upper_x, m);
+      p.arcTo(ellipse(upper_x, m + r_upper, r_upper, r_upper), 90, -180);
+      p.lineTo(m, middle);
+      p.moveTo(m, middle);
+      p.lineTo(lower_x, middle);
+      p.arcTo(ellipse(lower_x, middle + r_lower, r_lower, r_lower), 90, -180);
+      p.lineTo(m, h - m);
+      break;
+    }
+    case 'O':
+      // C closed: both arcs whole, joined by the two sides.
+      p.arcMoveTo(upper, 0);
+      p.arcTo(upper, 0, 180);
+      p.lineTo(m, h - m - ry);
+      p.arcTo(lower, 180, 180);
+      p.closeSubpath();
+      break;
     case 'D': {
       const double r = std::min(rx, (h - s) / 2) - 0.5;
       p.moveTo(m, m);

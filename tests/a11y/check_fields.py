@@ -101,11 +101,12 @@ AFTER_SETTING_DIE = {
 
 ARROWS = ["Epaisseur suivante", "Epaisseur précédente", "Vé suivant", "Vé précédent"]
 
-# Re's right-click menu: Qt's entries, then the calculator's.
+# Re's right-click menu: Qt's entries, then the calculator's, the window's
+# language among them.
 RE = "Re (N/mm²)"
 MENU_ENTRIES = ["Annuler", "Rétablir", "Couper", "Copier", "Coller", "Supprimer",
-                "Tout sélectionner", "Matériau", "Copier les résultats", "Abaque de pliage…",
-                "Développé…", "Contrôle de charge…", "Atelier…"]
+                "Tout sélectionner", "Langue", "Matériau", "Copier les résultats",
+                "Abaque de pliage…", "Développé…", "Contrôle de charge…", "Atelier…"]
 MATERIALS = "Matériau"
 FIRST_MATERIAL = "S235JR — Re 235, A 24 %"
 MATERIAL_COUNT = 12

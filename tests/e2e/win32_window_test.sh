@@ -31,6 +31,8 @@
 # names and descriptions of the window's, the chart's and le développé's
 # controls are read as a screen reader reads them (read_accessible_names.exe)
 # against tests/a11y/accessible_names.tsv, which the Linux window is held to
+# through AT-SPI. In an English session (LANG=en_US.UTF-8), the window, le
+# développé and the chart read English, nothing French.
 # through AT-SPI. The load check opens with Ctrl+K on a shop in the prefix's
 # %APPDATA%, follows the window, and its "Copier" text is the Linux dialog's
 # for the same check; the shop's editor opens with Ctrl+Shift+K and saves a
@@ -1094,6 +1096,64 @@ sleep 0.5
 shot long-figure
 box_whole Ed_long 288 96 41 21
 close_window
+
+step='english'
+# An English session (LANG, which wine hands on): the window, le développé
+# and the chart read English as a screen reader reads them, and as they
+# show, nothing of them French.
+close_window
+# In the prefix with the raster fonts, as a Windows desktop has them.
+wineserver -k >/dev/null 2>&1
+without_raster_prefix=$WINEPREFIX
+export WINEPREFIX="$tmp/prefix"
+readonly english_title='CINTRELLE BENDING CALCULATOR'
+(cd "$tmp" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 \
+  wine ./projet_cintrelle.exe) >"$tmp/program.log" 2>&1 &
+app_pid=$!
+window=$(framed_window "$english_title" "$wait_limit") ||
+  fail "no window titled '$english_title' in an English session"
+# What was read ($2, a file) has no French; the other arguments are lines
+# that stay as they are ("Français").
+no_french() {
+  local what=$1 read=$2
+  shift 2
+  [ -s "$read" ] || fail "nothing read of $what"
+  python3 "$root/tests/lib/find_french.py" "$@" <"$read" >"$tmp/french.txt" ||
+    fail "$what reads French: $(cat "$tmp/french.txt")"
+}
+read_english() {
+  wine "$read_names" "$@" >"$tmp/read.txt" 2>/dev/null || fail "cannot read $*: $(cat "$tmp/read.txt")"
+}
+sleep 1
+shot english-window
+read_english "$english_title" "$wait_limit"
+no_french 'the window' "$tmp/read.txt"
+read_english --texts "$english_title" "$wait_limit"
+no_french "the window's texts" "$tmp/read.txt"
+# A box's menu: wine keeps a menu's entries to its own process, where no
+# other program reads them; its screenshot shows them.
+click_at 250 274 3  # the Re box's menu
+sleep 0.7
+shot english-menu
+xdotool key Escape
+sleep 0.3
+english_dialog() {  # its key, its title, its screenshot
+  xdotool key "$1"
+  framed_window "$2" "$wait_limit" >/dev/null || fail "$1 opened no '$2'"
+  sleep 0.7
+  shot "$3"
+  read_english "$2" "$wait_limit"
+  no_french "'$2'" "$tmp/read.txt"
+  read_english --texts "$2" "$wait_limit"
+  no_french "the texts of '$2'" "$tmp/read.txt"
+  xdotool key Escape
+  wait_gone "$2"
+}
+english_dialog ctrl+d 'Flat blank length' english-flat-length
+english_dialog ctrl+p 'Bending chart' english-chart
+close_window
+wineserver -k >/dev/null 2>&1
+export WINEPREFIX="$without_raster_prefix"
 
 step='small-screen'
 # An 800 x 600 screen: the window shrinks to fit it, and still every text

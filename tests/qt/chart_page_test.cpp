@@ -200,7 +200,7 @@ class ChartPageTest : public QObject {
   }
 
   void printingLoadsPrintSupportOnlyThenAndOffersTheDesktopsDialog() {
-    qt::ChartDialog chart(StartUpChart(), nullptr);
+    qt::ChartDialog chart(StartUpChart(), texts::Language::kFrench, nullptr);
     QVERIFY(!PrintSupportLoaded());
     QString title;
     QTimer::singleShot(0, [&] {

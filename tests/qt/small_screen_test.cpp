@@ -199,7 +199,7 @@ class SmallScreenTest : public QObject {
   void theChartShowsItsButtonsOnTheScreen() {
     std::optional<BendingChart> chart = running_->model.WorkOutChart();
     QVERIFY(chart.has_value());
-    qt::ChartDialog dialog(std::move(*chart), window_);
+    qt::ChartDialog dialog(std::move(*chart), texts::Language::kFrench, window_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();

@@ -357,11 +357,12 @@ class WindowCommandsTest : public QObject {
     QStringList labels;
     QList<QList<QKeySequence>> keys;
     for (const CommandEntry& command : kCommandTable) {
+      // "Langue", a submenu without a key, stands before them.
       if (!command.shown || command.scope != CommandScope::kWindow ||
-          command.menu != CommandMenu::kEveryBox) {
+          command.menu != CommandMenu::kEveryBox || command.id == CommandId::kLanguage) {
         continue;
       }
-      labels << qt::ToQString(PlainLabel(command.label));
+      labels << qt::ToQString(PlainLabel(LabelIn(command, texts::Language::kFrench)));
       keys << qt::KeySequencesOf(command);
     }
     RecordingErrorBox box;

@@ -46,6 +46,10 @@ constexpr Box kLogoArea{0, 0, 210, 70};
 constexpr Box kLogoLettering{43, 47, 207, 64};
 constexpr Box kDiagram{21, 129, 205, 273};
 constexpr Box kTitleWords[] = {{536, 27, 682, 41}, {692, 27, 717, 41}, {727, 27, 798, 41}};
+// "BENDING CALCULATOR", ending where the French title ends.
+constexpr Box kEnglishTitleWords[] = {{566, 27, 652, 41}, {662, 27, 798, 41}};
+// The panel's rows above the controls, where the title stands.
+constexpr Box kTitleBand{211, 25, 805, 50};
 constexpr Box kRiLetters{113, 182, 123, 191};
 constexpr Box kPLetter{177, 176, 183, 185};
 constexpr Box kVLetter{114, 256, 122, 265};
@@ -151,12 +155,17 @@ class BackgroundPictureTest : public QObject {
 
  private:
   QImage picture_;
+  QImage english_;  // its title in English
 
  private slots:
   void initTestCase() {
     const QImage image(fromView(cintrelle::kBackgroundPicturePath));
     QVERIFY2(!image.isNull(), "the background picture is not embedded");
     picture_ = rgb32(image);
+    const QImage english(fromView(cintrelle::kEnglishBackgroundPicturePath));
+    QVERIFY2(!english.isNull(), "the English background picture is not embedded");
+    QCOMPARE(english.format(), QImage::Format_Indexed8);
+    english_ = rgb32(english);
   }
 
   void isAnOpaquePalettePictureOfTheDesignSize() {
@@ -518,6 +527,8 @@ class BackgroundPictureTest : public QObject {
     row("title word CALCULATEUR", kTitleWords[0], kGray, kBlack);
     row("title word DE", kTitleWords[1], kGray, kBlack);
     row("title word PLIAGE", kTitleWords[2], kGray, kBlack);
+    row("English title word BENDING", kEnglishTitleWords[0], kGray, kBlack);
+    row("English title word CALCULATOR", kEnglishTitleWords[1], kGray, kBlack);
     row("Ri in the punch", kRiLetters, kLightGray, kWhite);
     row("P right of the punch", kPLetter, kBlack, kWhite);
     row("V in the die", kVLetter, kLightGray, kWhite);
@@ -527,19 +538,21 @@ class BackgroundPictureTest : public QObject {
   void letteringFillsItsBox() {
     // Lettering reaches every side of its box, and its strokes have cores
     // of the full ink colour.
+    const QImage& image =
+        QString(QTest::currentDataTag()).startsWith("English") ? english_ : picture_;
     QFETCH(int, left);
     QFETCH(int, top);
     QFETCH(int, right);
     QFETCH(int, bottom);
     QFETCH(QRgb, ground);
     QFETCH(QRgb, ink);
-    QVERIFY2(columnInk(picture_, left, top, bottom, ground) > 0, "nothing in the first column");
-    QVERIFY2(columnInk(picture_, right, top, bottom, ground) > 0, "nothing in the last column");
-    QVERIFY2(rowInk(picture_, top, left, right, ground) > 0, "nothing in the top row");
-    QVERIFY2(rowInk(picture_, bottom, left, right, ground) > 0, "nothing in the bottom row");
+    QVERIFY2(columnInk(image, left, top, bottom, ground) > 0, "nothing in the first column");
+    QVERIFY2(columnInk(image, right, top, bottom, ground) > 0, "nothing in the last column");
+    QVERIFY2(rowInk(image, top, left, right, ground) > 0, "nothing in the top row");
+    QVERIFY2(rowInk(image, bottom, left, right, ground) > 0, "nothing in the bottom row");
     int full = 0;
     for (int y = top; y <= bottom; ++y)
-      for (int x = left; x <= right; ++x) full += picture_.pixel(x, y) == ink ? 1 : 0;
+      for (int x = left; x <= right; ++x) full += image.pixel(x, y) == ink ? 1 : 0;
     QVERIFY2(full >= 10, qPrintable(QString::number(full) + " pixels of full ink"));
   }
 
@@ -551,6 +564,24 @@ class BackgroundPictureTest : public QObject {
         const QRgb c = picture_.pixel(x, y);
         if (c == kGray) continue;
         const bool inWord = inAny({kTitleWords[0], kTitleWords[1], kTitleWords[2]}, x, y);
+        if (!inWord || !isNeutral(c) || qRed(c) > 128)
+          QFAIL(qPrintable(name(c) + " at " + at(x, y)));
+      }
+    }
+  }
+
+  void theEnglishPictureIsTheFrenchOneButForItsTitle() {
+    QCOMPARE(english_.size(), picture_.size());
+    for (int y = 0; y < picture_.height(); ++y) {
+      for (int x = 0; x < picture_.width(); ++x) {
+        const QRgb c = english_.pixel(x, y);
+        if (!kTitleBand.Contains(x, y)) {
+          if (c != picture_.pixel(x, y)) QFAIL(qPrintable(name(c) + " at " + at(x, y)));
+          continue;
+        }
+        // The title's ink stands in its two words; the rest is the panel.
+        if (c == kGray) continue;
+        const bool inWord = inAny({kEnglishTitleWords[0], kEnglishTitleWords[1]}, x, y);
         if (!inWord || !isNeutral(c) || qRed(c) > 128)
           QFAIL(qPrintable(name(c) + " at " + at(x, y)));
       }
@@ -684,6 +715,14 @@ class BackgroundPictureTest : public QObject {
                              rgba(repainted.pixel(x, y)) + ", committed " +
                              rgba(committed.pixel(x, y))));
     }
+
+    const QImage painted_english = rgb32(QImage(dir.filePath(QStringLiteral("fond_en.png"))));
+    QCOMPARE(painted_english.size(), english_.size());
+    for (int y = 0; y < english_.height(); ++y)
+      for (int x = 0; x < english_.width(); ++x)
+        if (painted_english.pixel(x, y) != english_.pixel(x, y))
+          QFAIL(qPrintable("repainted English " + name(painted_english.pixel(x, y)) + " at " +
+                           at(x, y) + ", committed " + name(english_.pixel(x, y))));
 
     QFile svg(dir.filePath(QStringLiteral("cintrelle.svg")));
     QFile committedSvg(QStringLiteral(CINTRELLE_RESOURCES_DIR "/cintrelle.svg"));

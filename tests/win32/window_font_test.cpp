@@ -32,15 +32,16 @@ class MemoryDc {
   HDC dc_;
 };
 
-// The captions and the start-up figures.
-std::vector<TextRoom> DesignTexts(const WindowScale& scale) {
+// The captions, in the window's language, and the start-up figures.
+std::vector<TextRoom> DesignTexts(const WindowScale& scale,
+                                  texts::Language language = texts::Language::kFrench) {
   const std::vector<std::pair<const char*, const wchar_t*>> figures = {
       {"ed_ep", L"1"},    {"ed_angle_pli", L"90"},  {"Ed_long", L"1000"},
       {"Ed_force", L"9"}, {"Ed_bord_mini", L"4.2"}, {"Ed_dl", L"-1.9"},
       {"Ed_p", L"2.17"},  {"Ed_tdef", L"33"},       {"Ed_cor", L"-0.02"},
       {"Ed_re", L"235"},  {"Ed_apcent", L"33"},     {"Ed_veconseil", L"6 - 8"},
       {"ed_ve", L"6"},    {"Ed_ri", L"1"},          {"Ed_redux", L"2.9"}};
-  std::vector<TextRoom> texts = CaptionRooms(scale);
+  std::vector<TextRoom> texts = CaptionRooms(scale, language);
   for (const auto& [name, figure] : figures) {
     texts.push_back(FigureRoom(scale, design::Get(name), figure));
   }
@@ -63,12 +64,10 @@ LONG Extent(HDC dc, HFONT font, const std::wstring& text) {
   return size.cx;
 }
 
-class WindowFaceTest : public ::testing::TestWithParam<double> {};
-
-TEST_P(WindowFaceTest, AnInstalledFaceInWhichEveryTextShowsWhole) {
+void ExpectEveryTextWhole(double factor, texts::Language language) {
   const MemoryDc dc;
-  const WindowScale scale(GetParam());
-  const std::vector<TextRoom> texts = DesignTexts(scale);
+  const WindowScale scale(factor);
+  const std::vector<TextRoom> texts = DesignTexts(scale, language);
   const WindowFace face = ChooseWindowFace(dc.Get(), scale, texts);
   HFONT regular = CreateWindowFont(face, FW_NORMAL);
   HFONT bold = CreateWindowFont(face, FW_BOLD);
@@ -88,6 +87,17 @@ TEST_P(WindowFaceTest, AnInstalledFaceInWhichEveryTextShowsWhole) {
   }
   DeleteObject(regular);
   DeleteObject(bold);
+}
+
+class WindowFaceTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(WindowFaceTest, AnInstalledFaceInWhichEveryTextShowsWhole) {
+  ExpectEveryTextWhole(GetParam(), texts::Language::kFrench);
+}
+
+// The English captions, each measured in its place as the French are.
+TEST_P(WindowFaceTest, AnInstalledFaceInWhichEveryEnglishTextShowsWhole) {
+  ExpectEveryTextWhole(GetParam(), texts::Language::kEnglish);
 }
 
 // The design's scale, an 800 x 600 screen, 120 and 144 dots per inch.
@@ -117,6 +127,24 @@ TEST(WindowFaceTest, TheRasterFaceWhereItIsInstalledAndOnlyAtTheDesignScale) {
       ChooseWindowFace(dc.Get(), WindowScale(1.25), DesignTexts(WindowScale(1.25)));
   EXPECT_FALSE(grown.raster);
   EXPECT_NE(grown.name, L"MS Sans Serif");
+  if (added) RemoveFontResourceExW(kRasterFaceFile, FR_PRIVATE, nullptr);
+}
+
+// The raster face has one size: the English captions must fit their places
+// in it as the design's French do, or they would run under the box beside.
+TEST(WindowFaceTest, EveryEnglishCaptionFitsItsPlaceInTheRasterFace) {
+  const MemoryDc dc;
+  const bool added = !Installed(dc.Get(), L"MS Sans Serif") &&
+                     AddFontResourceExW(kRasterFaceFile, FR_PRIVATE, nullptr) > 0;
+  ASSERT_TRUE(added || Installed(dc.Get(), L"MS Sans Serif"));
+  const WindowScale scale(1);
+  const std::vector<TextRoom> texts = CaptionRooms(scale, texts::Language::kEnglish);
+  const WindowFace face = ChooseWindowFace(dc.Get(), scale, texts);
+  ASSERT_TRUE(face.raster);
+  HFONT regular = CreateWindowFont(face, FW_NORMAL);
+  for (const TextRoom& t : texts)
+    EXPECT_LE(Extent(dc.Get(), regular, t.text), t.room) << Utf8(t.text);
+  DeleteObject(regular);
   if (added) RemoveFontResourceExW(kRasterFaceFile, FR_PRIVATE, nullptr);
 }
 

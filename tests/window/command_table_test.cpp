@@ -25,7 +25,8 @@ TEST(CommandTable, NoKeyStandsForTwoCommandsShownOrNot) {
       if (key.letter == 0) continue;
       EXPECT_TRUE(key.letter >= 'A' && key.letter <= 'Z') << command.name;
       EXPECT_TRUE(taken.insert({key.letter, key.shift}).second)
-          << command.name << ": " << KeyText(key) << " is another command's";
+          << command.name << ": " << KeyText(key, texts::Language::kFrench)
+          << " is another command's";
     }
   }
 }
@@ -39,19 +40,22 @@ TEST(CommandTable, EachCommandOnceFoundByItsIdentifier) {
 }
 
 TEST(CommandTable, ABoxsMenuHasItsGroupsInOrderAndALetterPerEntry) {
-  int group = 0;
-  std::set<char> letters;
-  for (const CommandEntry& command : kCommandTable) {
-    if (!command.shown || command.menu != CommandMenu::kEveryBox) continue;
-    EXPECT_GE(command.group, group) << command.name << " stands among another group's entries";
-    group = command.group;
-    const std::size_t mark = command.label.find('&');
-    if (mark == std::string_view::npos) continue;
-    EXPECT_EQ(command.label.find('&', mark + 1), std::string_view::npos) << command.name;
-    const auto letter =
-        static_cast<char>(std::tolower(static_cast<unsigned char>(command.label[mark + 1])));
-    EXPECT_TRUE(letters.insert(letter).second)
-        << command.name << ": the letter '" << letter << "' is another entry's";
+  for (const texts::Language language : kMenuLanguages) {
+    int group = 0;
+    std::set<char> letters;
+    for (const CommandEntry& command : kCommandTable) {
+      if (!command.shown || command.menu != CommandMenu::kEveryBox) continue;
+      EXPECT_GE(command.group, group) << command.name << " stands among another group's entries";
+      group = command.group;
+      const std::string label = LabelIn(command, language);
+      const std::size_t mark = label.find('&');
+      if (mark == std::string::npos) continue;
+      EXPECT_EQ(label.find('&', mark + 1), std::string::npos) << command.name;
+      const auto letter =
+          static_cast<char>(std::tolower(static_cast<unsigned char>(label[mark + 1])));
+      EXPECT_TRUE(letters.insert(letter).second)
+          << label << ": the letter '" << letter << "' is another entry's";
+    }
   }
 }
 
@@ -93,9 +97,15 @@ INSTANTIATE_TEST_SUITE_P(Keys, CommandForKeyTest, ::testing::ValuesIn(kKeyCases)
                          testing_support::RowName());
 
 TEST(CommandTable, KeysAndLabelsAsMenusAndScreenReadersSayThem) {
-  EXPECT_EQ(KeyText({'C', true}), "Ctrl+Maj+C");
-  EXPECT_EQ(KeyText({'P', false}), "Ctrl+P");
-  EXPECT_EQ(KeyText({}), "");
+  EXPECT_EQ(KeyText({'C', true}, texts::Language::kFrench), "Ctrl+Maj+C");
+  EXPECT_EQ(KeyText({'C', true}, texts::Language::kEnglish), "Ctrl+Shift+C");
+  EXPECT_EQ(KeyText({'P', false}, texts::Language::kFrench), "Ctrl+P");
+  EXPECT_EQ(KeyText({}, texts::Language::kEnglish), "");
+  EXPECT_EQ(LabelIn(CommandOf(CommandId::kUndo), texts::Language::kFrench), "&Annuler");
+  EXPECT_EQ(LabelIn(CommandOf(CommandId::kUndo), texts::Language::kEnglish), "&Undo");
+  // Each language named in its own words, whatever the menu's.
+  EXPECT_EQ(LanguageName(texts::Language::kFrench), "Français");
+  EXPECT_EQ(LanguageName(texts::Language::kEnglish), "English");
   EXPECT_EQ(PlainLabel("&Annuler"), "Annuler");
   EXPECT_EQ(PlainLabel("Sélectionner &tout"), "Sélectionner tout");
   EXPECT_EQ(PlainLabel("Pièces && cotes"), "Pièces & cotes");

@@ -1,5 +1,6 @@
 #include "window/load_check_dialog.h"
 #include "tests/window/window_fixture.h"
+#include "texts/catalogue.h"
 #include "window/command_table.h"
 #include "window/results_text.h"
 
@@ -155,8 +156,8 @@ TEST_F(LoadCheckDialogTest, CopiesItsRowsSeparatedByTabs) {
 TEST(ShopCommands, TakeShortcutsOfTheirOwn) {
   const CommandEntry& load_check = CommandOf(CommandId::kLoadCheck);
   const CommandEntry& shop = CommandOf(CommandId::kShop);
-  EXPECT_EQ(load_check.label, "Contrôle de charge…");
-  EXPECT_EQ(shop.label, "Atelier…");
+  EXPECT_EQ(texts::Text(texts::Language::kFrench, load_check.label), "Contrôle de charge…");
+  EXPECT_EQ(texts::Text(texts::Language::kFrench, shop.label), "Atelier…");
   for (const CommandEntry* command : {&load_check, &shop}) {
     const char key = command->keys[0].letter;
     EXPECT_TRUE(key != 'C' && key != 'P' && key != 'D');
