@@ -107,7 +107,8 @@ bool Calibrating::Run() {
   message_ = Make(L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   shop_ = Make(L"STATIC", ShopFileLine(shop_file_), SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS);
   save_ = Make(L"BUTTON", kCalibrationSaveLabel, WS_TABSTOP | BS_PUSHBUTTON, kSaveButton);
-  close_ = Make(L"BUTTON", kCloseSheetLabel, WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
+  close_ = Make(L"BUTTON", FlatLengthWordsIn(texts::Language::kFrench).close,
+                WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL);
   Typed();
 
   // The window waits too, as for any dialog of the développé's.

@@ -98,11 +98,12 @@ void ConventionHelp::Run() {
   CreateWindowExW(0, kPictureClassName, nullptr, WS_CHILD | WS_VISIBLE, margin, picture_top, inner,
                   picture_height, handle_, nullptr, instance, &picture_messages_);
   NameForScreenReaders(picture_, kConventionHelpTitle, ConventionPictureDescription());
-  HWND close = MakeControl(handle_, L"BUTTON", std::string(kCloseSheetLabel),
-                           WS_TABSTOP | BS_DEFPUSHBUTTON, font_, IDCANCEL);
+  const std::string close_label = FlatLengthWordsIn(texts::Language::kFrench).close;
+  HWND close =
+      MakeControl(handle_, L"BUTTON", close_label, WS_TABSTOP | BS_DEFPUSHBUTTON, font_, IDCANCEL);
   MoveWindow(close, client_width - margin - Px(kButtonWidth), button_top, Px(kButtonWidth),
              Px(kButtonHeight), FALSE);
-  NameForScreenReaders(close, kCloseSheetLabel, {});
+  NameForScreenReaders(close, close_label, {});
 
   // The window waits too, as for any dialog of the développé's.
   EnableWindow(window_, FALSE);

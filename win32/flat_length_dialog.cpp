@@ -810,7 +810,8 @@ void FlatLengthDialog::PartCommand(WPARAM wparam, LPARAM lparam) {
 }
 
 void FlatLengthDialog::SayFailure(const std::string& text) const {
-  MessageBoxW(handle_, Wide(text).c_str(), Wide(kFlatLengthTitle).c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxW(handle_, Wide(text).c_str(), Wide(model_.Words().title).c_str(),
+              MB_OK | MB_ICONERROR);
 }
 
 void FlatLengthDialog::SavePart() {
