@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "calc/program_identity.h"
@@ -54,6 +55,8 @@ struct Row {
   const char* hint;
 };
 
+void PrintTo(const Row& row, std::ostream* out) { *out << row.control; }
+
 class EnglishDesignTexts : public testing::TestWithParam<Row> {};
 
 TEST_P(EnglishDesignTexts, InTheTradesWords) {
@@ -85,6 +88,8 @@ struct AccessibleRow {
   const char* name;
   const char* description;
 };
+
+void PrintTo(const AccessibleRow& row, std::ostream* out) { *out << row.control; }
 
 class EnglishAccessibleTexts : public testing::TestWithParam<AccessibleRow> {};
 
