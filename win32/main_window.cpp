@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "win32/accessible_name.h"
 #include "win32/decimal_separator.h"
@@ -68,8 +69,8 @@ HWND WindowEditNamed(HWND window, std::string_view name) {
   return nullptr;
 }
 
-MainWindow::MainWindow(CalculatorWindow& model, MessageErrorBox& error_box)
-    : model_(model), error_box_(error_box), commands_(model) {
+MainWindow::MainWindow(CalculatorWindow& model, MessageErrorBox& error_box, TableCsvCodec csv)
+    : model_(model), error_box_(error_box), commands_(model, std::move(csv)) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterClassOnce(instance);
   LoadPicture();

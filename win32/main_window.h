@@ -32,7 +32,7 @@ HWND WindowEditNamed(HWND window, std::string_view name);
 
 class MainWindow {
  public:
-  MainWindow(CalculatorWindow& model, MessageErrorBox& error_box);
+  MainWindow(CalculatorWindow& model, MessageErrorBox& error_box, TableCsvCodec csv = {});
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;

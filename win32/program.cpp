@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 
 #include "texts/environment_language.h"
 #include "texts/language_choice.h"
@@ -40,7 +41,7 @@ texts::Language ChosenLanguage() {
 
 }  // namespace
 
-int RunProgram(int show) {
+int RunProgram(int show, TableCsvCodec csv) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   MessageErrorBox box;
@@ -49,7 +50,7 @@ int RunProgram(int show) {
   ReadDecimalSeparator(model);
   StartUp(model);
   model.Show();
-  MainWindow window(model, box);
+  MainWindow window(model, box, std::move(csv));
   box.SetOwner(window.Handle());
   window.ShowAtStart(show);
 

@@ -3,8 +3,12 @@
 // and its message loop.
 #pragma once
 
+#include "window/shop_editor.h"
+
 namespace cintrelle::win32 {
 
-int RunProgram(int show);
+// `csv`: the CSV reader and writer the shop's editor imports and exports
+// with (the command line's, which this binding may not include).
+int RunProgram(int show, TableCsvCodec csv = {});
 
 }  // namespace cintrelle::win32

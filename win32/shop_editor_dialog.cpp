@@ -9,9 +9,11 @@
 #include "win32/accessible_name.h"
 #include "win32/control_text.h"
 #include "win32/error_box.h"
+#include "win32/file_dialog.h"
 #include "win32/hint.h"
 #include "win32/modal_dialog.h"
 #include "win32/wide_text.h"
+#include "window/file_path.h"
 
 namespace cintrelle::win32 {
 
@@ -356,6 +358,28 @@ bool ShopEditorDialog::TakeMessage(MSG& message) {
   return IsDialogMessageW(handle_, &message) != 0;
 }
 
+// The table shown, replaced by a CSV file read and checked whole first.
+void ShopEditorDialog::Import() {
+  const ShopTable table = Current();
+  const std::string path = AskFileToOpen(
+      handle_, {ImportTitle(SpecOf(table)), kCsvFilterName, kCsvPattern, kCsvExtension, {}});
+  if (path.empty()) return;
+  editor_.Import(table, FilePath(path));
+  Fill();
+  ShowMessage();
+}
+
+void ShopEditorDialog::Export() {
+  const ShopTable table = Current();
+  const ShopTableSpec& spec = SpecOf(table);
+  const std::string suggested = SuggestedCsvFile(spec);
+  const std::string path = AskFileToSave(
+      handle_, {ExportTitle(spec), kCsvFilterName, kCsvPattern, kCsvExtension, suggested});
+  if (path.empty()) return;
+  editor_.Export(table, FilePath(path));
+  ShowMessage();
+}
+
 void ShopEditorDialog::Command(int id) {
   switch (id) {
     case kAddButton:
@@ -365,8 +389,10 @@ void ShopEditorDialog::Command(int id) {
       RemoveRow();
       return;
     case kImportButton:
+      if (editor_.HasCsv() && !editor_.ReadOnly()) Import();
+      return;
     case kExportButton:
-      // Offered only where the program reads and writes CSV files.
+      if (editor_.HasCsv()) Export();
       return;
     case IDOK: {
       HWND focus = GetFocus();

@@ -56,7 +56,8 @@ void AddLanguages(HMENU menu, const CommandEntry& command, texts::Language langu
 
 }  // namespace
 
-WindowCommands::WindowCommands(CalculatorWindow& model) : model_(model) {
+WindowCommands::WindowCommands(CalculatorWindow& model, TableCsvCodec csv)
+    : model_(model), csv_(std::move(csv)) {
   std::vector<ACCEL> keys;
   for (const CommandEntry& command : kCommandTable) {
     if (!command.shown || command.scope != CommandScope::kWindow) continue;
@@ -192,7 +193,7 @@ void WindowCommands::ShowShop() {
   // No CSV reader in the window program: the shop's tables are edited here,
   // imported and exported by the command line (projet_cintrelle atelier).
   if (shop_ == nullptr || !shop_->Open()) {
-    shop_ = std::make_unique<ShopEditorDialog>(window_, DefaultShopPath(), model_.Format());
+    shop_ = std::make_unique<ShopEditorDialog>(window_, DefaultShopPath(), model_.Format(), csv_);
   }
   shop_->Raise();
 }

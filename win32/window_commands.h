@@ -30,7 +30,9 @@ inline constexpr int kFirstMaterial = 41000;
 
 class WindowCommands {
  public:
-  explicit WindowCommands(CalculatorWindow& model);
+  // `csv`: the CSV reader and writer the shop's editor imports and exports
+  // with, handed in by the program body; none greys them.
+  explicit WindowCommands(CalculatorWindow& model, TableCsvCodec csv = {});
   ~WindowCommands();
   WindowCommands(const WindowCommands&) = delete;
   WindowCommands& operator=(const WindowCommands&) = delete;
@@ -61,6 +63,7 @@ class WindowCommands {
   void ShowShop();
 
   CalculatorWindow& model_;
+  TableCsvCodec csv_;
   HWND window_ = nullptr;
   HACCEL accelerators_;
   std::unique_ptr<FlatLengthDialog> flat_length_;

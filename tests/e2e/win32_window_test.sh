@@ -976,6 +976,34 @@ sleep 0.5
 grep -q '"marge": 15' "$windows_shop/atelier.json" ||
   fail "the margin typed was not saved: $(cat "$windows_shop/atelier.json")"
 [ -f "$windows_shop/atelier.json.bak" ] || fail "no atelier.json.bak kept"
+
+step='shop-editor-csv'
+# Exporter… and Importer…, clicked where they stand at the foot of the
+# editor, through the common file dialogs: the presses written as the
+# command line writes them, then a file read back into the table.
+shop_editor=$(framed_window "$shop_title" "$wait_limit") || fail "the shop's editor is gone"
+read -r _ _ _ shop_height _ <<<"$(window_place "$shop_editor")"
+in_file_dialog_by_click() {
+  local dialog_title=$1 typed=$2 x=$3
+  xdotool mousemove --window "$shop_editor" "$x" $((shop_height - 28)) click 1
+  framed_window "$dialog_title" "$wait_limit" >/dev/null || fail "no file dialog '$dialog_title'"
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$typed"
+  xdotool key Return
+  wait_gone "$dialog_title"
+  sleep 0.5
+}
+in_file_dialog_by_click 'Exporter la table « Presses »' "$windows_part\\presses" 400
+[ -s "$tmp/presses.csv" ] || fail "Exporter… wrote no presses.csv"
+"$linux_program" atelier --atelier "$windows_shop/atelier.json" --table presses --exporter - \
+  >"$tmp/linux-presses.csv" || fail "the Linux program exported no presses"
+cmp -s "$tmp/linux-presses.csv" "$tmp/presses.csv" ||
+  fail "the presses exported differ from Linux's: $(diff "$tmp/linux-presses.csv" "$tmp/presses.csv")"
+printf 'nom,capacite,longueur_utile,marge\nPPE 100,100,3100,12\n' >"$tmp/presses-in.csv"
+in_file_dialog_by_click 'Importer la table « Presses »' "$windows_part\\presses-in.csv" 312
+grep -q '"marge": 12' "$windows_shop/atelier.json" ||
+  fail "the presses imported were not saved: $(cat "$windows_shop/atelier.json")"
 xdotool key ctrl+Tab
 sleep 0.3
 shot shop-editor
