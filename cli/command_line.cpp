@@ -507,7 +507,7 @@ int Shop(const Arguments& arguments, const Context& context) {
   const bool importing = arguments.import_file.has_value();
   std::optional<ShopFile> file = OpenShop(arguments, importing, context);
   if (!file) return 2;
-  const ShopTableSpec* table = arguments.table.empty() ? nullptr : TableNamed(arguments.table);
+  const ShopTableShape* table = arguments.table.empty() ? nullptr : TableNamed(arguments.table);
   if (importing) {
     if (file->Path().empty()) {
       env.err << Said(language, Text(language, Key::kNoShopFolder));

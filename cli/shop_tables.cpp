@@ -27,7 +27,7 @@ std::string ColumnCaption(const ShopColumn& column, texts::Language language) {
   return caption;
 }
 
-std::string KeysOf(const ShopTableSpec& table) {
+std::string KeysOf(const ShopTableShape& table) {
   std::string keys;
   for (const ShopColumn& column : table.columns) {
     if (!keys.empty()) keys += ", ";
@@ -43,7 +43,7 @@ void AppendShopText(std::string& out, const Shop& shop, const std::string& file,
   out += texts::Text(language, texts::Key::kShopLine,
                      {file.empty() ? texts::Text(language, texts::Key::kNoFile) : file}) +
          '\n';
-  for (const ShopTableSpec& table : ShopTables()) {
+  for (const ShopTableShape& table : ShopTables()) {
     const std::vector<ShopRow>& rows = shop.Rows(table.table);
     // A shop begins its measured deductions with its first test bend: until
     // then it lists as it did before it could hold them.
@@ -64,8 +64,8 @@ void AppendShopText(std::string& out, const Shop& shop, const std::string& file,
   }
 }
 
-void AppendShopJson(std::string& out, const Shop& shop, const ShopTableSpec* only) {
-  for (const ShopTableSpec& table : ShopTables()) {
+void AppendShopJson(std::string& out, const Shop& shop, const ShopTableShape* only) {
+  for (const ShopTableShape& table : ShopTables()) {
     if (only != nullptr && only->table != table.table) continue;
     for (const ShopRow& row : shop.Rows(table.table)) {
       out += "{\"table\":";
@@ -81,7 +81,7 @@ void AppendShopJson(std::string& out, const Shop& shop, const ShopTableSpec* onl
   }
 }
 
-void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& table,
+void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableShape& table,
                     const CsvDialect& dialect) {
   const char separator = dialect.separator;
   for (std::size_t c = 0; c < table.columns.size(); ++c) {
@@ -100,7 +100,7 @@ void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& tab
 }
 
 std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
-                                                             const ShopTableSpec& table,
+                                                             const ShopTableShape& table,
                                                              texts::Language language) {
   using texts::Key;
   const auto text = [language](Key key, std::initializer_list<std::string_view> arguments = {}) {
@@ -182,12 +182,12 @@ std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(std::istream& in,
 TableCsvCodec ShopTableCsvCodec() {
   TableCsvCodec codec;
   codec.read = [](const std::filesystem::path& path,
-                  const ShopTableSpec& table) -> std::variant<std::vector<ShopRow>, std::string> {
+                  const ShopTableShape& table) -> std::variant<std::vector<ShopRow>, std::string> {
     std::ifstream in(path, std::ios::binary);
     if (!in) return "impossible d'ouvrir : " + ErrorReason(errno);
     return ReadTableCsv(in, table);
   };
-  codec.write = [](const std::filesystem::path& path, const Shop& shop, const ShopTableSpec& table,
+  codec.write = [](const std::filesystem::path& path, const Shop& shop, const ShopTableShape& table,
                    const NumberFormat& format) -> std::optional<std::string> {
     std::string bytes;
     AppendTableCsv(bytes, shop, table,

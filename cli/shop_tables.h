@@ -25,8 +25,8 @@ void AppendShopText(std::string& out, const Shop& shop, const std::string& file,
                     texts::Language language = texts::Language::kFrench);
 // One line per row: {"table":"presses","nom":"PPE 100","capacite":"100",...},
 // every value a string; only `table`'s rows when it is not null.
-void AppendShopJson(std::string& out, const Shop& shop, const ShopTableSpec* table);
-void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& table,
+void AppendShopJson(std::string& out, const Shop& shop, const ShopTableShape* table);
+void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableShape& table,
                     const CsvDialect& dialect = {});
 
 // The table's rows, or why not, naming the line and the column: "ligne 3,
@@ -34,7 +34,7 @@ void AppendTableCsv(std::string& out, const Shop& shop, const ShopTableSpec& tab
 // Columns are named by the header (blanks and case ignored), in any order;
 // a row of empty cells is no row.
 std::variant<std::vector<ShopRow>, std::string> ReadTableCsv(
-    std::istream& in, const ShopTableSpec& table,
+    std::istream& in, const ShopTableShape& table,
     texts::Language language = texts::Language::kFrench);
 
 // The same reader and writer for the "Atelier" dialog, on files: an export

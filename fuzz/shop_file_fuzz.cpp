@@ -42,7 +42,7 @@ void CheckReason(const std::string& why) {
 }
 
 void CheckRows(const Shop& shop) {
-  for (const ShopTableSpec& table : ShopTables()) {
+  for (const ShopTableShape& table : ShopTables()) {
     for (const ShopRow& row : shop.Rows(table.table)) {
       REQUIRE(row.size() == table.columns.size(), "a row has its table's cells");
       REQUIRE(!row.front().empty(), "a row has a name");
@@ -67,7 +67,7 @@ void CheckJson(std::string_view text) {
   REQUIRE(ShopJson(std::get<Shop>(again)) == written, "a shop is written the same twice");
 }
 
-void CheckCsv(const ShopTableSpec& table, std::string_view text) {
+void CheckCsv(const ShopTableShape& table, std::string_view text) {
   std::istringstream in{std::string(text)};
   const std::variant<std::vector<ShopRow>, std::string> read = cli::ReadTableCsv(in, table);
   if (const std::string* why = std::get_if<std::string>(&read)) return CheckReason(*why);

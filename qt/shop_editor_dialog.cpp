@@ -41,23 +41,23 @@ ShopEditorDialog::ShopEditorDialog(const std::filesystem::path& shop_file,
 
   tabs_ = new QTabWidget(this);
   for (std::size_t tab = 0; tab < kTables.size(); ++tab) {
-    const ShopTableSpec& spec = SpecOf(kTables[tab]);
+    const ShopTableShape& shape = ShapeOf(kTables[tab]);
     auto* table = new QTableWidget(this);
-    table->setColumnCount(static_cast<int>(spec.columns.size()));
+    table->setColumnCount(static_cast<int>(shape.columns.size()));
     QStringList headings;
-    for (const ShopColumn& column : spec.columns)
+    for (const ShopColumn& column : shape.columns)
       headings << ToQString(ShopEditor::Heading(column));
     table->setHorizontalHeaderLabels(headings);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
-    table->setAccessibleName(ToQString(CaptionOf(spec)));
+    table->setAccessibleName(ToQString(CaptionOf(shape)));
     table->installEventFilter(this);
     connect(table, &QTableWidget::itemChanged, this,
             [this, tab](QTableWidgetItem* item) { CellEdited(tab, item); });
     tables_[tab] = table;
-    tabs_->addTab(table, ToQString(CaptionOf(spec)));
+    tabs_->addTab(table, ToQString(CaptionOf(shape)));
   }
 
   message_ = new QLabel(this);
@@ -104,7 +104,7 @@ ShopEditorDialog::~ShopEditorDialog() {
 
 void ShopEditorDialog::Fill(std::size_t tab) {
   const ShopTable table = kTables[tab];
-  const ShopTableSpec& spec = SpecOf(table);
+  const ShopTableShape& shape = ShapeOf(table);
   QTableWidget* widget = tables_[tab];
   filling_ = true;
   const std::size_t rows = editor_.RowCount(table);
@@ -112,7 +112,7 @@ void ShopEditorDialog::Fill(std::size_t tab) {
   const std::size_t shown = rows + (editor_.ReadOnly() ? 0 : 1);
   widget->setRowCount(static_cast<int>(shown));
   for (std::size_t row = 0; row < shown; ++row) {
-    for (std::size_t column = 0; column < spec.columns.size(); ++column) {
+    for (std::size_t column = 0; column < shape.columns.size(); ++column) {
       auto* item = new QTableWidgetItem(row < rows ? ToQString(editor_.Cell(table, row, column))
                                                    : QString());
       Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -194,16 +194,16 @@ bool ShopEditorDialog::Export(const QString& path) {
 }
 
 void ShopEditorDialog::AskImport() {
-  const QString path = QFileDialog::getOpenFileName(this, ToQString(ImportTitle(SpecOf(Current()))),
-                                                    DocumentsFolder(), CsvFilter());
+  const QString path = QFileDialog::getOpenFileName(
+      this, ToQString(ImportTitle(ShapeOf(Current()))), DocumentsFolder(), CsvFilter());
   if (!path.isEmpty()) Import(path);
 }
 
 void ShopEditorDialog::AskExport() {
-  const ShopTableSpec& spec = SpecOf(Current());
+  const ShopTableShape& shape = ShapeOf(Current());
   QString path = QFileDialog::getSaveFileName(
-      this, ToQString(ExportTitle(spec)),
-      QDir(DocumentsFolder()).filePath(ToQString(SuggestedCsvFile(spec))), CsvFilter());
+      this, ToQString(ExportTitle(shape)),
+      QDir(DocumentsFolder()).filePath(ToQString(SuggestedCsvFile(shape))), CsvFilter());
   if (path.isEmpty()) return;
   if (!path.endsWith(ToQString(kCsvExtension), Qt::CaseInsensitive)) {
     path += ToQString(kCsvExtension);

@@ -64,7 +64,7 @@ ShopEditorDialog::ShopEditorDialog(HWND owner, const std::filesystem::path& shop
   message_ = Make(L"STATIC", "", SS_LEFT | SS_NOPREFIX);
   tabs_ = Make(WC_TABCONTROLW, "", WS_TABSTOP | WS_CLIPSIBLINGS);
   for (std::size_t tab = 0; tab < kTables.size(); ++tab) {
-    std::wstring caption = Wide(CaptionOf(SpecOf(kTables[tab])));
+    std::wstring caption = Wide(CaptionOf(ShapeOf(kTables[tab])));
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = caption.data();
@@ -131,13 +131,13 @@ void ShopEditorDialog::ShowTable(std::size_t tab) {
   StopEditing(true);
   tab_ = tab;
   SendMessageW(tabs_, TCM_SETCURSEL, tab, 0);
-  const ShopTableSpec& spec = SpecOf(Current());
+  const ShopTableShape& shape = ShapeOf(Current());
   while (SendMessageW(list_, LVM_DELETECOLUMN, 0, 0) != 0) {
   }
   HDC dc = GetDC(list_);
   HGDIOBJ before = SelectObject(dc, font_);
-  for (std::size_t c = 0; c < spec.columns.size(); ++c) {
-    std::wstring heading = Wide(ShopEditor::Heading(spec.columns[c]));
+  for (std::size_t c = 0; c < shape.columns.size(); ++c) {
+    std::wstring heading = Wide(ShopEditor::Heading(shape.columns[c]));
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     column.pszText = heading.data();
@@ -147,15 +147,15 @@ void ShopEditorDialog::ShowTable(std::size_t tab) {
   }
   SelectObject(dc, before);
   ReleaseDC(list_, dc);
-  pending_.assign(spec.columns.size(), std::string());
-  NameForScreenReaders(list_, CaptionOf(spec), "");
+  pending_.assign(shape.columns.size(), std::string());
+  NameForScreenReaders(list_, CaptionOf(shape), "");
   Fill();
   ChooseCell(0, 0);
 }
 
 void ShopEditorDialog::Fill() {
   const ShopTable table = Current();
-  const std::size_t columns = SpecOf(table).columns.size();
+  const std::size_t columns = ShapeOf(table).columns.size();
   if (pending_.size() != columns) pending_.assign(columns, std::string());
   SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
@@ -179,7 +179,7 @@ void ShopEditorDialog::Fill() {
 void ShopEditorDialog::ChooseCell(int row, std::size_t column) {
   const int rows = static_cast<int>(RowsShown());
   row_ = std::clamp(row, 0, std::max(0, rows - 1));
-  column_ = std::min(column, SpecOf(Current()).columns.size() - 1);
+  column_ = std::min(column, ShapeOf(Current()).columns.size() - 1);
   LVITEMW state{};
   state.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
   state.state = LVIS_FOCUSED | LVIS_SELECTED;
@@ -362,7 +362,7 @@ bool ShopEditorDialog::TakeMessage(MSG& message) {
 void ShopEditorDialog::Import() {
   const ShopTable table = Current();
   const std::string path = AskFileToOpen(
-      handle_, {ImportTitle(SpecOf(table)), kCsvFilterName, kCsvPattern, kCsvExtension, {}});
+      handle_, {ImportTitle(ShapeOf(table)), kCsvFilterName, kCsvPattern, kCsvExtension, {}});
   if (path.empty()) return;
   editor_.Import(table, FilePath(path));
   Fill();
@@ -371,10 +371,10 @@ void ShopEditorDialog::Import() {
 
 void ShopEditorDialog::Export() {
   const ShopTable table = Current();
-  const ShopTableSpec& spec = SpecOf(table);
-  const std::string suggested = SuggestedCsvFile(spec);
+  const ShopTableShape& shape = ShapeOf(table);
+  const std::string suggested = SuggestedCsvFile(shape);
   const std::string path = AskFileToSave(
-      handle_, {ExportTitle(spec), kCsvFilterName, kCsvPattern, kCsvExtension, suggested});
+      handle_, {ExportTitle(shape), kCsvFilterName, kCsvPattern, kCsvExtension, suggested});
   if (path.empty()) return;
   editor_.Export(table, FilePath(path));
   ShowMessage();

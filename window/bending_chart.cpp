@@ -32,7 +32,7 @@ BendingChart ComputeBendingChart(const WindowFields& window, const NumberFormat&
   Real Rm = 0;
   if (rule.tensile) {
     const ShopColumn& column =
-        SpecOf(ShopTable::kShopMaterials).columns[shop_material::kTensileMax];
+        ShapeOf(ShopTable::kShopMaterials).columns[shop_material::kTensileMax];
     Rm = ReadReal(CheckedCell(column, rule.rm, format), NumberFormat{});
     chart.footer = texts::Text(language, texts::Key::kChartFooterTensile,
                                {FormatReal(Rm.value(), format), FormatReal(1.42L, format)});

@@ -28,7 +28,7 @@ Real MeasuredDeduction(Real blank, long double first, long double second) {
 }
 
 std::string Cell(ShopTable table, std::size_t column, const std::string& text) {
-  return CheckedCell(SpecOf(table).columns[column], text, NumberFormat{});
+  return CheckedCell(ShapeOf(table).columns[column], text, NumberFormat{});
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ Calibration WorkOutCalibration(const WindowFields& window, const Shop& shop,
 
   Calibration c;
   const ShopTable table = ShopTable::kMeasuredDeductions;
-  c.row.resize(SpecOf(table).columns.size());
+  c.row.resize(ShapeOf(table).columns.size());
   c.row[measured::kMaterial] =
       Cell(table, measured::kMaterial, MaterialDesignation(inputs.material));
   c.row[measured::kThickness] = Cell(table, measured::kThickness, FormatReal(e, point));

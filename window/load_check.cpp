@@ -37,7 +37,7 @@ class Reading {
     Quantity q;
     std::string kept;
     if (!given.empty()) {
-      kept = CheckedCell(SpecOf(table).columns[column], given, format_);
+      kept = CheckedCell(ShapeOf(table).columns[column], given, format_);
     } else if (row != nullptr) {
       kept = (*row)[column];
     }
@@ -200,9 +200,10 @@ LoadCheck WorkOutLoadCheck(const WindowFields& window, const Shop& shop,
   // Rm: typed, or the material's.
   std::optional<Real> Rm;
   if (!inputs.rm.empty()) {
-    Rm = ReadReal(CheckedCell(SpecOf(ShopTable::kShopMaterials).columns[shop_material::kTensileMax],
-                              inputs.rm, format),
-                  NumberFormat{});
+    Rm =
+        ReadReal(CheckedCell(ShapeOf(ShopTable::kShopMaterials).columns[shop_material::kTensileMax],
+                             inputs.rm, format),
+                 NumberFormat{});
   } else if (!inputs.material.empty()) {
     std::optional<long double> low, high;
     if (const Material* cited = MaterialNamed(inputs.material)) {

@@ -75,7 +75,7 @@ constexpr std::array kMeasuredColumns = {
     ShopColumn{"note", Key::kShopColumnNote, "", kText, false, CellLimit::kNone, std::nullopt},
 };
 
-constexpr std::array<ShopTableSpec, 5> kTables = {{
+constexpr std::array<ShopTableShape, 5> kTables = {{
     {ShopTable::kPresses, "presses", Key::kShopPressNotObject, Key::kShopTablePresses,
      kPressColumns},
     {ShopTable::kDies, "matrices", Key::kShopDieNotObject, Key::kShopTableDies, kDieColumns},
@@ -105,28 +105,28 @@ bool WithinLimit(CellLimit limit, long double x) {
 
 }  // namespace
 
-std::span<const ShopTableSpec> ShopTables() { return kTables; }
+std::span<const ShopTableShape> ShopTables() { return kTables; }
 
 std::string CaptionOf(const ShopColumn& column, texts::Language language) {
   return texts::Text(language, column.caption);
 }
 
-std::string CaptionOf(const ShopTableSpec& table, texts::Language language) {
+std::string CaptionOf(const ShopTableShape& table, texts::Language language) {
   return texts::Text(language, table.caption);
 }
 
-const ShopTableSpec& SpecOf(ShopTable table) { return kTables[static_cast<std::size_t>(table)]; }
+const ShopTableShape& ShapeOf(ShopTable table) { return kTables[static_cast<std::size_t>(table)]; }
 
-const ShopTableSpec* TableNamed(std::string_view key) {
-  for (const ShopTableSpec& spec : kTables) {
-    if (spec.key == key) return &spec;
+const ShopTableShape* TableNamed(std::string_view key) {
+  for (const ShopTableShape& shape : kTables) {
+    if (shape.key == key) return &shape;
   }
   return nullptr;
 }
 
 std::string TableKeys(texts::Language language) {
   std::vector<std::string> keys;
-  for (const ShopTableSpec& table : kTables) keys.emplace_back(table.key);
+  for (const ShopTableShape& table : kTables) keys.emplace_back(table.key);
   return texts::ListText(language, texts::ListKind::kOr, keys);
 }
 

@@ -58,7 +58,7 @@ struct ShopColumn {
   std::optional<texts::Key> out_of_limit;
 };
 
-struct ShopTableSpec {
+struct ShopTableShape {
   ShopTable table;
   std::string_view key;       // "matrices"
   texts::Key row_not_object;  // "chaque matrice est un objet"
@@ -66,15 +66,15 @@ struct ShopTableSpec {
   std::span<const ShopColumn> columns;
 };
 
-std::span<const ShopTableSpec> ShopTables();
-const ShopTableSpec& SpecOf(ShopTable table);
+std::span<const ShopTableShape> ShopTables();
+const ShopTableShape& ShapeOf(ShopTable table);
 // The captions for a person, in a language.
 std::string CaptionOf(const ShopColumn& column,
                       texts::Language language = texts::Language::kFrench);
-std::string CaptionOf(const ShopTableSpec& table,
+std::string CaptionOf(const ShopTableShape& table,
                       texts::Language language = texts::Language::kFrench);
 // By its key ("presses"); nullptr for any other word.
-const ShopTableSpec* TableNamed(std::string_view key);
+const ShopTableShape* TableNamed(std::string_view key);
 // The tables' keys as a list of choices: "presses, matrices, ... ou deltal_mesures".
 std::string TableKeys(texts::Language language = texts::Language::kFrench);
 

@@ -8,15 +8,15 @@
 
 namespace cintrelle {
 
-std::string ImportTitle(const ShopTableSpec& table) {
+std::string ImportTitle(const ShopTableShape& table) {
   return "Importer la table « " + CaptionOf(table) + " »";
 }
 
-std::string ExportTitle(const ShopTableSpec& table) {
+std::string ExportTitle(const ShopTableShape& table) {
   return "Exporter la table « " + CaptionOf(table) + " »";
 }
 
-std::string SuggestedCsvFile(const ShopTableSpec& table) {
+std::string SuggestedCsvFile(const ShopTableShape& table) {
   return std::string(table.key) + std::string(kCsvExtension);
 }
 
@@ -29,8 +29,8 @@ ShopEditor::ShopEditor(std::filesystem::path file, const NumberFormat& format, T
 }
 
 std::string ShopEditor::Cell(ShopTable table, std::size_t row, std::size_t column) const {
-  const ShopTableSpec& spec = SpecOf(table);
-  return ShownCell(spec.columns[column], Rows(table).at(row).at(column), format_);
+  const ShopTableShape& shape = ShapeOf(table);
+  return ShownCell(shape.columns[column], Rows(table).at(row).at(column), format_);
 }
 
 std::string ShopEditor::Heading(const ShopColumn& column) {
@@ -58,15 +58,15 @@ bool ShopEditor::Save(const ShopChange& change) {
 bool ShopEditor::SetCell(ShopTable table, std::size_t row, std::size_t column,
                          const std::string& text) {
   if (ReadOnly()) return Refuse(message_.text);
-  const ShopTableSpec& spec = SpecOf(table);
-  if (column >= spec.columns.size()) throw std::out_of_range("no such column");
+  const ShopTableShape& shape = ShapeOf(table);
+  if (column >= shape.columns.size()) throw std::out_of_range("no such column");
   ShopChange change;
   change.kind = ShopChange::Kind::kSetCell;
   change.table = table;
   change.before = Rows(table).at(row);
   change.column = column;
   try {
-    change.text = CheckedCell(spec.columns[column], text, format_);
+    change.text = CheckedCell(shape.columns[column], text, format_);
   } catch (const Exception& e) {
     return Refuse(e);
   }
@@ -79,14 +79,14 @@ bool ShopEditor::SetCell(ShopTable table, std::size_t row, std::size_t column,
 
 bool ShopEditor::AddRow(ShopTable table, const std::vector<std::string>& texts) {
   if (ReadOnly()) return Refuse(message_.text);
-  const ShopTableSpec& spec = SpecOf(table);
+  const ShopTableShape& shape = ShapeOf(table);
   ShopChange change;
   change.kind = ShopChange::Kind::kAddRow;
   change.table = table;
   try {
-    for (std::size_t c = 0; c < spec.columns.size(); ++c) {
+    for (std::size_t c = 0; c < shape.columns.size(); ++c) {
       change.row.push_back(
-          CheckedCell(spec.columns[c], c < texts.size() ? texts[c] : std::string(), format_));
+          CheckedCell(shape.columns[c], c < texts.size() ? texts[c] : std::string(), format_));
     }
   } catch (const Exception& e) {
     return Refuse(e);
@@ -106,7 +106,7 @@ bool ShopEditor::RemoveRow(ShopTable table, std::size_t row) {
 bool ShopEditor::Import(ShopTable table, const std::filesystem::path& csv) {
   if (ReadOnly()) return Refuse(message_.text);
   if (!codec_.read) return Refuse("Ce programme n'importe pas de fichier CSV.");
-  std::variant<std::vector<ShopRow>, std::string> rows = codec_.read(csv, SpecOf(table));
+  std::variant<std::vector<ShopRow>, std::string> rows = codec_.read(csv, ShapeOf(table));
   if (const std::string* why = std::get_if<std::string>(&rows)) {
     return Refuse(ErrorBoxText("« " + ShownPath(csv) + " », " + *why));
   }
@@ -121,7 +121,7 @@ bool ShopEditor::Import(ShopTable table, const std::filesystem::path& csv) {
 bool ShopEditor::Export(ShopTable table, const std::filesystem::path& csv) {
   if (!codec_.write) return Refuse("Ce programme n'exporte pas de fichier CSV.");
   if (const std::optional<std::string> why =
-          codec_.write(csv, file_.Content(), SpecOf(table), format_)) {
+          codec_.write(csv, file_.Content(), ShapeOf(table), format_)) {
     return Refuse(ErrorBoxText(*why));
   }
   message_ = {};

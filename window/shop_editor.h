@@ -52,19 +52,19 @@ inline constexpr Color kShopEditorMessageColor{176, 0, 0};
 
 // The desktop's file dialogs: "Importer la table « Matrices »", and the
 // name an export offers, "matrices.csv".
-std::string ImportTitle(const ShopTableSpec& table);
-std::string ExportTitle(const ShopTableSpec& table);
-std::string SuggestedCsvFile(const ShopTableSpec& table);
+std::string ImportTitle(const ShopTableShape& table);
+std::string ExportTitle(const ShopTableShape& table);
+std::string SuggestedCsvFile(const ShopTableShape& table);
 
 // A table read from, or written to, a CSV file: the rows, or why not. A
 // file is written for the window's number format (a French session's
 // spreadsheet reads ";" and ",").
 struct TableCsvCodec {
   std::function<std::variant<std::vector<ShopRow>, std::string>(const std::filesystem::path&,
-                                                                const ShopTableSpec&)>
+                                                                const ShopTableShape&)>
       read;
   std::function<std::optional<std::string>(const std::filesystem::path&, const Shop&,
-                                           const ShopTableSpec&, const NumberFormat&)>
+                                           const ShopTableShape&, const NumberFormat&)>
       write;
 };
 

@@ -199,28 +199,28 @@ Shop ShopFromJson(const Json& root, Language language) {
   Shop shop;
   for (const auto& [name, member] : root.items()) {
     if (name == "version") continue;
-    const ShopTableSpec* spec = TableNamed(name);
+    const ShopTableShape* shape = TableNamed(name);
     const std::string path = "/" + name;
-    if (spec == nullptr) {
+    if (shape == nullptr) {
       shop.kept.emplace_back(name, member.dump());
       continue;
     }
     if (!member.is_array()) throw Fault{path, name, text(Key::kShopJsonArrayExpected)};
-    std::vector<ShopRow>& rows = shop.Rows(spec->table);
+    std::vector<ShopRow>& rows = shop.Rows(shape->table);
     for (std::size_t i = 0; i < member.size(); ++i) {
       const Json& object = member[i];
       const std::string row_path = path + "/" + std::to_string(i);
       if (!object.is_object()) {
-        throw Fault{row_path, name, text(spec->row_not_object)};
+        throw Fault{row_path, name, text(shape->row_not_object)};
       }
       for (const auto& item : object.items()) {
         const std::string& key = item.key();
-        const bool known = std::any_of(spec->columns.begin(), spec->columns.end(),
+        const bool known = std::any_of(shape->columns.begin(), shape->columns.end(),
                                        [&](const ShopColumn& c) { return c.key == key; });
         if (!known) throw Fault{row_path + "/" + key, key, text(Key::kShopJsonUnknownKey)};
       }
       ShopRow& row = rows.emplace_back();
-      for (const ShopColumn& column : spec->columns) {
+      for (const ShopColumn& column : shape->columns) {
         const std::string key(column.key);
         const auto found = object.find(key);
         if (found == object.end()) {
@@ -287,15 +287,15 @@ std::variant<Shop, std::string> ReadShopJson(std::string_view text, Language lan
 std::string ShopJson(const Shop& shop) {
   Json root = Json::object();
   root["version"] = kShopFileVersion;
-  for (const ShopTableSpec& spec : ShopTables()) {
+  for (const ShopTableShape& shape : ShopTables()) {
     // The file of a shop that has measured nothing stays as it was before
     // it could.
-    if (spec.table == ShopTable::kMeasuredDeductions && shop.Rows(spec.table).empty()) continue;
+    if (shape.table == ShopTable::kMeasuredDeductions && shop.Rows(shape.table).empty()) continue;
     Json rows = Json::array();
-    for (const ShopRow& row : shop.Rows(spec.table)) {
+    for (const ShopRow& row : shop.Rows(shape.table)) {
       Json object = Json::object();
-      for (std::size_t c = 0; c < spec.columns.size(); ++c) {
-        const ShopColumn& column = spec.columns[c];
+      for (std::size_t c = 0; c < shape.columns.size(); ++c) {
+        const ShopColumn& column = shape.columns[c];
         const std::string& cell = c < row.size() ? row[c] : std::string();
         if (cell.empty() && !column.required) continue;
         object[std::string(column.key)] =
@@ -303,7 +303,7 @@ std::string ShopJson(const Shop& shop) {
       }
       rows.push_back(std::move(object));
     }
-    root[std::string(spec.key)] = std::move(rows);
+    root[std::string(shape.key)] = std::move(rows);
   }
   for (const auto& [name, text] : shop.kept) root[name] = Json::parse(text);
   return root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';

@@ -34,7 +34,7 @@ TEST_F(ShopEditorTest, ShowsTheCellsWithTheWindowsSeparator) {
   EXPECT_EQ(editor.RowCount(ShopTable::kDies), 1u);
   EXPECT_EQ(editor.Cell(ShopTable::kDies, 0, die::kLoad), "60,5");
   EXPECT_EQ(editor.Cell(ShopTable::kDies, 0, die::kAngle), "");
-  EXPECT_EQ(ShopEditor::Heading(SpecOf(ShopTable::kDies).columns[die::kLoad]),
+  EXPECT_EQ(ShopEditor::Heading(ShapeOf(ShopTable::kDies).columns[die::kLoad]),
             "Charge admissible (t/m)");
 }
 
@@ -118,13 +118,13 @@ TEST_F(ShopEditorTest, AFileItCannotReadIsReadOnly) {
 TEST_F(ShopEditorTest, ImportsAndExportsByItsCodec) {
   TableCsvCodec codec;
   codec.read = [](const std::filesystem::path& path,
-                  const ShopTableSpec& table) -> std::variant<std::vector<ShopRow>, std::string> {
+                  const ShopTableShape& table) -> std::variant<std::vector<ShopRow>, std::string> {
     if (path.filename() == "mauvais.csv") return std::string("ligne 2, colonne « ve » : non");
     EXPECT_EQ(table.key, "matrices");
     return std::vector<ShopRow>{{"V25", "25", "", ""}};
   };
   std::vector<ShopRow> written;
-  codec.write = [&](const std::filesystem::path&, const Shop& shop, const ShopTableSpec& table,
+  codec.write = [&](const std::filesystem::path&, const Shop& shop, const ShopTableShape& table,
                     const NumberFormat& format) -> std::optional<std::string> {
     written = shop.Rows(table.table);
     EXPECT_EQ(format, NumberFormat::WithSeparator(","));

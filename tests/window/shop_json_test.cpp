@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A name keeps what every writer writes: a NUL byte, and a byte that is no
 // UTF-8, as U+FFFD, so that it reads back the same from the file and a CSV.
 TEST(ShopCells, ATextKeepsWhatEveryWriterWrites) {
-  const ShopColumn& name = SpecOf(ShopTable::kDies).columns[die::kName];
+  const ShopColumn& name = ShapeOf(ShopTable::kDies).columns[die::kName];
   EXPECT_EQ(CheckedCell(name,
                         std::string("V\0"
                                     "16\xFF",
