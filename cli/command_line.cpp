@@ -597,7 +597,7 @@ int Calibrate(const Arguments& arguments, const Context& context) {
   }
   std::string text;
   AppendAlignedRows(text, CalibrationRows(calibration, language));
-  text += Text(language, Key::kShopLine, {ShownPath(file->Path())}) + '\n';
+  text += ShopFileLine(file->Path(), language) + '\n';
   if (!Put(context, "-", text)) return 1;
   if (calibration.earlier && !arguments.replace) {
     env.err << Said(

@@ -101,8 +101,8 @@ std::array<CalibrationBoxText, 4> CalibrationBoxTexts() {
           box(std::string(kMeasuredAngleCaption), words.angle_unit)};
 }
 
-std::string ShopFileLine(const std::filesystem::path& shop_file) {
-  return "Atelier : " + ShownPath(shop_file);
+std::string ShopFileLine(const std::filesystem::path& shop_file, texts::Language language) {
+  return texts::Text(language, texts::Key::kShopLine, {ShownPath(shop_file)});
 }
 
 std::string LocalDate() {

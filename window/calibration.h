@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "texts/language.h"
 #include "window/application.h"
 #include "window/results_text.h"
 #include "window/shop.h"
@@ -46,7 +47,8 @@ inline constexpr std::string_view kBlankCaption = "Flan";
 inline constexpr std::string_view kMeasuredAngleCaption = "Angle du pli";
 inline constexpr std::string_view kCalibrationSaveLabel = "Enregistrer dans l'atelier";
 // "Atelier : /home/marc/.config/calculateur-pliage/atelier.json"
-std::string ShopFileLine(const std::filesystem::path& shop_file);
+std::string ShopFileLine(const std::filesystem::path& shop_file,
+                         texts::Language language = texts::Language::kFrench);
 
 // The test piece's four boxes, in order (the blank, the two flanges, the
 // angle): the caption beside each, its unit, and the name read to assistive
